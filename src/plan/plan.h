@@ -1,0 +1,93 @@
+#pragma once
+// The planning data of one run: the user's inputs with what the calculation derives
+// from them, the per-age tables, and the built-in figures of the tax year 1994.
+// Input screens write the inputs, the engine writes the derived fields and the output
+// tables, and the results screens only read.
+
+#include <array>
+#include <cstdint>
+
+namespace velmora {
+
+struct PlanInputs {
+  int16_t currentYear = 0;
+  int16_t currentAge = 0;
+  int16_t retirementAge = 0;
+  int16_t lifeExpectancy = 0;
+  int16_t spouseAge = 0;  // 0 means not married
+  int16_t spouseRetirementAge = 0;
+  int16_t spouseLifeExpectancy = 0;
+  int16_t ageDifference = 0;  // currentAge - spouseAge while married
+  int16_t monthlyBenefit = 0;
+  float interestRate = 0;  // percent per year
+  float inflationRate = 0;
+  float colaRate = 0;
+  // Derived by the engine.
+  int16_t birthYear = 0;
+  int16_t spouseBirthYear = 0;
+  int16_t normalRetirementAge = 0;
+  int16_t spouseNormalRetirementAge = 0;
+  int16_t earlyReduction = 0;
+  int16_t lateCredit = 0;
+  int16_t spouseEarlyReduction = 0;
+  // Result.
+  float breakevenAge = 0;
+};
+
+// Every table is indexed by the worker's age.
+constexpr int kAgeTableSize = 201;
+using AgeTable = std::array<float, kAgeTableSize>;
+
+struct AgeTables {
+  AgeTable earnedIncome{};
+  AgeTable otherIncome{};
+  AgeTable deduction{};
+  AgeTable baseBenefit{};
+  AgeTable optionBenefit{};
+  AgeTable baseSpouseBenefit{};
+  AgeTable optionSpouseBenefit{};
+  AgeTable baseTax{};
+  AgeTable optionTax{};
+  AgeTable baseNetIncome{};
+  AgeTable optionNetIncome{};
+  AgeTable yearlyDifference{};
+  AgeTable cumulativeDifference{};
+  AgeTable yearInterest{};
+  AgeTable accumulatedInterest{};
+  AgeTable cumulativeWithInterest{};
+};
+
+struct TaxYearConstants {
+  float earningsExempt65to69 = 0;
+  float earningsExemptUnder65 = 0;
+  float personalExemption = 0;
+  float standardDeductionSingle = 0;
+  float standardDeductionJoint = 0;
+  float extraDeductionSingle = 0;
+  float extraDeductionJoint = 0;
+  float baseAmountSingle = 0;
+  float adjustedBaseAmountSingle = 0;
+  float baseAmountJoint = 0;
+  float adjustedBaseAmountJoint = 0;
+  std::array<float, 4> bracketTopSingle{};
+  std::array<float, 4> bracketTopJoint{};
+  std::array<float, 4> bracketBaseTaxSingle{};
+  std::array<float, 4> bracketBaseTaxJoint{};
+  std::array<float, 5> bracketRate{};
+};
+
+// The one object that screens and engine steps share by reference.
+struct Plan {
+  PlanInputs inputs;
+  AgeTables tables;
+  TaxYearConstants tax;
+};
+
+// The start-up defaults: a single worker of 62 who starts at 65 and lives to 85,
+// $1000 a month, 3 % for each rate. Other inputs are left as they are.
+void SetDefaultInputs(Plan& plan);
+
+// The figures of the tax year 1994, and currentYear = 1994.
+void SetTaxYearConstants(Plan& plan);
+
+}  // namespace velmora

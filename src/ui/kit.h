@@ -1,0 +1,177 @@
+#pragma once
+// The text-mode window, dialog, menu and mouse kit. It draws on a virtual 25x80 screen
+// and waits on its terminal for the next event; screens are ordinary blocking
+// procedures that call it. Coordinates are 1-based screen rows and columns unless a
+// call says window coordinates; colours are text-mode colour numbers.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/event.h"
+#include "ui/screen.h"
+#include "ui/terminal.h"
+
+namespace velmora::ui {
+
+// The event kinds of DialogEvent(0).
+enum DialogEventKind : int16_t {
+  kEventNone = 0,
+  kEventButton = 1,
+  kEventFieldClicked = 2,
+  kEventEnter = 6,
+  kEventTab = 7,
+  kEventShiftTab = 8,
+  kEventEsc = 9,
+  kEventUp = 10,
+  kEventDown = 11,
+  kEventLeft = 12,
+  kEventRight = 13,
+  kEventHome = 14,
+  kEventEnd = 15,
+  kEventPgUp = 16,
+  kEventPgDn = 17,
+  kEventOtherKey = 18,  // letters, digits, Space, Backspace, Del, Ins, ...
+  kEventClick = 19,     // a mouse click on no button and no field
+  kEventMenuChoice = 20,
+};
+
+// Menu item states of SetMenuItem and SetMenuItemState.
+enum MenuItemState : int16_t { kItemAbsent = -1, kItemDisabled = 0, kItemEnabled = 1, kItemMarked = 2 };
+
+// Thrown by LayoutMenuBar when the titles pass column 80.
+struct MenuBarTooLong {
+  std::string message;
+};
+
+class Kit {
+ public:
+  explicit Kit(Terminal& terminal);
+
+  const Screen& screen() const { return screen_; }
+  Terminal& terminal() { return terminal_; }
+
+  // --- Windows, handles 1 to 10 ---
+  void InitWindows();
+  void OpenWindow(int16_t handle, int16_t row1, int16_t col1, int16_t row2, int16_t col2,
+                  int16_t textFore, int16_t textBack, int16_t frameFore, int16_t frameBack,
+                  int16_t titleFore, int16_t movable, int16_t closable, int16_t sizable,
+                  int16_t modal, int16_t borderType, std::string_view title);
+  void CloseWindow(int16_t handle);  // 0 closes all
+  // Window coordinates of the current window's interior.
+  void LocateInWindow(int16_t row, int16_t col);
+  // Modes: 1 what fits, then the next row (scrolls at the bottom); -1 stays after the
+  // text; 2 wraps at the edge; 3 wraps at blanks; 4 centred.
+  void PrintInWindow(int16_t mode, std::string_view text);
+  void ClearWindow();
+  void PaintAttribute(int16_t row1, int16_t col1, int16_t row2, int16_t col2, int16_t attribute);
+  bool IsWindowOpen(int16_t handle) const;
+
+  // --- Edit fields of the current window (window coordinates) ---
+  void AddEditField(int16_t handle, std::string_view text, int16_t row, int16_t col,
+                    int16_t fore, int16_t back, int16_t visibleLength, int16_t maxLength);
+  std::string ReadEditField(int16_t handle) const;
+  void RemoveEditField(int16_t handle);  // 0 removes all
+
+  // --- Dialog ---
+  // Waits for one event; with startEditField the user edits that field until a key
+  // that ends the editing.
+  void RunDialog(int16_t startButton, int16_t startEditField);
+  // 0: the kind of the last event; 1: the handle of the button it chose.
+  int16_t DialogEvent(int16_t query) const;
+  // Modal message box; lines split at "|". Returns the button chosen (1 to 3), or 0 on
+  // Esc without a "Cancel" button or when the box has no room.
+  int16_t AlertBox(int16_t mode, std::string_view text, int16_t row1, int16_t col1,
+                   int16_t row2, int16_t col2, std::string_view label1,
+                   std::string_view label2, std::string_view label3);
+
+  // --- Mouse ---
+  void HideMouse() { ++mouseHidden_; }
+  void ShowMouse() {
+    if (mouseHidden_ > 0) --mouseHidden_;
+  }
+  int mouseHideCount() const { return mouseHidden_; }
+
+  // --- Menus 1 to 10, items 1 to 20, item 0 the title ---
+  void InitMenus();
+  void SetMenuColors(int16_t fore, int16_t back, int16_t hotKeyFore, int16_t disabledFore,
+                     int16_t cursorFore, int16_t cursorBack, int16_t cursorHotKeyFore);
+  void SetMenuItem(int16_t menu, int16_t item, int16_t state, std::string_view text,
+                   int16_t hotKeyPos);
+  void SetMenuItemState(int16_t menu, int16_t item, int16_t state);
+  int16_t MenuItemState(int16_t menu, int16_t item) const;
+  void LayoutMenuBar();
+  void RedrawMenuBar();
+  // One menu-bar interaction: the first title is highlighted at once; it ends with a
+  // choice (then pending) or with Esc.
+  void ProcessMenuEvent();
+  // "menu" while a choice is pending, else "".
+  std::string ReadMenuKey();
+  // 2: -1 while a choice is pending, else 0; 0: takes the choice and returns its menu;
+  // 1: the item of the choice taken.
+  int16_t PollMenu(int16_t query);
+  // Screen column where a menu title starts, for tests and mouse hit tests (0 if none).
+  int16_t MenuTitleColumn(int16_t menu) const;
+
+  // --- Direct output at the text cursor, in the colours last set ---
+  void LocateCursor(int16_t row, int16_t col);
+  void SetColor(int16_t fore, int16_t back);
+  void PrintText(std::string_view text, bool lineEnd);
+  void ClearScreen();  // in the current colours; the cursor goes home
+  // Waits for one key (mouse clicks and resizes are passed over) and returns it.
+  Event WaitKey();
+  void Pause(int milliseconds);
+  // Sends the screen to the terminal now.
+  void Present();
+
+ private:
+  struct Window;
+  struct EditField;
+  struct MenuEntry;
+  struct Menu;
+  class PullDown;
+
+  Window* Current();
+  const Window* Current() const;
+  Event NextEvent();
+  void DrawFrame(const Window& w, int16_t titleFore, std::string_view title);
+  void PutText(int row, int col, std::string_view text, uint8_t attr, int lastCol);
+  void ScrollWindowUp(Window& w);
+  void DrawEditField(const EditField& f);
+  EditField* FindField(int16_t handle);
+  const EditField* FindField(int16_t handle) const;
+  std::optional<int16_t> EditFieldUntilExit(EditField& f);
+  int16_t KindOfKey(const Event& e) const;
+  bool MenuBarUsable() const;
+  bool RunMenus(int menuIndex, bool openPullDown, const Event* firstEvent);
+  int MenuAtColumn(int col) const;
+  int MenuForHotKey(char letter) const;
+  void DrawMenuTitle(int menuIndex, bool highlighted);
+
+  Terminal& terminal_;
+  Screen screen_;
+  CursorState cursor_;
+  std::vector<Window*> stack_;  // open windows, bottom first (owned by windows_)
+  std::array<std::optional<Window>*, 0> unused_{};
+  std::vector<std::unique_ptr<Window>>* windowsUnused_ = nullptr;
+  std::vector<Window> windows_;
+  int16_t lastEvent_ = kEventNone;
+  int16_t lastButton_ = 0;
+  int mouseHidden_ = 0;
+  // Direct output.
+  int textRow_ = 1;
+  int textCol_ = 1;
+  uint8_t textAttr_ = 0x07;
+  // Menus.
+  std::vector<Menu> menus_;
+  std::array<int16_t, 7> menuColors_{0, 7, 4, 8, 15, 0, 12};
+  bool choicePending_ = false;
+  int16_t pendingMenu_ = 0;
+  int16_t pendingItem_ = 0;
+  int16_t takenItem_ = 0;
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,22 @@
+#pragma once
+// The kit's view of a terminal: it shows the whole virtual screen and hands back the
+// next event, blocking until there is one.
+
+#include "ui/event.h"
+#include "ui/screen.h"
+
+namespace velmora::ui {
+
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+  // Shows the screen; a terminal sends only what changed since the last call.
+  virtual void Present(const Screen& screen, const CursorState& cursor) = 0;
+  // Blocks until the next key, mouse click or resize. A terminal too small for the
+  // screen deals with that itself and reports the resize once the screen fits again.
+  virtual Event NextEvent() = 0;
+  // The exit screen's pause; uses no CPU.
+  virtual void Pause(int milliseconds) = 0;
+};
+
+}  // namespace velmora::ui

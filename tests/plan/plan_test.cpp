@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "plan/plan.h"
+#include "plan/rounding.h"
+
+namespace velmora {
+namespace {
+
+TEST(PlanDefaults, StartUpGivesSingleWorkerOf62WithThreePercentRates) {
+  Plan plan;
+  SetDefaultInputs(plan);
+  SetTaxYearConstants(plan);
+  const PlanInputs& in = plan.inputs;
+  EXPECT_EQ(in.currentYear, 1994);
+  EXPECT_EQ(in.currentAge, 62);
+  EXPECT_EQ(in.retirementAge, 65);
+  EXPECT_EQ(in.lifeExpectancy, 85);
+  EXPECT_EQ(in.monthlyBenefit, 1000);
+  EXPECT_EQ(in.spouseAge, 0);
+  EXPECT_EQ(in.spouseRetirementAge, 0);
+  EXPECT_EQ(in.spouseLifeExpectancy, 0);
+  EXPECT_EQ(in.ageDifference, 0);
+  EXPECT_EQ(in.interestRate, 3.0f);
+  EXPECT_EQ(in.inflationRate, 3.0f);
+  EXPECT_EQ(in.colaRate, 3.0f);
+  for (int age = 0; age < kAgeTableSize; ++age) {
+    EXPECT_EQ(plan.tables.earnedIncome[age], 0.0f);
+    EXPECT_EQ(plan.tables.deduction[age], 0.0f);
+  }
+}
+
+TEST(PlanDefaults, TaxFiguresOf1994) {
+  Plan plan;
+  SetTaxYearConstants(plan);
+  const TaxYearConstants& t = plan.tax;
+  EXPECT_EQ(t.personalExemption, 2450);
+  EXPECT_EQ(t.standardDeductionSingle, 3800);
+  EXPECT_EQ(t.baseAmountJoint, 32000);
+  EXPECT_EQ(t.bracketBaseTaxSingle[0], 3412);
+  EXPECT_EQ(t.bracketBaseTaxJoint[2], 35705);
+  EXPECT_EQ(t.bracketTopJoint[1], 91850);
+  // The top rate is the float of 0.396, a little below 0.396.
+  EXPECT_LT(static_cast<double>(t.bracketRate[4]), 0.396);
+  EXPECT_EQ(t.bracketRate[4], 0.396f);
+}
+
+TEST(Rounding, TiesGoToTheEvenNeighbour) {
+  struct Case {
+    double in, out;
+  } cases[] = {{2.5, 2}, {3.5, 4}, {65.5, 66}, {66.5, 66}, {-2.5, -2}, {-3.5, -4},
+               {2.4, 2}, {2.6, 3}, {249.99998, 250}, {0, 0}};
+  for (const Case& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
+}
+
+TEST(Rounding, TruncationDropsTheFractionTowardZero) {
+  struct Case {
+    double in, out;
+  } cases[] = {{2.7, 2}, {-2.7, -2}, {-4.5, -4}, {266.67, 266}, {0.99, 0}};
+  for (const Case& c : cases) EXPECT_EQ(TruncateTowardZero(c.in), c.out) << c.in;
+}
+
+}  // namespace
+}  // namespace velmora
