@@ -128,50 +128,108 @@ class Kit {
   void Present();
 
  private:
-  struct Window;
-  struct EditField;
-  struct MenuEntry;
-  struct Menu;
-  class PullDown;
+  struct EditField {
+    int16_t handle = 0;
+    std::string text;
+    int row = 0, col = 0;  // screen cell of the first visible character
+    uint8_t attr = 0;
+    int visible = 0, maxLength = 0;
+    int cursor = 0, scroll = 0;
+    bool overwrite = false;
+  };
+  struct Window {
+    int16_t handle = 0;
+    int row1 = 0, col1 = 0, row2 = 0, col2 = 0;  // interior, screen coordinates
+    uint8_t textAttr = 0, frameAttr = 0;
+    bool modal = false;
+    int borderType = 0;
+    // The saved rectangle (frame and shadow included, clipped to the screen).
+    int top = 0, left = 0, bottom = 0, right = 0;
+    std::vector<Cell> saved;
+    int printRow = 1, printCol = 1;
+    std::vector<EditField> fields;
+    int width() const { return col2 - col1 + 1; }
+    int height() const { return row2 - row1 + 1; }
+    bool Covers(int row, int col) const {
+      return row >= top && row <= bottom && col >= left && col <= right;
+    }
+    Cell& SavedAt(int row, int col) { return saved[(row - top) * (right - left + 1) + (col - left)]; }
+  };
+  struct MenuEntry {
+    int16_t state = kItemAbsent;
+    std::string text;
+    int16_t hotKeyPos = 0;
+    char HotKey() const;
+  };
+  struct Menu {
+    std::array<MenuEntry, 21> entries;  // 0 is the title
+    int col = 0;                         // screen column of the title, once laid out
+  };
+  struct Button {
+    int16_t result = 0;
+    std::string label;
+    int col = 0;
+  };
+  static constexpr int16_t kAlertHandle = 11;  // the alert box's own window
+  // A window's interior must leave room for its frame below the menu bar.
+  static bool InteriorFits(int row1, int col1, int row2, int col2) {
+    return row1 >= 3 && row2 <= 24 && col1 >= 2 && col2 <= 79 && row1 <= row2 && col1 <= col2;
+  }
+  static constexpr int16_t kPullDownHandle = 12;  // the open pull-down menu
+  struct PullDown {
+    int menu = 0;
+    std::vector<int> items;  // the item numbers shown, top to bottom
+    int width = 0;           // of the interior
+  };
+  PullDown OpenPullDown(int menu);
+  void DrawPullDown(const PullDown& p, int item);
+  int NextItem(const PullDown& p, int item, int step) const;
 
-  Window* Current();
-  const Window* Current() const;
+  Window* Current() { return stack_.empty() ? nullptr : stack_.back(); }
+  const Window* Current() const { return stack_.empty() ? nullptr : stack_.back(); }
+  Window* Find(int16_t handle);
+  void Open(const Window& frame, int16_t titleFore, std::string_view title);
+  void Close(Window* w);
   Event NextEvent();
   void DrawFrame(const Window& w, int16_t titleFore, std::string_view title);
+  void DrawShadow(int top, int left, int bottom, int right);
   void PutText(int row, int col, std::string_view text, uint8_t attr, int lastCol);
-  void ScrollWindowUp(Window& w);
+  void ScrollUp(int top, int left, int bottom, int right, uint8_t attr);
   void DrawEditField(const EditField& f);
   EditField* FindField(int16_t handle);
   const EditField* FindField(int16_t handle) const;
-  std::optional<int16_t> EditFieldUntilExit(EditField& f);
-  int16_t KindOfKey(const Event& e) const;
+  int16_t EditUntilExit(EditField& f);
+  bool EditKey(EditField& f, const Event& e);
+  static int16_t KindOfKey(const Event& e);
+  int16_t KindOfClick(const Event& e) const;
   bool MenuBarUsable() const;
-  bool RunMenus(int menuIndex, bool openPullDown, const Event* firstEvent);
+  bool OpensMenuBar(const Event& e) const;
+  void RunMenuSession(const Event* first);
+  void Choose(int menu, int item);
   int MenuAtColumn(int col) const;
   int MenuForHotKey(char letter) const;
-  void DrawMenuTitle(int menuIndex, bool highlighted);
+  void DrawMenuTitle(int menu, bool highlighted);
+  void DrawLabel(int row, int col, const MenuEntry& entry, int width, bool highlighted);
+  void DrawButtons(const std::vector<Button>& buttons, int row, size_t focus);
+  uint8_t MenuColor(int fore, int back) const {
+    return MakeAttribute(menuColors_[fore], menuColors_[back]);
+  }
 
   Terminal& terminal_;
   Screen screen_;
   CursorState cursor_;
-  std::vector<Window*> stack_;  // open windows, bottom first (owned by windows_)
-  std::array<std::optional<Window>*, 0> unused_{};
-  std::vector<std::unique_ptr<Window>>* windowsUnused_ = nullptr;
-  std::vector<Window> windows_;
+  std::array<std::optional<Window>, 13> windows_;  // by handle; 11 alert box, 12 pull-down
+  std::vector<Window*> stack_;                     // open windows, bottom first
   int16_t lastEvent_ = kEventNone;
   int16_t lastButton_ = 0;
   int mouseHidden_ = 0;
-  // Direct output.
-  int textRow_ = 1;
-  int textCol_ = 1;
+  int textRow_ = 1, textCol_ = 1;
   uint8_t textAttr_ = 0x07;
-  // Menus.
-  std::vector<Menu> menus_;
+  std::array<Menu, 11> menus_{};  // 1 to 10
   std::array<int16_t, 7> menuColors_{0, 7, 4, 8, 15, 0, 12};
+  bool menuLaidOut_ = false;
   bool choicePending_ = false;
-  int16_t pendingMenu_ = 0;
-  int16_t pendingItem_ = 0;
-  int16_t takenItem_ = 0;
+  int16_t pendingMenu_ = 0, pendingItem_ = 0, takenItem_ = 0;
 };
 
 }  // namespace velmora::ui

@@ -1,0 +1,43 @@
+#include <array>
+
+#include "entry/age_data_screen.h"
+#include "entry/benefit_base_screen.h"
+#include "entry/income_tax_screen.h"
+#include "entry/interest_rates_screen.h"
+#include "shell/error_trap.h"
+#include "shell/exit_screen.h"
+#include "shell/startup.h"
+
+namespace velmora {
+namespace {
+
+struct Action {
+  int16_t menu, item;
+  void (*run)(Session&);
+};
+
+const std::array<Action, 5> kActions{{
+    {1, 1, ShowExitScreen},
+    {2, 1, AgeDataScreen},
+    {2, 2, BenefitBaseScreen},
+    {2, 3, InterestRatesScreen},
+    {2, 4, IncomeTaxScreen},
+}};
+
+}  // namespace
+
+void DispatchMenuChoice(Session& s) {
+  const int16_t menu = s.kit.PollMenu(0);
+  const int16_t item = s.kit.PollMenu(1);
+  for (const Action& action : kActions) {
+    if (action.menu != menu || action.item != item) continue;
+    try {
+      action.run(s);
+    } catch (const PrintAbandoned&) {
+      // The trap has already brought the main screen back.
+    }
+    return;
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,82 @@
+#include "shell/main_screen.h"
+
+#include <array>
+
+namespace velmora {
+namespace {
+
+struct MenuRow {
+  int16_t menu, item;
+  const char* text;
+  int16_t hotKey;
+};
+
+constexpr std::array<MenuRow, 20> kMenuTable{{
+    {1, 0, "Files", 1},
+    {1, 1, "eXit", 2},
+    {2, 0, "Data Input", 1},
+    {2, 1, "Age Data", 1},
+    {2, 2, "Soc Sec Base", 1},
+    {2, 3, "Interest Rates", 1},
+    {2, 4, "Tax Information", 1},
+    {3, 0, "Results", 1},
+    {3, 1, "Show on Screen", 1},
+    {3, 2, "Print", 1},
+    {4, 0, "Instructions", 1},
+    {4, 1, "General", 1},
+    {4, 2, "Age Data", 1},
+    {4, 3, "Soc Sec Base Pmts", 1},
+    {4, 4, "Interest Rate", 1},
+    {4, 5, "Earned Income", 1},
+    {4, 6, "Tax Information", 1},
+    {4, 7, "Logic / Equations", 1},
+    {5, 0, "Help!", 1},
+    {5, 1, "On-line Help", 9},
+}};
+
+constexpr uint8_t kSmallDot = 250;
+
+}  // namespace
+
+void DefineMenus(Session& s) {
+  for (const MenuRow& row : kMenuTable)
+    s.kit.SetMenuItem(row.menu, row.item, ui::kItemEnabled, row.text, row.hotKey);
+  if (s.colorMode == -1) {
+    s.kit.SetMenuColors(0, 7, 4, 8, 15, 0, 12);
+  } else {
+    s.kit.SetMenuColors(0, 7, 15, 8, 7, 0, 15);
+  }
+  s.kit.LayoutMenuBar();
+}
+
+void DrawMainBackground(Session& s) {
+  ui::Kit& kit = s.kit;
+  kit.HideMouse();
+  kit.SetColor(15, s.colorMode != 0 ? 1 : 0);
+  kit.ClearScreen();
+  const std::string dot(1, static_cast<char>(kSmallDot));
+  for (int16_t row = 2; row <= 24; row += 2) {
+    for (int16_t col = 2; col <= 78; col += 4) {
+      kit.LocateCursor(row, col);
+      kit.PrintText(dot, false);
+    }
+  }
+  kit.LocateCursor(23, 4);
+  kit.PrintText("Select an item by using a mouse, arrows keys or press a highlighted letter", true);
+  kit.ShowMouse();
+}
+
+void RedrawMainScreen(Session& s) {
+  ui::Kit& kit = s.kit;
+  kit.HideMouse();
+  DefineMenus(s);
+  // The mark in "Data Input" tells which display mode was chosen.
+  const bool colour = s.colorMode == -1;
+  kit.SetMenuItemState(2, 1, colour ? ui::kItemMarked : ui::kItemEnabled);
+  kit.SetMenuItemState(2, 2, colour ? ui::kItemEnabled : ui::kItemMarked);
+  DrawMainBackground(s);
+  kit.RedrawMenuBar();
+  kit.ShowMouse();
+}
+
+}  // namespace velmora

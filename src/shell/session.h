@@ -1,0 +1,22 @@
+#pragma once
+// Everything a screen works with: the planning data, the screen kit, the printer and
+// the display mode chosen on the title box.
+
+#include <cstdint>
+
+#include "plan/plan.h"
+#include "results/printer.h"
+#include "ui/kit.h"
+
+namespace velmora {
+
+struct Session {
+  Session(ui::Kit& k, Printer& p) : kit(k), printer(p) {}
+  Plan plan;
+  ui::Kit& kit;
+  Printer& printer;
+  // -1 when the user chose colour on the title box, 0 for monochrome.
+  int16_t colorMode = 0;
+};
+
+}  // namespace velmora

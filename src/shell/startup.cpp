@@ -1,0 +1,31 @@
+#include "shell/startup.h"
+
+#include "shell/exit_screen.h"
+#include "shell/main_screen.h"
+
+namespace velmora {
+
+void RunVelmora(Session& s) {
+  ui::Kit& kit = s.kit;
+  kit.InitMenus();
+  kit.InitWindows();
+  kit.ShowMouse();
+  kit.SetColor(7, 0);
+  kit.ClearScreen();
+  const int16_t choice = kit.AlertBox(4, "VELMORA||Use Tab key to highlight selection, then press Enter.",
+                                      13, 6, 20, 74, "Color", "Monochrome", "Exit");
+  if (choice == 1) s.colorMode = -1;
+  if (choice == 3) ShowExitScreen(s);
+  SetDefaultInputs(s.plan);
+  SetTaxYearConstants(s.plan);
+  RedrawMainScreen(s);
+  while (true) RunMainLoopOnce(s);
+}
+
+void RunMainLoopOnce(Session& s) {
+  s.kit.ProcessMenuEvent();
+  s.kit.ReadMenuKey();
+  while (s.kit.PollMenu(2) == -1) DispatchMenuChoice(s);
+}
+
+}  // namespace velmora
