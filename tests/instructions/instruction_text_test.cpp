@@ -5,39 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "instructions/instruction_pages.h"
+#include "instructions/page_list.h"
 #include "ui/text_layout.h"
 
 namespace velmora {
 namespace {
 
-struct NamedPage {
-  const char* name;
-  const InstructionPage* page;
-  size_t screens;
-};
-
-const std::vector<NamedPage>& AllPages() {
-  static const std::vector<NamedPage> pages = {
-      {"General", &kGeneralInstructions, 7},
-      {"AgeData", &kAgeDataInstructions, 2},
-      {"SocSecBasePmts", &kBenefitBaseInstructions, 3},
-      {"InterestRate", &kInterestInstructions, 8},
-      {"EarnedIncome", &kEarnedIncomeInstructions, 1},
-      {"TaxInformation", &kTaxInstructions, 1},
-      {"LogicEquations", &kLogicEquations, 2},
-      {"OnlineHelp", &kOnlineHelp, 1},
-  };
-  return pages;
-}
-
 struct ScreenRef {
   std::string name;
   const InstructionScreen* screen;
 };
+
+void PrintTo(const ScreenRef& ref, std::ostream* os) {
+  *os << ref.name;
+}
 
 std::vector<ScreenRef> AllScreens() {
   std::vector<ScreenRef> all;
