@@ -6,6 +6,11 @@
 namespace velmora {
 
 void RunVelmora(Session& s) {
+  StartVelmora(s);
+  while (true) RunMainLoopOnce(s);
+}
+
+void StartVelmora(Session& s) {
   ui::Kit& kit = s.kit;
   kit.InitMenus();
   kit.InitWindows();
@@ -20,7 +25,6 @@ void RunVelmora(Session& s) {
   SetDefaultInputs(s.plan);
   SetTaxYearConstants(s.plan);
   RedrawMainScreen(s);
-  while (true) RunMainLoopOnce(s);
 }
 
 void RunMainLoopOnce(Session& s) {
