@@ -1,0 +1,130 @@
+#include "plan_invariants.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace velmora {
+namespace {
+
+class Promises {
+ public:
+  void Expect(bool holds, const std::string& what) {
+    if (!holds) broken_.push_back(what);
+  }
+  std::vector<std::string> broken() && { return std::move(broken_); }
+
+ private:
+  std::vector<std::string> broken_;
+};
+
+std::string Ages(const PlanInputs& in) {
+  std::ostringstream text;
+  text << " (ages " << in.currentAge << "/" << in.retirementAge << "/" << in.lifeExpectancy
+       << ", spouse " << in.spouseAge << "/" << in.spouseRetirementAge << "/"
+       << in.spouseLifeExpectancy << ", difference " << in.ageDifference << ")";
+  return text.str();
+}
+
+void CheckWorkerAges(Promises& p, const PlanInputs& in) {
+  const std::string ages = Ages(in);
+  // 19 is reached by typing 19.5, which passes "above 19".
+  p.Expect(in.currentAge >= 19 && in.currentAge <= 65, "current age outside 19 to 65" + ages);
+  p.Expect(in.retirementAge >= 62 && in.retirementAge <= 70,
+           "retirement age outside 62 to 70" + ages);
+  p.Expect(in.retirementAge >= in.currentAge, "retirement age below the current age" + ages);
+  p.Expect(in.lifeExpectancy > in.currentAge && in.lifeExpectancy <= 99,
+           "life expectancy not above the current age or above 99" + ages);
+  // 65.5 typed as the life expectancy beside a retirement age of 65 stores 65: equal
+  // is allowed, below is not.
+  p.Expect(in.lifeExpectancy >= in.retirementAge,
+           "life expectancy below the retirement age" + ages);
+}
+
+void CheckSpouseAges(Promises& p, const PlanInputs& in, bool atMainMenu) {
+  const std::string ages = Ages(in);
+  // The spouse's two later ages get their defaults together and are cleared together.
+  p.Expect((in.spouseRetirementAge == 0) == (in.spouseLifeExpectancy == 0),
+           "only one of the spouse's retirement age and life expectancy is set" + ages);
+  if (in.spouseAge == 0) {
+    p.Expect(in.ageDifference == 0, "an age difference without a spouse" + ages);
+    if (atMainMenu)
+      p.Expect(in.spouseRetirementAge == 0 && in.spouseLifeExpectancy == 0,
+               "spouse ages left behind for a single worker" + ages);
+    return;
+  }
+  p.Expect(in.spouseAge >= 20, "spouse's age between 1 and 19" + ages);
+  p.Expect(in.spouseRetirementAge >= 62 && in.spouseRetirementAge <= 70,
+           "spouse's retirement age outside 62 to 70" + ages);
+  p.Expect(in.spouseAge <= in.spouseRetirementAge,
+           "spouse's age above the spouse's retirement age" + ages);
+  p.Expect(in.spouseLifeExpectancy > in.spouseAge && in.spouseLifeExpectancy <= 99,
+           "spouse's life expectancy not above the spouse's age or above 99" + ages);
+  p.Expect(in.spouseLifeExpectancy >= in.spouseRetirementAge,
+           "spouse's life expectancy below the spouse's retirement age" + ages);
+  p.Expect(in.ageDifference == in.currentAge - in.spouseAge,
+           "age difference is not current age minus spouse's age" + ages);
+}
+
+void CheckMoney(Promises& p, const PlanInputs& in) {
+  p.Expect(in.monthlyBenefit <= 9999,
+           "monthly benefit " + std::to_string(in.monthlyBenefit) + " above 9999");
+  const struct {
+    const char* name;
+    float value;
+  } rates[] = {{"interest", in.interestRate},
+               {"inflation", in.inflationRate},
+               {"COLA", in.colaRate}};
+  for (const auto& rate : rates)
+    p.Expect(std::isfinite(rate.value) && rate.value <= 100,
+             std::string(rate.name) + " rate " + std::to_string(rate.value) + " not finite or above 100");
+  // The engine divides by 1 + inflation / 100.
+  p.Expect(in.inflationRate > -100, "inflation rate of -100 or less");
+}
+
+void CheckTable(Promises& p, const AgeTable& table, const char* name) {
+  for (size_t age = 0; age < table.size(); ++age) {
+    if (std::isfinite(table[age])) continue;
+    p.Expect(false, std::string(name) + " at age " + std::to_string(age) + " is not finite");
+    return;
+  }
+}
+
+void CheckTables(Promises& p, const AgeTables& t, bool atMainMenu) {
+  CheckTable(p, t.earnedIncome, "earned income");
+  CheckTable(p, t.otherIncome, "other income");
+  CheckTable(p, t.deduction, "deduction");
+  if (!atMainMenu) return;
+  const struct {
+    const AgeTable& table;
+    const char* name;
+  } outputs[] = {{t.baseBenefit, "base benefit"},
+                 {t.optionBenefit, "option benefit"},
+                 {t.baseSpouseBenefit, "base spouse benefit"},
+                 {t.optionSpouseBenefit, "option spouse benefit"},
+                 {t.baseTax, "base tax"},
+                 {t.optionTax, "option tax"},
+                 {t.baseNetIncome, "base net income"},
+                 {t.optionNetIncome, "option net income"},
+                 {t.yearlyDifference, "yearly difference"},
+                 {t.cumulativeDifference, "cumulative difference"},
+                 {t.yearInterest, "year interest"},
+                 {t.accumulatedInterest, "accumulated interest"},
+                 {t.cumulativeWithInterest, "cumulative with interest"}};
+  for (const auto& output : outputs) CheckTable(p, output.table, output.name);
+}
+
+}  // namespace
+
+std::vector<std::string> BrokenPlanPromises(const Plan& plan, bool atMainMenu) {
+  Promises p;
+  const PlanInputs& in = plan.inputs;
+  p.Expect(in.currentYear == 1994, "current year is not 1994");
+  CheckWorkerAges(p, in);
+  CheckSpouseAges(p, in, atMainMenu);
+  CheckMoney(p, in);
+  p.Expect(std::isfinite(in.breakevenAge), "breakeven age not finite");
+  CheckTables(p, plan.tables, atMainMenu);
+  return std::move(p).broken();
+}
+
+}  // namespace velmora
