@@ -35,14 +35,15 @@ class EntryScreenTest : public ::testing::Test {
 
   // Runs the screen over the queued keys. True when it closed by itself, false when
   // it was still waiting for a key as the script ran out; the terminal then shows the
-  // screen as the user saw it at that wait, and the screen's windows are taken away so
-  // that it can be run again.
+  // screen as the user saw it at that wait, and the screen's windows are taken away
+  // and the mouse shown again so that it can be run again.
   bool Run(void (*screen)(Session&)) {
     try {
       screen(s);
       return true;
     } catch (const ui::ScriptExhausted&) {
       kit.CloseWindow(0);
+      while (kit.mouseHideCount() > 0) kit.ShowMouse();
       return false;
     }
   }
