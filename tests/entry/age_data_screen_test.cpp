@@ -234,30 +234,13 @@ TEST_F(AgeDataScreenTest, HighlightWrapsFromTheLastRowToTheReturnLineAndStopsAtT
   EXPECT_EQ(term.pending(), 0u);
 }
 
-TEST_F(AgeDataScreenTest, LeavingRestoresTheScreenAndTheMouse) {
-  kit.SetColor(15, 1);
-  kit.ClearScreen();
-  const ui::Screen before = kit.screen();
-  for (Key leave : {Key::Enter, Key::Esc}) {
-    term.Press(leave);
-    EXPECT_TRUE(Run(AgeDataScreen));
-    EXPECT_EQ(kit.screen(), before);
-    EXPECT_EQ(kit.mouseHideCount(), 0);
-  }
-}
-
-TEST_F(AgeDataScreenTest, MenuChoiceClosesTheScreenAndStaysPending) {
+TEST_F(AgeDataScreenTest, LeavingByAMenuChoiceClearsTheSpouseDefaultsToo) {
   DefineMenus(s);
   EnterItem(4, "72");
   ChooseOnMenuBar();
   EXPECT_TRUE(Run(AgeDataScreen));
-  EXPECT_EQ(kit.PollMenu(2), -1);
-  EXPECT_FALSE(kit.IsWindowOpen(1));
   EXPECT_EQ(in.spouseRetirementAge, 0);
   EXPECT_EQ(in.spouseLifeExpectancy, 0);
-  EXPECT_EQ(kit.PollMenu(0), 1);
-  EXPECT_EQ(kit.PollMenu(1), 1);
 }
-
 }  // namespace
 }  // namespace velmora

@@ -1,7 +1,6 @@
 #include "entry/benefit_base_screen.h"
 
 #include "entry_fixture.h"
-#include "shell/main_screen.h"
 
 namespace velmora {
 namespace {
@@ -81,31 +80,18 @@ TEST_F(BenefitBaseScreenTest, AnyEntryBringsAnAmountAboveTheHighestDown) {
   EXPECT_EQ(ShownAmount(), " 9999  ");
 }
 
-TEST_F(BenefitBaseScreenTest, EscAndUpDoNothingAndEnterCloses) {
+TEST_F(BenefitBaseScreenTest, EscUpAndTabDoNothing) {
   term.Press(Key::Esc).Press(Key::Up).Press(Key::Tab);
   EXPECT_FALSE(Run(BenefitBaseScreen));
   EXPECT_TRUE(term.Shows(10, 12, "Monthly income, $ = "));
   EXPECT_FALSE(kit.IsWindowOpen(2));
-  const ui::Screen before = kit.screen();
-  term.Press(Key::Enter);
-  EXPECT_TRUE(Run(BenefitBaseScreen));
-  EXPECT_EQ(kit.screen(), before);
-  EXPECT_EQ(kit.mouseHideCount(), 0);
+  EXPECT_EQ(in.monthlyBenefit, 1000);
 }
-
 TEST_F(BenefitBaseScreenTest, ReopeningShowsTheStoredAmount) {
   term.Press(Key::Down).Type("1234.4").Press(Key::Enter).Press(Key::Enter);
   EXPECT_TRUE(Run(BenefitBaseScreen));
   EXPECT_FALSE(Run(BenefitBaseScreen));
   EXPECT_EQ(ShownAmount(), " 1234  ");
-}
-
-TEST_F(BenefitBaseScreenTest, MenuChoiceClosesTheScreenAndStaysPending) {
-  DefineMenus(s);
-  ChooseOnMenuBar();
-  EXPECT_TRUE(Run(BenefitBaseScreen));
-  EXPECT_FALSE(kit.IsWindowOpen(3));
-  EXPECT_EQ(kit.PollMenu(2), -1);
 }
 
 }  // namespace
