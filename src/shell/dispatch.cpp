@@ -4,6 +4,7 @@
 #include "entry/benefit_base_screen.h"
 #include "entry/income_tax_screen.h"
 #include "entry/interest_rates_screen.h"
+#include "instructions/instruction_pages.h"
 #include "shell/error_trap.h"
 #include "shell/exit_screen.h"
 #include "shell/startup.h"
@@ -16,12 +17,26 @@ struct Action {
   void (*run)(Session&);
 };
 
-const std::array<Action, 5> kActions{{
+// The instruction pages need nothing but the kit.
+template <void (*Page)(ui::Kit&)>
+void ShowPage(Session& s) {
+  Page(s.kit);
+}
+
+const std::array<Action, 13> kActions{{
     {1, 1, ShowExitScreen},
     {2, 1, AgeDataScreen},
     {2, 2, BenefitBaseScreen},
     {2, 3, InterestRatesScreen},
     {2, 4, IncomeTaxScreen},
+    {4, 1, ShowPage<ShowGeneralInstructions>},
+    {4, 2, ShowPage<ShowAgeDataInstructions>},
+    {4, 3, ShowPage<ShowBenefitBaseInstructions>},
+    {4, 4, ShowPage<ShowInterestInstructions>},
+    {4, 5, ShowPage<ShowEarnedIncomeInstructions>},
+    {4, 6, ShowPage<ShowTaxInstructions>},
+    {4, 7, ShowPage<ShowLogicEquations>},
+    {5, 1, ShowPage<ShowOnlineHelp>},
 }};
 
 }  // namespace

@@ -1,0 +1,33 @@
+#include "instructions/instruction_pages.h"
+
+namespace velmora {
+
+constexpr InstructionScreen kBenefitBaseScreens[] = {
+    {5, 5, 22, 75, 3,
+     "              SOCIAL SECURITY MONTHLY BENEFITS"
+     "| |"
+     "Your monthly benefit is worked out from your earnings over your working life. Your past "
+     "wages are indexed, that is, brought up to the wage level of recent years. A formula "
+     "weighted in favor of lower incomes then turns your average indexed earnings into your "
+     "Primary Insurance Amount (PIA)."
+     "| |"
+     "The PIA is then raised by the cost-of-living adjustments, adjusted for an early or late "
+     "start, and reduced if your earnings are above the limit."},
+    {5, 5, 22, 75, 3,
+     " |"
+     "Your PIA also sets the benefit your spouse can receive."
+     "| |"
+     "Rather than working out your PIA yourself, you can ask the Social Security "
+     "Administration for a personal earnings and benefit estimate statement."},
+    {5, 5, 22, 75, 3,
+     " |"
+     "The statement shows your estimated monthly benefit at age 62, at your full retirement "
+     "age and at age 70."
+     "| |"
+     "Enter the amount for your full retirement age as your benefit base, through the \"Data "
+     "Input\" menu, item \"Soc Sec Base\"."},
+};
+
+const InstructionPage kBenefitBaseInstructions{kBenefitBaseScreens, true};
+
+}  // namespace velmora

@@ -1,0 +1,23 @@
+#include "instructions/instruction_pages.h"
+
+namespace velmora {
+
+constexpr InstructionScreen kEarnedIncomeScreens[] = {
+    {5, 5, 22, 75, 3,
+     "             INFO - EARNED INCOME"
+     "| |"
+     "If you work while you receive benefits, earnings above the exempt amounts of the "
+     "retirement earnings test reduce your benefit."
+     "| |"
+     "The exempt amounts as of October 1993, revised each October:"
+     "|     $930 a month from age 65 to 69"
+     "|     $670 a month under age 65"
+     "| |"
+     "Earnings above them reduce your benefit by:"
+     "|     $1 for every $3 of excess earnings from age 65 to 69"
+     "|     $1 for every $2 of excess earnings under age 65"},
+};
+
+const InstructionPage kEarnedIncomeInstructions{kEarnedIncomeScreens, true};
+
+}  // namespace velmora
