@@ -62,7 +62,7 @@ void IncomeTaxScreen(Session& s) {
   while (true) {
     kit.RunDialog(0, 0);
     const int16_t event = kit.DialogEvent(0);
-    if (LeavesScreen(event) || (event == ui::kEventEnter && cursor.row == 0)) break;
+    if (LeavesScreen(event, cursor.row == 0)) break;
     if (event == ui::kEventEnter) {
       EnterCell(s, cursor, firstBlock);
     } else {

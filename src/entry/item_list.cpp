@@ -1,13 +1,18 @@
 #include "entry/item_list.h"
 
 namespace velmora {
+namespace {
 
+// Above the last row the highlight wraps to the return line; above the return line it
+// stays there.
 int NormalizedItem(const ItemList& list, int item, bool movedDown) {
   if (item < 0) item = 0;
   if (item == list.skippedItem) item += movedDown ? 1 : -1;
   if (item > list.lastItem) item = 0;
   return item;
 }
+
+}  // namespace
 
 void RunItemList(ui::Kit& kit, const ItemList& list) {
   int item = 0;
@@ -16,7 +21,7 @@ void RunItemList(ui::Kit& kit, const ItemList& list) {
   while (true) {
     kit.RunDialog(0, 0);
     const int16_t event = kit.DialogEvent(0);
-    if (LeavesScreen(event) || (event == ui::kEventEnter && item == 0)) return;
+    if (LeavesScreen(event, item == 0)) return;
     if (event == ui::kEventEnter) {
       list.enter(item);
     } else if (event == ui::kEventDown || event == ui::kEventUp) {

@@ -18,17 +18,16 @@ struct ItemList {
   std::function<void(int item)> enter;
 };
 
-// Where the highlight goes after a move: above the last row it wraps to the return
-// line, above the return line it stays there.
-int NormalizedItem(const ItemList& list, int item, bool movedDown);
-
 // Runs until Enter on the return line, Esc, or a choice on the menu bar (which the
 // shell carries out once the screen is closed).
 void RunItemList(ui::Kit& kit, const ItemList& list);
 
-// Esc and a pending menu choice end every input screen that offers them.
-inline bool LeavesScreen(int16_t event) {
-  return event == ui::kEventEsc || event == ui::kEventMenuChoice;
+// Enter on the return line, Esc and a pending menu choice end the list and table
+// screens. A modal screen sees a menu choice only if one was left pending; it gives way
+// to it rather than be handed the same event for ever.
+inline bool LeavesScreen(int16_t event, bool onReturnLine) {
+  return event == ui::kEventEsc || event == ui::kEventMenuChoice ||
+         (event == ui::kEventEnter && onReturnLine);
 }
 
 }  // namespace velmora

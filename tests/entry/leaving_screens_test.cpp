@@ -58,6 +58,15 @@ TEST_P(LeavingTest, MenuChoiceClosesTheScreenAndStaysPendingForTheShell) {
   }
 }
 
+TEST_P(LeavingTest, AChoiceLeftPendingEndsTheScreenAtOnce) {
+  DefineMenus(s);
+  ChooseOnMenuBar();
+  kit.ProcessMenuEvent();
+  ASSERT_EQ(kit.PollMenu(2), -1);
+  EXPECT_TRUE(Run(GetParam().screen));
+  EXPECT_EQ(kit.PollMenu(2), -1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, LeavingTest,
     ::testing::Values(ScreenCase{"AgeData", AgeDataScreen, 1, true, true},
