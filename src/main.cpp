@@ -24,6 +24,16 @@ class NoPrinter : public velmora::Printer {
   }
 };
 
+// The error trap's last resort: the explanation stays on the screen, the error's own
+// description goes to standard error, and the program ends with a failure status.
+int StopOnError(velmora::ui::Kit& kit, velmora::ui::NcursesTerminal& terminal,
+                const char* description) {
+  velmora::ShowFatalError(kit);
+  terminal.Shutdown(true);
+  std::fprintf(stderr, "velmora: unhandled error: %s\n", description);
+  return 1;
+}
+
 int RunInteractive() {
   velmora::ui::NcursesTerminal terminal;
   velmora::ui::Kit kit(terminal);
@@ -39,10 +49,9 @@ int RunInteractive() {
     std::fprintf(stderr, "%s\n", stop.message.c_str());
     return 1;
   } catch (const std::exception& error) {
-    velmora::ShowFatalError(kit);
-    terminal.Shutdown(true);
-    std::fprintf(stderr, "velmora: unhandled error: %s\n", error.what());
-    return 1;
+    return StopOnError(kit, terminal, error.what());
+  } catch (...) {
+    return StopOnError(kit, terminal, "unknown error");
   }
   return 0;
 }

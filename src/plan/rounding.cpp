@@ -1,19 +1,20 @@
 #include "plan/rounding.h"
 
-#include <cfenv>
 #include <cmath>
 
 namespace velmora {
 
-double TruncateTowardZero(double value) { return std::trunc(value); }
+double TruncateTowardZero(double value) {
+  return std::trunc(value);
+}
 
+// Worked out with exact operations only, so that it neither depends on nor touches the
+// floating-point rounding mode; switching the mode for each call would cost more than the
+// rest of a calculation run.
 double RoundHalfEven(double value) {
-  // nearbyint follows the current rounding mode, which is to-nearest-even unless changed.
-  const int saved = std::fegetround();
-  std::fesetround(FE_TONEAREST);
-  const double result = std::nearbyint(value);
-  std::fesetround(saved);
-  return result;
+  const double awayFromZero = std::round(value);
+  if (std::fabs(awayFromZero - value) != 0.5) return awayFromZero;
+  return 2.0 * std::round(value / 2.0);
 }
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
+
 #include "plan/plan.h"
 #include "plan/rounding.h"
 
@@ -50,6 +52,36 @@ TEST(Rounding, TiesGoToTheEvenNeighbour) {
   } cases[] = {{2.5, 2}, {3.5, 4}, {65.5, 66}, {66.5, 66}, {-2.5, -2}, {-3.5, -4},
                {2.4, 2}, {2.6, 3}, {249.99998, 250}, {0, 0}};
   for (const Case& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
+}
+
+TEST(Rounding, TiesAtTheEdgesOfPrecision) {
+  struct Case {
+    double in, out;
+  } cases[] = {
+      {0.5, 0},
+      {1.5, 2},
+      {-0.5, 0},
+      {0.49999999999999994, 0},  // the largest double below one half
+      {2.5000000000000004, 3},
+      {4503599627370497.0, 4503599627370497.0},  // 2^52 + 1, already whole
+      {-2147483648.5, -2147483648.0},
+      {1e300, 1e300},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
+}
+
+TEST(Rounding, TiesGoToEvenWhateverTheRoundingMode) {
+  const int saved = std::fegetround();
+  for (const int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+    std::fesetround(mode);
+    EXPECT_EQ(RoundHalfEven(2.5), 2);
+    EXPECT_EQ(RoundHalfEven(3.5), 4);
+    EXPECT_EQ(RoundHalfEven(-2.5), -2);
+    EXPECT_EQ(RoundHalfEven(2.4), 2);
+    EXPECT_EQ(RoundHalfEven(-2.6), -3);
+    EXPECT_EQ(std::fegetround(), mode);
+  }
+  std::fesetround(saved);
 }
 
 TEST(Rounding, TruncationDropsTheFractionTowardZero) {

@@ -1,0 +1,56 @@
+// A full calculation run, as the Results commands start it: the start-up plan, and a
+// married plan with incomes in every year up to 99 and a spouse who outlives the worker.
+
+#include <benchmark/benchmark.h>
+
+#include "engine/calculation.h"
+#include "plan/plan.h"
+
+namespace velmora {
+namespace {
+
+Plan StartUpPlan() {
+  Plan plan;
+  SetDefaultInputs(plan);
+  SetTaxYearConstants(plan);
+  return plan;
+}
+
+Plan MarriedPlanWithIncomes() {
+  Plan plan = StartUpPlan();
+  PlanInputs& in = plan.inputs;
+  in.retirementAge = 62;
+  in.lifeExpectancy = 99;
+  in.spouseAge = 55;
+  in.spouseRetirementAge = 62;
+  in.spouseLifeExpectancy = 99;
+  in.ageDifference = 7;
+  in.colaRate = 4;
+  for (int age = 62; age <= 99; ++age) {
+    plan.tables.earnedIncome[age] = 25000.0f + 250 * age;
+    plan.tables.otherIncome[age] = 12000;
+    plan.tables.deduction[age] = 7850;
+  }
+  return plan;
+}
+
+void RunOn(benchmark::State& state, Plan plan) {
+  for (auto _ : state) {
+    RunCalculation(plan);
+    benchmark::DoNotOptimize(plan.inputs.breakevenAge);
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_RunCalculationStartUpPlan(benchmark::State& state) {
+  RunOn(state, StartUpPlan());
+}
+void BM_RunCalculationMarriedWithIncomes(benchmark::State& state) {
+  RunOn(state, MarriedPlanWithIncomes());
+}
+
+BENCHMARK(BM_RunCalculationStartUpPlan);
+BENCHMARK(BM_RunCalculationMarriedWithIncomes);
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,40 @@
+#pragma once
+// How a text-mode attribute is shown with curses colours and video attributes. Kept
+// apart from curses itself so that the mapping can be checked without a terminal.
+
+#include <cstdint>
+#include <utility>
+
+namespace velmora::ui {
+
+enum class ColorDepth : uint8_t {
+  Monochrome,  // no colours: normal, reverse, bold and dim only
+  Eight,       // eight colours; bright foregrounds are drawn bold
+  Sixteen,     // sixteen colours; bright foregrounds have their own
+};
+
+// noColor is the NO_COLOR setting (null when unset): set and not empty, it asks for no
+// colours. colors and colorPairs are what the terminal offers.
+ColorDepth ChooseColorDepth(const char* noColor, bool hasColors, int colors, int colorPairs);
+
+// The curses colour number of a text-mode colour 0 to 15. Text mode numbers blue 1 and
+// red 4 where curses has them the other way round; 8 to 15 are the bright colours.
+int CursesColorFor(int textModeColour);
+
+struct CellStyle {
+  short pair = 0;  // curses colour pair
+  bool bold = false;
+  bool dim = false;
+  bool reverse = false;
+  bool operator==(const CellStyle&) const = default;
+};
+
+CellStyle StyleFor(uint8_t attribute, ColorDepth depth);
+
+// Pairs 1 to PairCount(depth) - 1 must be set up with PairColors; pair 0 is the
+// terminal's own, to be made white on black.
+int PairCount(ColorDepth depth);
+// The curses foreground and background colours of a pair.
+std::pair<short, short> PairColors(short pair, ColorDepth depth);
+
+}  // namespace velmora::ui

@@ -1,0 +1,33 @@
+#pragma once
+// How the keys curses reads become events. The terminal feeds in what wget_wch gives
+// (a character, or a key code such as KEY_UP); what the program does not know is passed
+// over instead of being guessed at.
+
+#include <functional>
+#include <optional>
+
+#include "ui/event.h"
+
+namespace velmora::ui {
+
+struct RawKey {
+  int code = 0;
+  bool isKeyCode = false;  // a curses KEY_ code rather than a character
+};
+
+// The event of one key, or nothing for a key the program does not use. Esc is returned
+// as Key::Esc; the caller first gives DecodeAfterEscape the chance to make it Alt.
+std::optional<Event> DecodeCursesKey(int code, bool isKeyCode);
+
+struct EscapeDecoding {
+  std::optional<Event> event;    // nothing: the escape sequence is passed over
+  std::optional<RawKey> unread;  // a key that was read but belongs to the next event
+};
+
+// An Esc has been read; readNext gives the key that follows within the short wait of
+// an Alt combination, or nothing. Esc and a letter or digit is Alt with that key (in
+// lower case); Esc and '[' or 'O' starts a sequence of a key curses did not recognise,
+// which is read to its end and passed over; Esc alone is Esc.
+EscapeDecoding DecodeAfterEscape(const std::function<std::optional<RawKey>()>& readNext);
+
+}  // namespace velmora::ui

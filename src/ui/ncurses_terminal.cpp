@@ -1,0 +1,292 @@
+#include "ui/ncurses_terminal.h"
+
+#include <langinfo.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <stdexcept>
+#include <string_view>
+#include <thread>
+
+#include "ui/cp437.h"
+#include "ui/curses_wide.h"
+#include "ui/screen_text.h"
+#include "ui/size_message.h"
+#include "ui/terminal_rescue.h"
+
+namespace velmora::ui {
+
+namespace {
+
+// How long after Esc a key still counts as part of an Alt combination or of the
+// sequence of a special key. Short enough that Esc alone feels immediate.
+constexpr int kEscapeWaitMs = 25;
+
+bool TerminalIsThere() {
+  termios mode{};
+  return tcgetattr(STDIN_FILENO, &mode) == 0;
+}
+
+bool LocaleIsUtf8() {
+  const std::string_view codeset = nl_langinfo(CODESET);
+  return codeset == "UTF-8" || codeset == "utf8";
+}
+
+// A terminal string with its padding ($<5>) left out: the rescue writes it raw.
+std::string Capability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  std::string text = value;
+  for (size_t at = text.find("$<"); at != std::string::npos; at = text.find("$<", at)) {
+    const size_t end = text.find('>', at);
+    text.erase(at, end == std::string::npos ? std::string::npos : end - at + 1);
+  }
+  return text;
+}
+
+// Curses draws any other glyph as the code's Unicode character or ASCII stand-in.
+chtype NarrowGlyph(uint8_t code) {
+  if (code >= 32 && code <= 126) return code;
+  if (const char letter = Cp437AcsLetter(code)) return NCURSES_ACS(letter);
+  return static_cast<chtype>(Cp437ToAscii(code));
+}
+
+attr_t VideoAttributes(const CellStyle& style) {
+  attr_t a = A_NORMAL;
+  if (style.bold) a |= A_BOLD;
+  if (style.dim) a |= A_DIM;
+  if (style.reverse) a |= A_REVERSE;
+  return a;
+}
+
+}  // namespace
+
+NcursesTerminal::NcursesTerminal() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    throw std::runtime_error("Velmora must be run in a terminal.");
+  }
+  std::setlocale(LC_ALL, "");
+  // Numbers are formatted the same way whatever the user's locale.
+  std::setlocale(LC_NUMERIC, "C");
+  utf8_ = LocaleIsUtf8();
+  InstallTerminalRescue(STDOUT_FILENO);
+  curses_ = newterm(nullptr, stdout, stdin);
+  if (curses_ == nullptr) {
+    RemoveTerminalRescue();
+    const char* term = std::getenv("TERM");
+    throw std::runtime_error(std::string("Velmora cannot use this terminal (TERM=") +
+                             (term ? term : "") + ").");
+  }
+  active_ = true;
+  cbreak();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  set_escdelay(kEscapeWaitMs);
+  SetUpColours();
+  mouse_ = mousemask(BUTTON1_PRESSED, nullptr) != 0;
+  mouseinterval(0);  // a press is reported at once, without waiting to see a click
+  for (int code = 0; code < 256; ++code) {
+    oneCellWide_[code] = wcwidth(static_cast<wchar_t>(Cp437ToUnicode(code))) == 1;
+  }
+  ArmTerminalRescue(UndoBytes());
+  SetCursorVisible(false);
+  if (!Fits()) ShowSizeMessage();
+}
+
+NcursesTerminal::~NcursesTerminal() {
+  Shutdown(false);
+}
+
+void NcursesTerminal::SetUpColours() {
+  const bool hasColours = has_colors();
+  depth_ =
+      ChooseColorDepth(std::getenv("NO_COLOR"), hasColours, tigetnum("colors"), tigetnum("pairs"));
+  if (depth_ == ColorDepth::Monochrome || start_color() != OK) {
+    depth_ = ColorDepth::Monochrome;
+    return;
+  }
+  assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+  for (short pair = 1; pair < PairCount(depth_); ++pair) {
+    const auto [fore, back] = PairColors(pair, depth_);
+    init_pair(pair, fore, back);
+  }
+}
+
+std::string NcursesTerminal::UndoBytes() const {
+  std::string bytes = Capability("sgr0") + Capability("cnorm") + Capability("rmkx");
+  if (mouse_) {
+    const char* xm = tigetstr("XM");
+    const bool haveXm = xm != nullptr && xm != reinterpret_cast<const char*>(-1);
+    bytes += haveXm ? std::string(tiparm(xm, 0)) : std::string("\033[?1000l");
+  }
+  return bytes + Capability("rmcup");
+}
+
+bool NcursesTerminal::Fits() const {
+  return LINES >= kScreenRows && COLS >= kScreenCols;
+}
+
+void NcursesTerminal::Present(const Screen& screen, const CursorState& cursor) {
+  if (!active_) return;
+  const bool same = presented_ && screen == shown_ && cursor.visible == cursor_.visible &&
+                    cursor.row == cursor_.row && cursor.col == cursor_.col;
+  shown_ = screen;
+  cursor_ = cursor;
+  presented_ = true;
+  if (!Fits()) {
+    if (!tooSmall_) ShowSizeMessage();
+    return;
+  }
+  if (!same) Draw();
+}
+
+void NcursesTerminal::Draw() {
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int col = 1; col <= kScreenCols; ++col) PutCell(row - 1, col - 1, shown_.At(row, col));
+  }
+  if (!cursor_.visible) SetCursorVisible(false);
+  PlaceCursor();
+  wnoutrefresh(stdscr);
+  doupdate();
+  if (cursor_.visible) SetCursorVisible(true);
+}
+
+void NcursesTerminal::PutCell(int row, int col, const Cell& cell) {
+  const CellStyle style = StyleFor(cell.attr, depth_);
+  const attr_t attributes = VideoAttributes(style);
+  if (utf8_ && oneCellWide_[cell.ch]) {
+    const wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
+    cchar_t wide;
+    setcchar(&wide, text, attributes, style.pair, nullptr);
+    mvwadd_wch(stdscr, row, col, &wide);
+  } else {
+    mvwaddch(stdscr, row, col, NarrowGlyph(cell.ch) | attributes | COLOR_PAIR(style.pair));
+  }
+}
+
+void NcursesTerminal::PlaceCursor() {
+  // A hidden cursor may stay wherever drawing left it; that saves moving it.
+  leaveok(stdscr, cursor_.visible ? FALSE : TRUE);
+  if (!cursor_.visible) return;
+  const int row = std::clamp(cursor_.row, 1, kScreenRows);
+  const int col = std::clamp(cursor_.col, 1, kScreenCols);
+  wmove(stdscr, row - 1, col - 1);
+}
+
+void NcursesTerminal::SetCursorVisible(bool visible) {
+  const int wanted = visible ? 1 : 0;
+  if (cursorVisible_ == wanted) return;
+  curs_set(wanted);
+  cursorVisible_ = wanted;
+}
+
+void NcursesTerminal::ShowSizeMessage() {
+  tooSmall_ = true;
+  wattrset(stdscr, A_NORMAL);
+  werase(stdscr);
+  const std::vector<std::string> lines = WrapAtBlanks(TerminalTooSmallMessage(LINES, COLS), COLS);
+  for (int row = 0; row < LINES && row < static_cast<int>(lines.size()); ++row) {
+    mvwaddnstr(stdscr, row, 0, lines[row].c_str(), COLS);
+  }
+  SetCursorVisible(false);
+  leaveok(stdscr, TRUE);
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+bool NcursesTerminal::Refit() {
+  if (!Fits()) {
+    ShowSizeMessage();
+    return false;
+  }
+  tooSmall_ = false;
+  werase(stdscr);
+  clearok(curscr, TRUE);  // the terminal may have garbled what it kept while resizing
+  if (presented_) {
+    cursorVisible_ = -1;
+    Draw();
+  } else {
+    wnoutrefresh(stdscr);
+    doupdate();
+  }
+  return true;
+}
+
+std::optional<RawKey> NcursesTerminal::ReadRaw(int timeoutMs) {
+  if (unread_) {
+    const RawKey key = *unread_;
+    unread_.reset();
+    return key;
+  }
+  wtimeout(stdscr, timeoutMs);
+  wint_t ch = 0;
+  const int kind = wget_wch(stdscr, &ch);
+  if (kind == ERR) return std::nullopt;
+  return RawKey{static_cast<int>(ch), kind == KEY_CODE_YES};
+}
+
+Event NcursesTerminal::NextEvent() {
+  if (!active_) throw std::logic_error("NextEvent after Shutdown");
+  for (;;) {
+    const std::optional<RawKey> raw = ReadRaw(-1);
+    if (!raw) {
+      // Curses gives up a read that a signal interrupts; it fails for good only when the
+      // terminal has gone away, which ends the program as a hang-up does.
+      if (!TerminalIsThere()) std::raise(SIGHUP);
+      continue;
+    }
+    if (raw->isKeyCode && raw->code == KEY_RESIZE) {
+      if (Refit()) return Event::Resized(LINES, COLS);
+      continue;
+    }
+    if (tooSmall_) continue;  // nobody can see what a key would do
+    if (const std::optional<Event> event = Decode(*raw)) return *event;
+  }
+}
+
+std::optional<Event> NcursesTerminal::Decode(const RawKey& raw) {
+  if (raw.isKeyCode && raw.code == KEY_MOUSE) return MouseClick();
+  if (!raw.isKeyCode && raw.code == 27) {
+    EscapeDecoding decoded = DecodeAfterEscape([this] { return ReadRaw(kEscapeWaitMs); });
+    unread_ = decoded.unread;
+    return decoded.event;
+  }
+  return DecodeCursesKey(raw.code, raw.isKeyCode);
+}
+
+std::optional<Event> NcursesTerminal::MouseClick() {
+  MEVENT mouse{};
+  if (getmouse(&mouse) != OK || (mouse.bstate & BUTTON1_PRESSED) == 0) return std::nullopt;
+  const int row = mouse.y + 1;
+  const int col = mouse.x + 1;
+  if (!Screen::Contains(row, col)) return std::nullopt;
+  return Event::Click(row, col);
+}
+
+void NcursesTerminal::Pause(int milliseconds) {
+  if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void NcursesTerminal::Shutdown(bool printScreenAsText) {
+  if (!active_) return;
+  active_ = false;
+  RemoveTerminalRescue();
+  endwin();
+  delscreen(curses_);
+  curses_ = nullptr;
+  if (printScreenAsText && presented_) {
+    std::fputs(ScreenAsText(shown_, utf8_).c_str(), stdout);
+    std::fflush(stdout);
+  }
+}
+
+}  // namespace velmora::ui

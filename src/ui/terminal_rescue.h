@@ -1,0 +1,26 @@
+#pragma once
+// Gives the terminal back to the shell when the program ends in a way that never
+// reaches a normal shut-down: Ctrl+C, a kill, a hang-up, a crash, an exception that no
+// one catches, or exit() from anywhere.
+//
+// Interrupt, termination and hang-up end the program with status 128 + the signal;
+// quit and crash signals (SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL) are raised
+// again with their default action after the terminal is restored, so a core dump is
+// still made where one is wanted.
+
+#include <string>
+
+namespace velmora::ui {
+
+// Before curses starts: keeps the terminal's own mode and takes over the signals (so
+// curses installs no handlers of its own for them).
+void InstallTerminalRescue(int terminalFd);
+
+// Once curses runs: the bytes that undo its full-screen mode (leave the alternate
+// screen, show the cursor, ...). Until then a signal only ends the program.
+void ArmTerminalRescue(std::string undoBytes);
+
+// At a normal shut-down: puts the former signal handlers back.
+void RemoveTerminalRescue();
+
+}  // namespace velmora::ui

@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# Helpers for end-to-end tests that drive the program in tmux. Source this file from a
+# *_test.sh script; ctest passes the program's path as $1.
+#
+#   . "$(dirname "$0")/lib.sh"
+#   e2e_start "$1"
+#   e2e_wait_for "Data Input"
+#   e2e_keys M-f Enter
+#   e2e_wait_exit
+#   e2e_assert_exit_status 0
+#
+# Each test gets its own tmux server on a socket in a temporary folder, one window of
+# exactly 80 x 25 without a status line, a UTF-8 locale and TERM=tmux-256color (or
+# xterm-256color where that terminfo entry is missing). The pane stays after the program
+# ends, so the screen it leaves behind can still be read. Everything is removed on exit;
+# a test that sets its own EXIT trap calls e2e_cleanup from it.
+
+set -u
+
+E2E_TIMEOUT=${E2E_TIMEOUT:-10}  # seconds that wait_for and friends wait
+E2E_ENV=()                      # extra VAR=value settings for the program, e.g. NO_COLOR=1
+E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/velmora-e2e.XXXXXX")
+E2E_SOCKET="$E2E_DIR/tmux.sock"
+E2E_EXIT_STATUS=""
+
+# Bash counts characters, not bytes, in the locale of the test itself.
+export LC_ALL=C.UTF-8
+
+if infocmp tmux-256color >/dev/null 2>&1; then
+  E2E_TERM=tmux-256color
+else
+  E2E_TERM=xterm-256color
+fi
+
+e2e_tmux() { tmux -S "$E2E_SOCKET" "$@"; }
+
+e2e_cleanup() {
+  e2e_tmux kill-server >/dev/null 2>&1
+  rm -rf "$E2E_DIR"
+}
+trap e2e_cleanup EXIT
+
+# The pane as it is now: 25 lines of text (trailing blanks cut by tmux).
+e2e_screen() { e2e_tmux capture-pane -p -t e2e; }
+
+# The screen with row numbers, for failure reports.
+e2e_show_screen() {
+  local n=0 line
+  while IFS= read -r line; do
+    n=$((n + 1))
+    printf '%2d|%s\n' "$n" "$line"
+  done < <(e2e_screen)
+}
+
+e2e_fail() {
+  {
+    echo "FAIL: $*"
+    echo "--- screen ---"
+    e2e_show_screen
+    echo "--------------"
+  } >&2
+  exit 1
+}
+
+# Starts the program with its arguments in a fresh 80 x 25 window.
+e2e_start() {
+  [ -x "${1:-}" ] || { echo "FAIL: no program to test at '${1:-}'" >&2; exit 1; }
+  cat >"$E2E_DIR/tmux.conf" <<CONF
+set -g status off
+set -g remain-on-exit on
+set -g remain-on-exit-format ""
+set -g default-terminal $E2E_TERM
+set -g default-size 80x25
+set -g escape-time 0
+CONF
+  e2e_tmux -f "$E2E_DIR/tmux.conf" new-session -d -s e2e -x 80 -y 25 \
+    env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM="$E2E_TERM" "${E2E_ENV[@]}" "$@" ||
+    { echo "FAIL: tmux would not start" >&2; exit 1; }
+  local size
+  size=$(e2e_tmux display -p -t e2e '#{window_height}x#{window_width} #{pane_height}x#{pane_width}')
+  [ "$size" = "25x80 25x80" ] || e2e_fail "the window is $size, not 25x80"
+}
+
+# tmux key names: Enter Tab BTab Escape Up Down Left Right Home End PPage NPage DC IC
+# BSpace Space F10 M-x (Alt) C-c. After Escape the keys wait a little, so that the next
+# key is not taken for an Alt combination.
+e2e_keys() {
+  local key
+  for key in "$@"; do
+    e2e_tmux send-keys -t e2e "$key"
+    [ "$key" = Escape ] && sleep 0.1
+  done
+  return 0
+}
+
+# Types text literally, character by character.
+e2e_type() { e2e_tmux send-keys -t e2e -l -- "$1"; }
+
+# A left click on the 1-based screen cell ROW COL, in the mouse encoding of the terminal.
+e2e_click() {
+  local row=$1 col=$2
+  if [ "$E2E_TERM" = tmux-256color ]; then
+    local cx cy
+    cx=$(printf "\\$(printf '%03o' $((32 + col)))")
+    cy=$(printf "\\$(printf '%03o' $((32 + row)))")
+    e2e_tmux send-keys -t e2e -l -- $'\e[M '"$cx$cy"
+    e2e_tmux send-keys -t e2e -l -- $'\e[M#'"$cx$cy"
+  else
+    e2e_tmux send-keys -t e2e -l -- $'\e[<0;'"$col;$row"M
+    e2e_tmux send-keys -t e2e -l -- $'\e[<0;'"$col;$row"m
+  fi
+}
+
+# Gives the window a new size (rows, then columns).
+e2e_resize() { e2e_tmux resize-window -t e2e -y "$1" -x "$2"; }
+
+# Row N of the screen (1-based).
+e2e_row() { e2e_screen | sed -n "${1}p"; }
+
+# Polls every 0.1 s until the condition (a command) holds; fails after E2E_TIMEOUT
+# seconds (or the given number) with the screen.
+e2e_wait_until() {
+  local what=$1 seconds=$2
+  shift 2
+  local tries=$((seconds * 10))
+  while ((tries-- > 0)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  e2e_fail "waited ${seconds}s for $what"
+}
+
+e2e_screen_has() { e2e_screen | grep -qF -- "$1"; }
+e2e_screen_lacks() { ! e2e_screen_has "$1"; }
+
+# Waits until TEXT shows anywhere on the screen.
+e2e_wait_for() { e2e_wait_until "'$1' to show" "${2:-$E2E_TIMEOUT}" e2e_screen_has "$1"; }
+
+# Waits until TEXT has gone from the screen.
+e2e_wait_gone() { e2e_wait_until "'$1' to go" "${2:-$E2E_TIMEOUT}" e2e_screen_lacks "$1"; }
+
+e2e_assert_contains() { e2e_screen_has "$1" || e2e_fail "the screen lacks '$1'"; }
+e2e_assert_not_contains() { e2e_screen_lacks "$1" || e2e_fail "the screen shows '$1'"; }
+
+# TEXT stands on row ROW starting at column COL (both 1-based).
+e2e_assert_at() {
+  local row=$1 col=$2 text=$3 line
+  line=$(e2e_row "$row")
+  line=$(printf '%-80s' "$line")
+  [ "${line:col-1:${#text}}" = "$text" ] ||
+    e2e_fail "row $row column $col shows '${line:col-1:${#text}}', not '$text'"
+}
+
+e2e_assert_row_contains() {
+  e2e_row "$1" | grep -qF -- "$2" || e2e_fail "row $1 lacks '$2'"
+}
+
+e2e_has_exited() { [ "$(e2e_tmux display -p -t e2e '#{pane_dead}')" = 1 ]; }
+
+# Waits until the program has ended and keeps its exit status in E2E_EXIT_STATUS
+# (128 + the signal when a signal ended it). The pane keeps what it showed last.
+e2e_wait_exit() {
+  e2e_wait_until "the program to end" "${1:-$E2E_TIMEOUT}" e2e_has_exited
+  local status signal
+  status=$(e2e_tmux display -p -t e2e '#{pane_dead_status}')
+  signal=$(e2e_tmux display -p -t e2e '#{pane_dead_signal}')
+  if [ -n "$signal" ] && [ "$signal" != 0 ]; then
+    E2E_EXIT_STATUS=$((128 + signal))
+  else
+    E2E_EXIT_STATUS=$status
+  fi
+}
+
+e2e_assert_running() { e2e_has_exited && e2e_fail "the program has ended"; return 0; }
+
+e2e_assert_exit_status() {
+  [ -n "$E2E_EXIT_STATUS" ] || e2e_wait_exit
+  [ "$E2E_EXIT_STATUS" = "$1" ] || e2e_fail "the program ended with status $E2E_EXIT_STATUS, not $1"
+}

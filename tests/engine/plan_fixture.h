@@ -1,0 +1,35 @@
+#pragma once
+// Plans for the engine tests: the start-up plan, changed only where a test says so.
+
+#include <cstdint>
+
+#include "plan/plan.h"
+
+namespace velmora {
+
+inline Plan StartUpPlan() {
+  Plan plan;
+  SetDefaultInputs(plan);
+  SetTaxYearConstants(plan);
+  return plan;
+}
+
+inline void MarrySpouse(Plan& plan, int16_t spouseAge, int16_t spouseRetirementAge,
+                        int16_t spouseLifeExpectancy) {
+  PlanInputs& in = plan.inputs;
+  in.spouseAge = spouseAge;
+  in.spouseRetirementAge = spouseRetirementAge;
+  in.spouseLifeExpectancy = spouseLifeExpectancy;
+  in.ageDifference = static_cast<int16_t>(in.currentAge - spouseAge);
+}
+
+// The worker of 62 who starts at 62 and lives to 85, with the spouse of 60 who starts at
+// 62 and lives to 90 when married.
+inline Plan EarlyStartPlan(bool married) {
+  Plan plan = StartUpPlan();
+  plan.inputs.retirementAge = 62;
+  if (married) MarrySpouse(plan, 60, 62, 90);
+  return plan;
+}
+
+}  // namespace velmora
