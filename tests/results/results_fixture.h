@@ -61,6 +61,11 @@ class FakePrinter : public Printer {
   std::map<int, std::deque<PrinterCondition>> faults_;
 };
 
+// Whether text stands at row, col of a screen the user was shown.
+inline bool ShowsAt(const ui::Screen& screen, int row, int col, std::string_view text) {
+  return screen.Text(row, col, static_cast<int>(text.size())) == text;
+}
+
 class ResultsTest : public ::testing::Test {
  protected:
   void SetUp() override {
