@@ -95,10 +95,11 @@ void PrintSpouseColumn(ui::Kit& kit, const PlanInputs& in) {
 
 void PrintBreakeven(ui::Kit& kit, const PlanInputs& in) {
   if (in.normalRetirementAge <= in.retirementAge) return;
-  PrintLabel(kit, kBreakevenRow - kWindowRowOffset, "Your optional case is better until  ");
-  PrintLabel(kit, 16, "(At this age your cumulative difference, including interest,");
-  PrintLabel(kit, 17, "goes negative, as shown on the last column of the table");
-  PrintLabel(kit, 18, "on the next screen.)");
+  constexpr int16_t row = kBreakevenRow - kWindowRowOffset;
+  PrintLabel(kit, row, "Your optional case is better until  ");
+  PrintLabel(kit, row + 2, "(At this age your cumulative difference, including interest,");
+  PrintLabel(kit, row + 3, "goes negative, as shown on the last column of the table");
+  PrintLabel(kit, row + 4, "on the next screen.)");
   kit.LocateCursor(kBreakevenRow, kBreakevenColumn);
   if (in.breakevenAge > 0) {
     kit.PrintText("your age", false);
