@@ -97,7 +97,10 @@ TEST_P(PrinterConditionTest, EscAtTheMessageGivesUpTheReport) {
 INSTANTIATE_TEST_SUITE_P(EachCondition, PrinterConditionTest,
                          ::testing::Values(PrinterCondition::kTimeOut, PrinterCondition::kFault,
                                            PrinterCondition::kOutOfPaper,
-                                           PrinterCondition::kNotAvailable));
+                                           PrinterCondition::kNotAvailable),
+                         [](const ::testing::TestParamInfo<PrinterCondition>& param) {
+                           return "Error" + std::to_string(static_cast<int>(param.param));
+                         });
 
 TEST_F(PrintReportTest, ShorterMessageAfterALongerOneLeavesNoRemains) {
   printer.Fail(3, PrinterCondition::kTimeOut);
