@@ -11,10 +11,14 @@ const std::vector<std::string>& PrinterConditionLines(PrinterCondition condition
   static const std::vector<std::string> missing{"Printer not available.", "",
                                                 "Press any key to continue"};
   switch (condition) {
-    case PrinterCondition::kTimeOut: return timeOut;
-    case PrinterCondition::kFault: return fault;
-    case PrinterCondition::kOutOfPaper: return paper;
-    case PrinterCondition::kNotAvailable: break;
+    case PrinterCondition::kTimeOut:
+      return timeOut;
+    case PrinterCondition::kFault:
+      return fault;
+    case PrinterCondition::kOutOfPaper:
+      return paper;
+    case PrinterCondition::kNotAvailable:
+      break;
   }
   return missing;
 }
@@ -25,7 +29,8 @@ void RunOutputStep(Session& s, const std::function<void()>& step) {
       step();
       return;
     } catch (const PrinterError& error) {
-      for (const std::string& line : PrinterConditionLines(error.condition)) s.kit.PrintText(line, true);
+      for (const std::string& line : PrinterConditionLines(error.condition))
+        s.kit.PrintText(line, true);
       const ui::Event key = s.kit.WaitKey();
       if (key.key == ui::Key::Esc) {
         RedrawMainScreen(s);

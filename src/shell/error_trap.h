@@ -13,7 +13,12 @@
 namespace velmora {
 
 // The printer conditions, by their run-time error numbers.
-enum class PrinterCondition : int16_t { kTimeOut = 24, kFault = 25, kOutOfPaper = 27, kNotAvailable = 68 };
+enum class PrinterCondition : int16_t {
+  kTimeOut = 24,
+  kFault = 25,
+  kOutOfPaper = 27,
+  kNotAvailable = 68
+};
 
 struct PrinterError {
   PrinterCondition condition;

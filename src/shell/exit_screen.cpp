@@ -12,7 +12,8 @@ void ShowExitScreen(Session& s) {
   const std::string text = std::string(19, ' ') + "VELMORA" + "| |" +
                            "Updated versions are issued in November of each year when the next "
                            "year Social Security and tax data is available." +
-                           "| |" + std::string(16, ' ') + "Press Tab to Select and then press Enter";
+                           "| |" + std::string(16, ' ') +
+                           "Press Tab to Select and then press Enter";
   switch (kit.AlertBox(3, text, 4, 5, 18, 75, "Exit to DOS", "Return to Main Menu", "")) {
     case 1:
       // The closed box leaves black on light grey set.
@@ -28,7 +29,8 @@ void ShowExitScreen(Session& s) {
       kit.ShowMouse();
       RedrawMainScreen(s);
       return;
-    default: return;
+    default:
+      return;
   }
 }
 

@@ -12,26 +12,16 @@ struct MenuRow {
 };
 
 constexpr std::array<MenuRow, 20> kMenuTable{{
-    {1, 0, "Files", 1},
-    {1, 1, "eXit", 2},
-    {2, 0, "Data Input", 1},
-    {2, 1, "Age Data", 1},
-    {2, 2, "Soc Sec Base", 1},
-    {2, 3, "Interest Rates", 1},
-    {2, 4, "Tax Information", 1},
-    {3, 0, "Results", 1},
-    {3, 1, "Show on Screen", 1},
-    {3, 2, "Print", 1},
-    {4, 0, "Instructions", 1},
-    {4, 1, "General", 1},
-    {4, 2, "Age Data", 1},
-    {4, 3, "Soc Sec Base Pmts", 1},
-    {4, 4, "Interest Rate", 1},
-    {4, 5, "Earned Income", 1},
-    {4, 6, "Tax Information", 1},
-    {4, 7, "Logic / Equations", 1},
-    {5, 0, "Help!", 1},
-    {5, 1, "On-line Help", 9},
+    {1, 0, "Files", 1},           {1, 1, "eXit", 2},
+    {2, 0, "Data Input", 1},      {2, 1, "Age Data", 1},
+    {2, 2, "Soc Sec Base", 1},    {2, 3, "Interest Rates", 1},
+    {2, 4, "Tax Information", 1}, {3, 0, "Results", 1},
+    {3, 1, "Show on Screen", 1},  {3, 2, "Print", 1},
+    {4, 0, "Instructions", 1},    {4, 1, "General", 1},
+    {4, 2, "Age Data", 1},        {4, 3, "Soc Sec Base Pmts", 1},
+    {4, 4, "Interest Rate", 1},   {4, 5, "Earned Income", 1},
+    {4, 6, "Tax Information", 1}, {4, 7, "Logic / Equations", 1},
+    {5, 0, "Help!", 1},           {5, 1, "On-line Help", 9},
 }};
 
 constexpr uint8_t kSmallDot = 250;

@@ -12,8 +12,9 @@ void RunVelmora(Session& s) {
   kit.ShowMouse();
   kit.SetColor(7, 0);
   kit.ClearScreen();
-  const int16_t choice = kit.AlertBox(4, "VELMORA||Use Tab key to highlight selection, then press Enter.",
-                                      13, 6, 20, 74, "Color", "Monochrome", "Exit");
+  const int16_t choice =
+      kit.AlertBox(4, "VELMORA||Use Tab key to highlight selection, then press Enter.", 13, 6, 20,
+                   74, "Color", "Monochrome", "Exit");
   if (choice == 1) s.colorMode = -1;
   if (choice == 3) ShowExitScreen(s);
   SetDefaultInputs(s.plan);

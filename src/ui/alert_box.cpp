@@ -8,13 +8,15 @@
 namespace velmora::ui {
 namespace {
 
-constexpr uint8_t kBoxAttr = 0x70;      // black on light grey
-constexpr uint8_t kFocusAttr = 0x07;    // the highlighted button in reverse video
-constexpr uint8_t kTeeLeft = 199;       // the separator meets the double frame
+constexpr uint8_t kBoxAttr = 0x70;    // black on light grey
+constexpr uint8_t kFocusAttr = 0x07;  // the highlighted button in reverse video
+constexpr uint8_t kTeeLeft = 199;     // the separator meets the double frame
 constexpr uint8_t kTeeRight = 182;
 constexpr uint8_t kHorizontal = 196;
 
-std::string ButtonText(const std::string& label) { return "< " + label + " >"; }
+std::string ButtonText(const std::string& label) {
+  return "< " + label + " >";
+}
 
 }  // namespace
 
@@ -25,21 +27,22 @@ void Kit::DrawButtons(const std::vector<Button>& buttons, int row, size_t focus)
   }
 }
 
-int16_t Kit::AlertBox(int16_t mode, std::string_view text, int16_t row1, int16_t col1,
-                      int16_t row2, int16_t col2, std::string_view label1,
-                      std::string_view label2, std::string_view label3) {
+int16_t Kit::AlertBox(int16_t mode, std::string_view text, int16_t row1, int16_t col1, int16_t row2,
+                      int16_t col2, std::string_view label1, std::string_view label2,
+                      std::string_view label3) {
   std::vector<Button> buttons;
   const std::string_view labels[] = {label1, label2, label3};
   for (int16_t i = 0; i < 3; ++i) {
-    if (!labels[i].empty()) buttons.push_back(Button{static_cast<int16_t>(i + 1), std::string(labels[i]), 0});
+    if (!labels[i].empty())
+      buttons.push_back(Button{static_cast<int16_t>(i + 1), std::string(labels[i]), 0});
   }
   if (buttons.empty()) buttons.push_back(Button{1, "OK", 0});
 
   const int width = col2 - col1 + 1;
   const int textRows = row2 - row1 - 1;
-  const int total = std::accumulate(buttons.begin(), buttons.end(), 0, [](int sum, const Button& b) {
-    return sum + static_cast<int>(ButtonText(b.label).size());
-  });
+  const int total = std::accumulate(
+      buttons.begin(), buttons.end(), 0,
+      [](int sum, const Button& b) { return sum + static_cast<int>(ButtonText(b.label).size()); });
   const int count = static_cast<int>(buttons.size());
   if (!InteriorFits(row1, col1, row2, col2) || textRows < 1 || total + count - 1 > width) return 0;
   // Buttons spread evenly over the last row.
@@ -89,10 +92,16 @@ int16_t Kit::AlertBox(int16_t mode, std::string_view text, int16_t row1, int16_t
     }
     switch (e.key) {
       case Key::Tab:
-      case Key::Right: focus = (focus + 1) % buttons.size(); break;
+      case Key::Right:
+        focus = (focus + 1) % buttons.size();
+        break;
       case Key::BackTab:
-      case Key::Left: focus = (focus + buttons.size() - 1) % buttons.size(); break;
-      case Key::Enter: result = buttons[focus].result; break;
+      case Key::Left:
+        focus = (focus + buttons.size() - 1) % buttons.size();
+        break;
+      case Key::Enter:
+        result = buttons[focus].result;
+        break;
       case Key::Char:
         if (e.ch == ' ') result = buttons[focus].result;
         break;
@@ -102,7 +111,8 @@ int16_t Kit::AlertBox(int16_t mode, std::string_view text, int16_t row1, int16_t
         result = cancel == buttons.end() ? 0 : cancel->result;
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
   Close(box);

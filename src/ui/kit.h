@@ -40,7 +40,12 @@ enum DialogEventKind : int16_t {
 };
 
 // Menu item states of SetMenuItem and SetMenuItemState.
-enum MenuItemState : int16_t { kItemAbsent = -1, kItemDisabled = 0, kItemEnabled = 1, kItemMarked = 2 };
+enum MenuItemState : int16_t {
+  kItemAbsent = -1,
+  kItemDisabled = 0,
+  kItemEnabled = 1,
+  kItemMarked = 2
+};
 
 // Thrown by LayoutMenuBar when the titles pass column 80.
 struct MenuBarTooLong {
@@ -71,8 +76,8 @@ class Kit {
   bool IsWindowOpen(int16_t handle) const;
 
   // --- Edit fields of the current window (window coordinates) ---
-  void AddEditField(int16_t handle, std::string_view text, int16_t row, int16_t col,
-                    int16_t fore, int16_t back, int16_t visibleLength, int16_t maxLength);
+  void AddEditField(int16_t handle, std::string_view text, int16_t row, int16_t col, int16_t fore,
+                    int16_t back, int16_t visibleLength, int16_t maxLength);
   std::string ReadEditField(int16_t handle) const;
   void RemoveEditField(int16_t handle);  // 0 removes all
 
@@ -84,9 +89,9 @@ class Kit {
   int16_t DialogEvent(int16_t query) const;
   // Modal message box; lines split at "|". Returns the button chosen (1 to 3), or 0 on
   // Esc without a "Cancel" button or when the box has no room.
-  int16_t AlertBox(int16_t mode, std::string_view text, int16_t row1, int16_t col1,
-                   int16_t row2, int16_t col2, std::string_view label1,
-                   std::string_view label2, std::string_view label3);
+  int16_t AlertBox(int16_t mode, std::string_view text, int16_t row1, int16_t col1, int16_t row2,
+                   int16_t col2, std::string_view label1, std::string_view label2,
+                   std::string_view label3);
 
   // --- Mouse ---
   void HideMouse() { ++mouseHidden_; }
@@ -153,7 +158,9 @@ class Kit {
     bool Covers(int row, int col) const {
       return row >= top && row <= bottom && col >= left && col <= right;
     }
-    Cell& SavedAt(int row, int col) { return saved[(row - top) * (right - left + 1) + (col - left)]; }
+    Cell& SavedAt(int row, int col) {
+      return saved[(row - top) * (right - left + 1) + (col - left)];
+    }
   };
   struct MenuEntry {
     int16_t state = kItemAbsent;
@@ -163,7 +170,7 @@ class Kit {
   };
   struct Menu {
     std::array<MenuEntry, 21> entries;  // 0 is the title
-    int col = 0;                         // screen column of the title, once laid out
+    int col = 0;                        // screen column of the title, once laid out
   };
   struct Button {
     int16_t result = 0;

@@ -14,7 +14,9 @@ Event Kit::NextEvent() {
   }
 }
 
-void Kit::Present() { terminal_.Present(screen_, cursor_); }
+void Kit::Present() {
+  terminal_.Present(screen_, cursor_);
+}
 
 void Kit::AddEditField(int16_t handle, std::string_view text, int16_t row, int16_t col,
                        int16_t fore, int16_t back, int16_t visibleLength, int16_t maxLength) {
@@ -82,12 +84,23 @@ bool Kit::EditKey(EditField& f, const Event& e) {
     case Key::Del:
       if (f.cursor < length) f.text.erase(f.cursor, 1);
       return true;
-    case Key::Left: f.cursor = std::max(0, f.cursor - 1); return true;
-    case Key::Right: f.cursor = std::min(length, f.cursor + 1); return true;
-    case Key::Home: f.cursor = 0; return true;
-    case Key::End: f.cursor = length; return true;
-    case Key::Ins: f.overwrite = !f.overwrite; return true;
-    default: return false;
+    case Key::Left:
+      f.cursor = std::max(0, f.cursor - 1);
+      return true;
+    case Key::Right:
+      f.cursor = std::min(length, f.cursor + 1);
+      return true;
+    case Key::Home:
+      f.cursor = 0;
+      return true;
+    case Key::End:
+      f.cursor = length;
+      return true;
+    case Key::Ins:
+      f.overwrite = !f.overwrite;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -111,19 +124,32 @@ int16_t Kit::EditUntilExit(EditField& f) {
 
 int16_t Kit::KindOfKey(const Event& e) {
   switch (e.key) {
-    case Key::Enter: return kEventEnter;
-    case Key::Tab: return kEventTab;
-    case Key::BackTab: return kEventShiftTab;
-    case Key::Esc: return kEventEsc;
-    case Key::Up: return kEventUp;
-    case Key::Down: return kEventDown;
-    case Key::Left: return kEventLeft;
-    case Key::Right: return kEventRight;
-    case Key::Home: return kEventHome;
-    case Key::End: return kEventEnd;
-    case Key::PgUp: return kEventPgUp;
-    case Key::PgDn: return kEventPgDn;
-    default: return kEventOtherKey;
+    case Key::Enter:
+      return kEventEnter;
+    case Key::Tab:
+      return kEventTab;
+    case Key::BackTab:
+      return kEventShiftTab;
+    case Key::Esc:
+      return kEventEsc;
+    case Key::Up:
+      return kEventUp;
+    case Key::Down:
+      return kEventDown;
+    case Key::Left:
+      return kEventLeft;
+    case Key::Right:
+      return kEventRight;
+    case Key::Home:
+      return kEventHome;
+    case Key::End:
+      return kEventEnd;
+    case Key::PgUp:
+      return kEventPgUp;
+    case Key::PgDn:
+      return kEventPgDn;
+    default:
+      return kEventOtherKey;
   }
 }
 
@@ -164,7 +190,9 @@ void Kit::RunDialog(int16_t /*startButton*/, int16_t startEditField) {
   }
 }
 
-int16_t Kit::DialogEvent(int16_t query) const { return query == 1 ? lastButton_ : lastEvent_; }
+int16_t Kit::DialogEvent(int16_t query) const {
+  return query == 1 ? lastButton_ : lastEvent_;
+}
 
 // --- Direct output ---
 
@@ -173,7 +201,9 @@ void Kit::LocateCursor(int16_t row, int16_t col) {
   textCol_ = std::clamp<int>(col, 1, kScreenCols);
 }
 
-void Kit::SetColor(int16_t fore, int16_t back) { textAttr_ = MakeAttribute(fore, back); }
+void Kit::SetColor(int16_t fore, int16_t back) {
+  textAttr_ = MakeAttribute(fore, back);
+}
 
 void Kit::PrintText(std::string_view text, bool lineEnd) {
   auto newLine = [this] {

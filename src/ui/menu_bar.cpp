@@ -31,7 +31,8 @@ void Kit::SetMenuColors(int16_t fore, int16_t back, int16_t hotKeyFore, int16_t 
 void Kit::SetMenuItem(int16_t menu, int16_t item, int16_t state, std::string_view text,
                       int16_t hotKeyPos) {
   if (menu < 1 || menu > 10 || item < 0 || item > 20) return;
-  menus_[menu].entries[item] = MenuEntry{std::clamp<int16_t>(state, -1, 2), std::string(text), hotKeyPos};
+  menus_[menu].entries[item] =
+      MenuEntry{std::clamp<int16_t>(state, -1, 2), std::string(text), hotKeyPos};
 }
 
 void Kit::SetMenuItemState(int16_t menu, int16_t item, int16_t state) {
@@ -56,23 +57,24 @@ void Kit::LayoutMenuBar() {
     if (menu.entries[0].state == kItemAbsent) continue;
     menu.col = col;
     col += static_cast<int>(menu.entries[0].text.size()) + 2;
-    if (col - 2 > kScreenCols) throw MenuBarTooLong{"Menu bar longer than screen!  Cannot function!"};
+    if (col - 2 > kScreenCols)
+      throw MenuBarTooLong{"Menu bar longer than screen!  Cannot function!"};
   }
   menuLaidOut_ = true;
 }
 
 void Kit::DrawLabel(int row, int col, const MenuEntry& entry, int width, bool highlighted) {
   const uint8_t attr = entry.state == kItemDisabled ? MenuColor(kDisabledFore, kBack)
-                       : highlighted                 ? MenuColor(kCursorFore, kCursorBack)
-                                                     : MenuColor(kFore, kBack);
+                       : highlighted                ? MenuColor(kCursorFore, kCursorBack)
+                                                    : MenuColor(kFore, kBack);
   std::string text = " " + entry.text;
   text.resize(static_cast<size_t>(std::max(width, 0)), ' ');
   PutText(row, col, text, attr, kScreenCols);
   if (entry.state != kItemDisabled && entry.HotKey()) {
     const int at = col + entry.hotKeyPos;
     if (Screen::Contains(row, at) && at < col + width)
-      screen_.At(row, at).attr = highlighted ? MenuColor(kCursorHotFore, kCursorBack)
-                                             : MenuColor(kHotFore, kBack);
+      screen_.At(row, at).attr =
+          highlighted ? MenuColor(kCursorHotFore, kCursorBack) : MenuColor(kHotFore, kBack);
   }
 }
 
@@ -90,7 +92,8 @@ void Kit::RedrawMenuBar() {
 int Kit::MenuAtColumn(int col) const {
   for (int m = 1; m <= 10; ++m) {
     const int start = menus_[m].col;
-    if (start > 0 && col >= start - 1 && col <= start + static_cast<int>(menus_[m].entries[0].text.size()))
+    if (start > 0 && col >= start - 1 &&
+        col <= start + static_cast<int>(menus_[m].entries[0].text.size()))
       return m;
   }
   return 0;
@@ -214,20 +217,33 @@ void Kit::RunMenuSession(const Event* first) {
         if (m > 10) m = 1;
         if (m < 1) m = 10;
       } while (menus_[m].col == 0);
-      if (open.menu) openMenu(m); else menu = m;
+      if (open.menu)
+        openMenu(m);
+      else
+        menu = m;
       continue;
     }
     switch (e.key) {
-      case Key::Esc: done = true; break;
+      case Key::Esc:
+        done = true;
+        break;
       case Key::Enter:
-        if (!open.menu) openMenu(menu);
-        else if (item) Choose(menu, item), done = true;
+        if (!open.menu)
+          openMenu(menu);
+        else if (item)
+          Choose(menu, item), done = true;
         break;
       case Key::Down:
-        if (!open.menu) openMenu(menu); else item = NextItem(open, item, 1);
+        if (!open.menu)
+          openMenu(menu);
+        else
+          item = NextItem(open, item, 1);
         break;
       case Key::Up:
-        if (!open.menu) openMenu(menu); else item = NextItem(open, item, -1);
+        if (!open.menu)
+          openMenu(menu);
+        else
+          item = NextItem(open, item, -1);
         break;
       case Key::Char:
       case Key::Alt: {
@@ -243,30 +259,39 @@ void Kit::RunMenuSession(const Event* first) {
             break;
           }
         }
-        if (const int m = MenuForHotKey(letter); m && (e.key == Key::Alt || !open.menu)) openMenu(m);
+        if (const int m = MenuForHotKey(letter); m && (e.key == Key::Alt || !open.menu))
+          openMenu(m);
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
   closePullDown();
   RedrawMenuBar();
 }
 
-void Kit::ProcessMenuEvent() { RunMenuSession(nullptr); }
+void Kit::ProcessMenuEvent() {
+  RunMenuSession(nullptr);
+}
 
-std::string Kit::ReadMenuKey() { return choicePending_ ? "menu" : ""; }
+std::string Kit::ReadMenuKey() {
+  return choicePending_ ? "menu" : "";
+}
 
 int16_t Kit::PollMenu(int16_t query) {
   switch (query) {
-    case 2: return choicePending_ ? -1 : 0;
+    case 2:
+      return choicePending_ ? -1 : 0;
     case 0:
       if (!choicePending_) return 0;
       choicePending_ = false;
       takenItem_ = pendingItem_;
       return pendingMenu_;
-    case 1: return takenItem_;
-    default: return 0;
+    case 1:
+      return takenItem_;
+    default:
+      return 0;
   }
 }
 

@@ -20,6 +20,8 @@ std::string NumberText(int16_t value);
 std::string NumberText(float value);
 
 // The print form of the results summary and the report: the text and one blank.
-inline std::string PrintForm(const std::string& numberText) { return numberText + " "; }
+inline std::string PrintForm(const std::string& numberText) {
+  return numberText + " ";
+}
 
 }  // namespace velmora::ui

@@ -20,8 +20,12 @@ struct Cell {
 constexpr uint8_t MakeAttribute(int fore, int back) {
   return static_cast<uint8_t>((fore & 15) + 16 * (back & 7));
 }
-constexpr int AttributeFore(uint8_t attr) { return attr & 15; }
-constexpr int AttributeBack(uint8_t attr) { return (attr >> 4) & 7; }
+constexpr int AttributeFore(uint8_t attr) {
+  return attr & 15;
+}
+constexpr int AttributeBack(uint8_t attr) {
+  return (attr >> 4) & 7;
+}
 
 struct Screen {
   std::array<Cell, kScreenRows * kScreenCols> cells{};

@@ -17,9 +17,13 @@ ScriptedTerminal& ScriptedTerminal::Type(std::string_view text) {
   return *this;
 }
 
-ScriptedTerminal& ScriptedTerminal::Alt(char letter) { return Push(Event::KeyPress(Key::Alt, letter)); }
+ScriptedTerminal& ScriptedTerminal::Alt(char letter) {
+  return Push(Event::KeyPress(Key::Alt, letter));
+}
 
-ScriptedTerminal& ScriptedTerminal::Click(int row, int col) { return Push(Event::Click(row, col)); }
+ScriptedTerminal& ScriptedTerminal::Click(int row, int col) {
+  return Push(Event::Click(row, col));
+}
 
 ScriptedTerminal& ScriptedTerminal::Resize(int rows, int cols) {
   return Push(Event::Resized(rows, cols));

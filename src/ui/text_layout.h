@@ -16,8 +16,7 @@ std::vector<std::string> LayoutText(int16_t mode, std::string_view line, int wid
 
 // The same, when the first row has only firstWidth columns left (printing from a column
 // inside the row) and the rows after it the full width.
-std::vector<std::string> LayoutRows(int16_t mode, std::string_view line, int firstWidth,
-                                    int width);
+std::vector<std::string> LayoutRows(int16_t mode, std::string_view line, int firstWidth, int width);
 
 // The lines of an AlertBox text, split at "|".
 std::vector<std::string> SplitLines(std::string_view text);

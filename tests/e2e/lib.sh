@@ -73,8 +73,12 @@ set -g default-terminal $E2E_TERM
 set -g default-size 80x25
 set -g escape-time 0
 CONF
+  # A small shell runs the program and writes down how it ended: under load tmux may
+  # leave the program's exit unreaped and never learn its status.
+  rm -f "$E2E_DIR/status"
   e2e_tmux -f "$E2E_DIR/tmux.conf" new-session -d -s e2e -x 80 -y 25 \
-    env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM="$E2E_TERM" "${E2E_ENV[@]}" "$@" ||
+    env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM="$E2E_TERM" "${E2E_ENV[@]}" \
+    sh -c '"$@"; echo $? >"$0"' "$E2E_DIR/status" "$@" ||
     { echo "FAIL: tmux would not start" >&2; exit 1; }
   local size
   size=$(e2e_tmux display -p -t e2e '#{window_height}x#{window_width} #{pane_height}x#{pane_width}')
@@ -155,22 +159,13 @@ e2e_assert_row_contains() {
   e2e_row "$1" | grep -qF -- "$2" || e2e_fail "row $1 lacks '$2'"
 }
 
-e2e_has_exited() { [ "$(e2e_tmux display -p -t e2e '#{pane_dead}')" = 1 ]; }
-
-# Waits until the program has ended and keeps its exit status in E2E_EXIT_STATUS
-# (128 + the signal when a signal ended it). The pane keeps what it showed last.
+e2e_has_exited() { [ -s "$E2E_DIR/status" ]; }
 e2e_wait_exit() {
   e2e_wait_until "the program to end" "${1:-$E2E_TIMEOUT}" e2e_has_exited
-  local status signal
-  status=$(e2e_tmux display -p -t e2e '#{pane_dead_status}')
-  signal=$(e2e_tmux display -p -t e2e '#{pane_dead_signal}')
-  if [ -n "$signal" ] && [ "$signal" != 0 ]; then
-    E2E_EXIT_STATUS=$((128 + signal))
-  else
-    E2E_EXIT_STATUS=$status
-  fi
+  E2E_EXIT_STATUS=$(cat "$E2E_DIR/status")
 }
-
+# The program's own process (the pane runs it under a small shell).
+e2e_program_pid() { pgrep -P "$(e2e_tmux display -p -t e2e '#{pane_pid}')" | head -n 1; }
 e2e_assert_running() { e2e_has_exited && e2e_fail "the program has ended"; return 0; }
 
 e2e_assert_exit_status() {

@@ -1,8 +1,9 @@
+#include "plan/plan.h"
+
 #include <gtest/gtest.h>
 
 #include <cfenv>
 
-#include "plan/plan.h"
 #include "plan/rounding.h"
 
 namespace velmora {
@@ -49,8 +50,8 @@ TEST(PlanDefaults, TaxFiguresOf1994) {
 TEST(Rounding, TiesGoToTheEvenNeighbour) {
   struct Case {
     double in, out;
-  } cases[] = {{2.5, 2}, {3.5, 4}, {65.5, 66}, {66.5, 66}, {-2.5, -2}, {-3.5, -4},
-               {2.4, 2}, {2.6, 3}, {249.99998, 250}, {0, 0}};
+  } cases[] = {{2.5, 2},   {3.5, 4}, {65.5, 66}, {66.5, 66},       {-2.5, -2},
+               {-3.5, -4}, {2.4, 2}, {2.6, 3},   {249.99998, 250}, {0, 0}};
   for (const Case& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
 }
 

@@ -34,7 +34,8 @@ TEST_F(ErrorTrapTest, EachPrinterConditionShowsItsLinesAndRetriesTheSameStep) {
       {PrinterCondition::kTimeOut, {"Check your printer", "Press any key to continue"}},
       {PrinterCondition::kFault, {"Turn printer on", "Press any key to continue"}},
       {PrinterCondition::kOutOfPaper, {"Check printer paper", "Press any key to continue"}},
-      {PrinterCondition::kNotAvailable, {"Printer not available.", "", "Press any key to continue"}},
+      {PrinterCondition::kNotAvailable,
+       {"Printer not available.", "", "Press any key to continue"}},
   };
   for (const Case& c : cases) {
     printer.lines.clear();
@@ -48,7 +49,8 @@ TEST_F(ErrorTrapTest, EachPrinterConditionShowsItsLinesAndRetriesTheSameStep) {
     EXPECT_EQ(printer.lines, std::vector<std::string>{"the line"});
     // The message stood at the text cursor while the trap waited for the key.
     for (size_t i = 0; i < c.lines.size(); ++i) {
-      const std::string shown = term.Text(10 + static_cast<int>(i), 1, static_cast<int>(c.lines[i].size()));
+      const std::string shown =
+          term.Text(10 + static_cast<int>(i), 1, static_cast<int>(c.lines[i].size()));
       EXPECT_EQ(shown, c.lines[i]);
     }
     EXPECT_EQ(term.Fore(10, 1), 0);

@@ -1,6 +1,7 @@
+#include "shell/startup.h"
+
 #include "shell/error_trap.h"
 #include "shell/main_screen.h"
-#include "shell/startup.h"
 #include "shell_fixture.h"
 
 namespace velmora {
@@ -33,8 +34,8 @@ class StartupTest : public ShellTest {
     }
     EXPECT_EQ(term.Glyph(3, 2), ' ');
     EXPECT_EQ(term.Glyph(2, 3), ' ');
-    EXPECT_TRUE(term.Shows(23, 4,
-                           "Select an item by using a mouse, arrows keys or press a highlighted letter"));
+    EXPECT_TRUE(term.Shows(
+        23, 4, "Select an item by using a mouse, arrows keys or press a highlighted letter"));
     EXPECT_TRUE(term.Shows(1, 1, "  Files  Data Input  Results  Instructions  Help!"));
   }
 };
@@ -120,8 +121,9 @@ TEST_F(StartupTest, EveryPullDownOpensByItsHotKey) {
       {'f', {"eXit"}},
       {'d', {"Age Data", "Soc Sec Base", "Interest Rates", "Tax Information"}},
       {'r', {"Show on Screen", "Print"}},
-      {'i', {"General", "Age Data", "Soc Sec Base Pmts", "Interest Rate", "Earned Income",
-             "Tax Information", "Logic / Equations"}},
+      {'i',
+       {"General", "Age Data", "Soc Sec Base Pmts", "Interest Rate", "Earned Income",
+        "Tax Information", "Logic / Equations"}},
       {'h', {"On-line Help"}},
   };
   term.Press(Key::Tab).Press(Key::Enter);

@@ -93,8 +93,8 @@ TEST_F(AlertBoxTest, NoButtonForAnEmptyLabel) {
 
 TEST_F(AlertBoxTest, NoRoomReturnsZeroAndDrawsNothing) {
   const Screen before = kit.screen();
-  EXPECT_EQ(kit.AlertBox(3, "x", 1, 10, 14, 70, "OK", "", ""), 0);      // over the menu bar
-  EXPECT_EQ(kit.AlertBox(3, "x", 8, 10, 9, 70, "OK", "", ""), 0);       // no text row
+  EXPECT_EQ(kit.AlertBox(3, "x", 1, 10, 14, 70, "OK", "", ""), 0);            // over the menu bar
+  EXPECT_EQ(kit.AlertBox(3, "x", 8, 10, 9, 70, "OK", "", ""), 0);             // no text row
   EXPECT_EQ(kit.AlertBox(3, "x", 8, 10, 14, 20, "A long label", "", ""), 0);  // buttons too wide
   EXPECT_EQ(kit.screen(), before);
 }
@@ -104,7 +104,8 @@ TEST_F(AlertBoxTest, LinesSplitAtBarsAndTheBoxRestoresTheScreen) {
   kit.ClearScreen();
   const Screen before = kit.screen();
   term.Press(Key::Enter);
-  kit.AlertBox(1, "|||||    Please be sure|||", 6, 5, 21, 75, "Yes. Continue", "Return to Main Menu", "");
+  kit.AlertBox(1, "|||||    Please be sure|||", 6, 5, 21, 75, "Yes. Continue",
+               "Return to Main Menu", "");
   EXPECT_TRUE(term.Shows(11, 5, "    Please be sure"));
   EXPECT_EQ(kit.screen(), before);
 }

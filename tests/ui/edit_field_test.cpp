@@ -32,10 +32,16 @@ TEST_F(EditFieldTest, EditingKeys) {
   } cases[] = {
       {Typed("64", {enter}), "64"},
       {Typed("645", {Event::KeyPress(Key::Backspace), enter}), "64"},
-      {Typed("645", {Event::KeyPress(Key::Left), Event::KeyPress(Key::Left), Event::KeyPress(Key::Del), enter}), "65"},
+      {Typed("645", {Event::KeyPress(Key::Left), Event::KeyPress(Key::Left),
+                     Event::KeyPress(Key::Del), enter}),
+       "65"},
       {Typed("45", {Event::KeyPress(Key::Home), Event::Character('6'), enter}), "645"},
-      {Typed("64", {Event::KeyPress(Key::Home), Event::KeyPress(Key::End), Event::Character('5'), enter}), "645"},
-      {Typed("64", {Event::KeyPress(Key::Home), Event::KeyPress(Key::Ins), Event::Character('7'), enter}), "74"},
+      {Typed("64",
+             {Event::KeyPress(Key::Home), Event::KeyPress(Key::End), Event::Character('5'), enter}),
+       "645"},
+      {Typed("64",
+             {Event::KeyPress(Key::Home), Event::KeyPress(Key::Ins), Event::Character('7'), enter}),
+       "74"},
       {Typed("", {Event::KeyPress(Key::Backspace), Event::KeyPress(Key::Del), enter}), ""},
       {Typed("1234567890123456789012345678", {enter}), "123456789012345678901234"},  // at most 24
   };
@@ -56,9 +62,9 @@ TEST_F(EditFieldTest, TypedTextIsShownInTheFieldWithTheCursorAfterIt) {
 }
 
 TEST_F(EditFieldTest, AnyEndingKeyReturnsTheTypedText) {
-  const std::pair<Key, int16_t> endings[] = {{Key::Enter, kEventEnter}, {Key::Tab, kEventTab},
-                                             {Key::BackTab, kEventShiftTab}, {Key::Esc, kEventEsc},
-                                             {Key::Up, kEventUp}, {Key::Down, kEventDown}};
+  const std::pair<Key, int16_t> endings[] = {
+      {Key::Enter, kEventEnter}, {Key::Tab, kEventTab}, {Key::BackTab, kEventShiftTab},
+      {Key::Esc, kEventEsc},     {Key::Up, kEventUp},   {Key::Down, kEventDown}};
   for (const auto& [key, kind] : endings) {
     int16_t got = 0;
     EXPECT_EQ(Edit(Typed("64", {Event::KeyPress(key)}), &got), "64");

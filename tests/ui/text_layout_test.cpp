@@ -18,7 +18,7 @@ TEST(TextLayout, EachModeAtWidthTen) {
       {2, "abcdefghijklmno", {"abcdefghij", "klmno"}},
       {3, "one two three four", {"one two", "three four"}},
       {3, "abcdefghijklmno pq", {"abcdefghij", "klmno pq"}},  // a long word breaks at the edge
-      {3, "   lead in text", {"   lead in", "text"}},          // leading blanks stay
+      {3, "   lead in text", {"   lead in", "text"}},         // leading blanks stay
       {3, "", {""}},
       {3, " ", {" "}},
       {4, "mid", {"   mid"}},
