@@ -1,7 +1,151 @@
 #include "entry/age_data_screen.h"
 
-namespace velmora {
+#include <array>
+#include <optional>
+#include <string_view>
 
-void AgeDataScreen(Session& /*s*/) {}
+#include "entry/item_list.h"
+#include "entry/screen_output.h"
+#include "plan/rounding.h"
+#include "ui/entry_box.h"
+#include "ui/number_text.h"
+
+namespace velmora {
+namespace {
+
+constexpr int16_t kWindow = 1;
+constexpr int16_t kValueCol = 44;
+// The typed text is echoed from here to the window's right edge.
+constexpr int16_t kEchoCol = 45;
+constexpr int16_t kEchoWidth = 75 - kEchoCol + 1;
+constexpr ScreenArea kWindowArea{3, 4, 24, 75};
+constexpr ScreenArea kReturnLine{7, 35, 7, 53};
+
+enum AgeItem {
+  kCurrentAge = 1,
+  kRetirementAge,
+  kLifeExpectancy,
+  kSpouseAge,
+  kSpouseRetirement,
+  kSpouseLife
+};
+
+struct AgeRow {
+  std::string_view label;
+  int16_t PlanInputs::*field;
+};
+
+// Items 1 to 6, on window rows 6 to 11.
+constexpr std::array<AgeRow, 6> kAgeRows{{
+    {"Current Age, (ie/ 62, max. = 65)", &PlanInputs::currentAge},
+    {"Retirement Age, (min.= 62, max. = 70)", &PlanInputs::retirementAge},
+    {"Life Expectancy, (max of 99)", &PlanInputs::lifeExpectancy},
+    {"Spouse's age, (Enter 0 if not married)", &PlanInputs::spouseAge},
+    {"Spouse's Retirement Age,(min 62,max 70)", &PlanInputs::spouseRetirementAge},
+    {"Spouse's Life Expectancy, (max of 99)", &PlanInputs::spouseLifeExpectancy},
+}};
+
+constexpr std::array<PlacedText, 4> kTexts{{
+    {2, 15, "Enter your selected age data, in even years."},
+    {3, 4, "(Decimals will not be used and will be dropped in subsequent screens.)"},
+    {4, 33, "RETURN TO MAIN MENU"},
+    {19, 5, " Locate item with arrow keys, press Enter to select it, Enter data"},
+}};
+
+int16_t RowOf(int item) {
+  return static_cast<int16_t>(item + 5);
+}
+
+void Draw(ui::Kit& kit, const PlanInputs& in) {
+  PrintAll(kit, kTexts);
+  for (int item = 1; item <= 6; ++item) {
+    const AgeRow& row = kAgeRows[item - 1];
+    PrintAt(kit, RowOf(item), 4, row.label);
+    PrintAt(kit, RowOf(item), kValueCol, ui::NumberText(in.*row.field));
+  }
+}
+
+void Highlight(ui::Kit& kit, int item) {
+  const auto row = static_cast<int16_t>(item + 8);
+  PaintHighlight(kit, kWindowArea, item == 0 ? kReturnLine : ScreenArea{row, 47, row, 48});
+}
+
+// Every test of an age is made on the number as typed; only the stored value drops the
+// fraction (19.5 passes "above 19" and stores 19).
+bool Accepts(const PlanInputs& in, int item, double v) {
+  switch (item) {
+    case kCurrentAge:
+      return v > 19 && v < 66;
+    case kRetirementAge:
+      return v > 61 && v < 71 && v >= in.currentAge && v < in.lifeExpectancy;
+    case kLifeExpectancy:
+      return v > in.currentAge && v > in.retirementAge && v < 100;
+    case kSpouseAge:
+      return v <= in.spouseRetirementAge && v < in.spouseLifeExpectancy;
+    case kSpouseRetirement:
+      return in.spouseAge > 0 && v >= in.spouseAge && v > 61 && v < 71 &&
+             v < in.spouseLifeExpectancy;
+    case kSpouseLife:
+      return in.spouseAge > 0 && v > in.spouseAge && v > in.spouseRetirementAge && v < 100;
+    default:
+      return false;
+  }
+}
+
+// Only called once Accepts has held, so v lies between 19 and 99.
+int16_t WholeYears(double v) {
+  return static_cast<int16_t>(TruncateTowardZero(v));
+}
+
+void RecordNotMarried(PlanInputs& in) {
+  in.spouseAge = in.spouseRetirementAge = in.spouseLifeExpectancy = in.ageDifference = 0;
+}
+
+// The other ages follow a new current age so that none falls below it.
+void FollowCurrentAge(PlanInputs& in) {
+  if (in.currentAge >= in.retirementAge) in.retirementAge = in.currentAge;
+  if (in.currentAge >= in.lifeExpectancy)
+    in.lifeExpectancy = static_cast<int16_t>(in.currentAge + 1);
+  if (in.spouseAge > 0) in.ageDifference = static_cast<int16_t>(in.currentAge - in.spouseAge);
+}
+
+// What the row of the item shows after the entry, or nothing when it was ignored.
+std::optional<std::string_view> EnterAge(PlanInputs& in, int item, double v,
+                                         std::string_view typed) {
+  if (item == kSpouseAge) {
+    if (v < 20) {
+      RecordNotMarried(in);
+      return "0";
+    }
+    // The spouse's other two ages get their defaults even when the age itself is then
+    // ignored; leaving the screen clears them again for a worker still single.
+    if (in.spouseRetirementAge == 0) in.spouseRetirementAge = 70;
+    if (in.spouseLifeExpectancy == 0) in.spouseLifeExpectancy = 99;
+  }
+  if (!Accepts(in, item, v)) return std::nullopt;
+  in.*kAgeRows[item - 1].field = WholeYears(v);
+  if (item == kCurrentAge) FollowCurrentAge(in);
+  if (item == kSpouseAge) in.ageDifference = static_cast<int16_t>(in.currentAge - in.spouseAge);
+  return typed;
+}
+
+void EnterItem(Session& s, int item) {
+  const std::string typed = ui::ReadEntryText(s.kit, 17, 18, 67, kIfCorrectPrompt);
+  if (typed.empty()) return;
+  if (const auto shown = EnterAge(s.plan.inputs, item, ui::ReadNumber(typed), typed))
+    Overwrite(s.kit, RowOf(item), kEchoCol, kEchoWidth, kEchoCol, *shown);
+}
+
+}  // namespace
+
+void AgeDataScreen(Session& s) {
+  OpenInputWindow(s.kit, kWindow, 4, 3, 23, 77, 0, 0, "Age/Spouse Data");
+  Draw(s.kit, s.plan.inputs);
+  RunItemList(s.kit, ItemList{6, std::nullopt, [&](int item) { Highlight(s.kit, item); },
+                              [&](int item) { EnterItem(s, item); }});
+  CloseInputWindow(s.kit, kWindow);
+  PlanInputs& in = s.plan.inputs;
+  if (in.spouseAge == 0) in.spouseRetirementAge = in.spouseLifeExpectancy = 0;
+}
 
 }  // namespace velmora

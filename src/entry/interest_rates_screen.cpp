@@ -1,7 +1,100 @@
 #include "entry/interest_rates_screen.h"
 
-namespace velmora {
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
 
-void InterestRatesScreen(Session& /*s*/) {}
+#include "entry/float_entry.h"
+#include "entry/item_list.h"
+#include "entry/screen_output.h"
+#include "ui/entry_box.h"
+#include "ui/number_text.h"
+
+namespace velmora {
+namespace {
+
+constexpr int16_t kWindow = 6;
+constexpr int16_t kValueCol = 40;
+constexpr int16_t kValueWidth = 75 - kValueCol + 1;  // to the window's right edge
+constexpr ScreenArea kWindowArea{3, 4, 24, 75};
+constexpr ScreenArea kReturnLine{12, 34, 12, 52};
+constexpr float kHighestRate = 100;
+
+// Item 1 is the "(% year)" row; the rates are items 2 to 4 on window rows 11 to 13.
+constexpr int kFirstRate = 2;
+constexpr int kInflation = 3;
+
+struct RateRow {
+  std::string_view label;
+  float PlanInputs::*field;
+};
+constexpr std::array<RateRow, 3> kRateRows{{
+    {"Interest rate = ", &PlanInputs::interestRate},
+    {"Inflation rate = ", &PlanInputs::inflationRate},
+    {"Cost of Living Adjustment = ", &PlanInputs::colaRate},
+}};
+
+constexpr std::array<PlacedText, 8> kTexts{{
+    {2, 2, "The value of the future benefits you receive will depend upon a number", 3},
+    {3, 2, "of money related factors, including the Interest you can make on early ", 3},
+    {4, 2, "benefit payments, Inflation and the Cost Of Living Adjustments, COLA,", 3},
+    {5, 2, "that will be allowed. (See Instructions menu)", 3},
+    {7, 2, "Enter your estimate for each factor, in percent per year.", 3},
+    {9, 32, "RETURN TO MAIN MENU", 3},
+    {10, 12, "(% year)", 3},
+    {19, 5, " Locate item with arrow keys, press Enter to select it, Enter data"},
+}};
+
+int16_t RowOf(int item) {
+  return static_cast<int16_t>(item + 9);
+}
+const RateRow& RateOf(int item) {
+  return kRateRows[item - kFirstRate];
+}
+
+void ShowRates(ui::Kit& kit, const PlanInputs& in) {
+  for (int item = kFirstRate; item <= 4; ++item)
+    Overwrite(kit, RowOf(item), kValueCol, kValueWidth, kValueCol,
+              ui::NumberText(in.*RateOf(item).field), 3);
+}
+
+void Draw(ui::Kit& kit, const PlanInputs& in) {
+  PrintAll(kit, kTexts);
+  for (int item = kFirstRate; item <= 4; ++item)
+    PrintAt(kit, RowOf(item), 8, RateOf(item).label, 3);
+  ShowRates(kit, in);
+}
+
+void Highlight(ui::Kit& kit, int item) {
+  const auto row = static_cast<int16_t>(item + 12);
+  PaintHighlight(kit, kWindowArea, item == 0 ? kReturnLine : ScreenArea{row, 43, row, 45});
+}
+
+// A rate above 100 is stored as 100, however large it was typed. Inflation of -100 %
+// or less would leave no money value at all, so it is refused.
+void StoreRate(PlanInputs& in, int item, double typed) {
+  if (item == kInflation && typed <= -100) return;
+  if (const auto rate = FloatEntry(std::min<double>(typed, kHighestRate)))
+    in.*RateOf(item).field = *rate;
+}
+
+void EnterRate(Session& s, int item) {
+  const std::string typed = ui::ReadEntryText(s.kit, 19, 20, 67, kIfCorrectPrompt);
+  PlanInputs& in = s.plan.inputs;
+  if (!typed.empty()) StoreRate(in, item, ui::ReadNumber(typed));
+  for (const RateRow& row : kRateRows) in.*row.field = std::min(in.*row.field, kHighestRate);
+  ShowRates(s.kit, in);
+}
+
+}  // namespace
+
+void InterestRatesScreen(Session& s) {
+  OpenInputWindow(s.kit, kWindow, 4, 3, 23, 77, 0, 0, "Interest Rates");
+  Draw(s.kit, s.plan.inputs);
+  RunItemList(s.kit, ItemList{4, 1, [&](int item) { Highlight(s.kit, item); },
+                              [&](int item) { EnterRate(s, item); }});
+  CloseInputWindow(s.kit, kWindow);
+}
 
 }  // namespace velmora

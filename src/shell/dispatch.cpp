@@ -1,10 +1,14 @@
 #include <array>
 
+#include "engine/calculation.h"
 #include "entry/age_data_screen.h"
 #include "entry/benefit_base_screen.h"
 #include "entry/income_tax_screen.h"
 #include "entry/interest_rates_screen.h"
 #include "instructions/instruction_pages.h"
+#include "results/comparison_table.h"
+#include "results/print_report.h"
+#include "results/results_summary.h"
 #include "shell/error_trap.h"
 #include "shell/exit_screen.h"
 #include "shell/startup.h"
@@ -23,12 +27,26 @@ void ShowPage(Session& s) {
   Page(s.kit);
 }
 
-const std::array<Action, 13> kActions{{
+// Both results commands calculate anew, so they always show the inputs of the moment.
+void ShowResults(Session& s) {
+  RunCalculation(s.plan);
+  ShowResultsSummary(s);
+  ShowComparisonTable(s);
+}
+
+void PrintResults(Session& s) {
+  RunCalculation(s.plan);
+  PrintReport(s);
+}
+
+const std::array<Action, 15> kActions{{
     {1, 1, ShowExitScreen},
     {2, 1, AgeDataScreen},
     {2, 2, BenefitBaseScreen},
     {2, 3, InterestRatesScreen},
     {2, 4, IncomeTaxScreen},
+    {3, 1, ShowResults},
+    {3, 2, PrintResults},
     {4, 1, ShowPage<ShowGeneralInstructions>},
     {4, 2, ShowPage<ShowAgeDataInstructions>},
     {4, 3, ShowPage<ShowBenefitBaseInstructions>},

@@ -1,0 +1,82 @@
+#include "entry/income_table_view.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "entry/screen_output.h"
+#include "ui/number_text.h"
+
+namespace velmora {
+namespace {
+
+constexpr int16_t kHeaderRow = 5;
+constexpr int kRowsPerBlock = 12;
+constexpr int16_t kTableWidth = 74;
+constexpr int kBlockWidth = 38;  // window columns from one block to the next
+constexpr int kCellWidth = 8;
+constexpr int kFirstValueCol = 10;
+constexpr ScreenArea kWindowArea{3, 3, 24, 75};
+constexpr ScreenArea kReturnLine{6, 3, 6, 40};
+
+int16_t Shifted(int col, int position) {
+  return static_cast<int16_t>(col + kBlockWidth * position);
+}
+
+// The window column where the value of the cell at c stands.
+int16_t ValueCol(TableCursor c, int firstBlock) {
+  return Shifted(kFirstValueCol + kCellWidth * (c.column % 4), BlockOf(c.column) - firstBlock);
+}
+
+int FirstAge(int block) {
+  return 62 + kRowsPerBlock * block;
+}
+
+int LastAgeShown(const Plan& plan, int block) {
+  return std::min(FirstAge(block) + kRowsPerBlock - 1,
+                  static_cast<int>(plan.inputs.lifeExpectancy));
+}
+
+void DrawBlockHeader(ui::Kit& kit, const Plan& plan, int block, int position) {
+  if (FirstAge(block) <= LastAgeShown(plan, block))
+    PrintAt(kit, kHeaderRow, Shifted(1, position), " Age / Earned / Other / Deduction");
+}
+
+}  // namespace
+
+// Left to right, so that a value too long for its eight columns is cut by the next one.
+void DrawTableRow(ui::Kit& kit, const Plan& plan, int tableRow, int firstBlock) {
+  const auto row = static_cast<int16_t>(kHeaderRow + tableRow);
+  PrintAt(kit, row, 1, std::string(kTableWidth, ' '));
+  for (int position = 0; position < 2; ++position) {
+    const int age = FirstAge(firstBlock + position) + tableRow - 1;
+    if (age > LastAgeShown(plan, firstBlock + position)) continue;
+    PrintAt(kit, row, Shifted(2, position), ui::NumberText(static_cast<int16_t>(age)));
+    for (int k = 0; k < 3; ++k)
+      PrintAt(kit, row, Shifted(kFirstValueCol + kCellWidth * k, position),
+              ui::NumberText((plan.tables.*TableOf(k))[age]));
+  }
+}
+
+int FirstBlockShown(TableCursor c) {
+  return BlockOf(c.column) == 2 ? 1 : 0;
+}
+
+void DrawTableBlocks(ui::Kit& kit, const Plan& plan, int firstBlock) {
+  PrintAt(kit, kHeaderRow, 1, std::string(kTableWidth, ' '));
+  DrawBlockHeader(kit, plan, firstBlock, 0);
+  DrawBlockHeader(kit, plan, firstBlock + 1, 1);
+  for (int tableRow = 1; tableRow <= kRowsPerBlock; ++tableRow)
+    DrawTableRow(kit, plan, tableRow, firstBlock);
+}
+
+void HighlightTableCursor(ui::Kit& kit, TableCursor c, int firstBlock) {
+  if (c.row == 0) return PaintHighlight(kit, kWindowArea, kReturnLine);
+  // The window's row r and column v are screen row r + 3 and column v + 2; the
+  // highlight covers five places after the sign.
+  const auto row = static_cast<int16_t>(c.row + 8);
+  const auto first = static_cast<int16_t>(ValueCol(c, firstBlock) + 3);
+  PaintHighlight(kit, kWindowArea, ScreenArea{row, first, row, static_cast<int16_t>(first + 4)});
+}
+
+}  // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+// How the income table stands in its window. Two blocks of twelve ages fit side by
+// side: blocks 0 and 1, or, while the cursor is in block 2, blocks 1 and 2.
+
+#include <string_view>
+
+#include "entry/income_table_cursor.h"
+#include "plan/plan.h"
+#include "ui/kit.h"
+
+namespace velmora {
+
+inline constexpr std::string_view kReturnLineText = "Data Is Correct - Return to Main Menu";
+
+// The block shown on the left while the cursor is at c.
+int FirstBlockShown(TableCursor c);
+
+// Draws the headers and age rows of firstBlock and the block after it, up to the
+// worker's life expectancy, over whatever the table area showed before.
+void DrawTableBlocks(ui::Kit& kit, const Plan& plan, int firstBlock);
+
+void HighlightTableCursor(ui::Kit& kit, TableCursor c, int firstBlock);
+
+// Draws one row (1 to 12) of the two blocks shown. After an entry this shows the new
+// value with nothing of the old one beside it, and cuts a long one at the next column
+// just as the first drawing does.
+void DrawTableRow(ui::Kit& kit, const Plan& plan, int tableRow, int firstBlock);
+
+}  // namespace velmora

@@ -1,0 +1,51 @@
+#include "results/print_report.h"
+
+#include <functional>
+#include <string>
+
+#include "results/report_lines.h"
+#include "shell/error_trap.h"
+#include "shell/main_screen.h"
+
+namespace velmora {
+namespace {
+
+// Where a printer message appears: over the middle of the main screen, in the colours
+// of the windows, so it reads clearly against the dotted background.
+constexpr int16_t kMessageRow = 10;
+constexpr int16_t kMessageColumn = 1;
+
+bool AskPrinterReady(ui::Kit& kit) {
+  const std::string text =
+      std::string("|||||") +
+      "    Please be sure that your printer is ready prior to continuing.||||||" +
+      "               Press TAB to select and then Press ENTER|";
+  return kit.AlertBox(1, text, 6, 5, 21, 75, "Yes. Continue", "Return to Main Menu", "") != 2;
+}
+
+// Every attempt puts the text cursor back in the message place. A retry first redraws
+// the main screen, so that the message the user has just answered goes away and a new
+// one never mixes with the remains of an old one.
+void PrintStep(Session& s, const std::function<void()>& output) {
+  bool retry = false;
+  RunOutputStep(s, [&] {
+    if (retry) RedrawMainScreen(s);
+    retry = true;
+    s.kit.LocateCursor(kMessageRow, kMessageColumn);
+    s.kit.SetColor(0, 7);
+    output();
+  });
+}
+
+}  // namespace
+
+void PrintReport(Session& s) {
+  if (!AskPrinterReady(s.kit)) return;
+  for (const std::string& line : ReportLines(s.plan)) {
+    PrintStep(s, [&] { s.printer.PrintLine(line); });
+  }
+  PrintStep(s, [&] { s.printer.EndReport(); });
+  RedrawMainScreen(s);
+}
+
+}  // namespace velmora

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/session.h"
+
+namespace velmora {
+
+// Asks the user to make the printer ready, then prints the report line by line; printer
+// trouble is reported and the failed line tried again until it goes through or the user
+// gives up with Esc.
+void PrintReport(Session& s);
+
+}  // namespace velmora

@@ -1,0 +1,92 @@
+#include "results/report_lines.h"
+
+#include "engine/calculation.h"
+#include "plan/rounding.h"
+#include "results/comparison_text.h"
+
+namespace velmora {
+namespace {
+
+// Values start in column 50, after the labels.
+constexpr size_t kLabelWidth = 49;
+
+std::string Padded(std::string label) {
+  if (label.size() < kLabelWidth) label.resize(kLabelWidth, ' ');
+  return label;
+}
+
+template <typename... Numbers>
+std::string DataLine(const char* label, Numbers... values) {
+  std::string line = Padded(label);
+  ((line += ui::PrintForm(ui::NumberText(values))), ...);
+  return line;
+}
+
+// The spouse's base on paper is in whole dollars.
+int16_t SpouseBase(const PlanInputs& in) {
+  if (in.spouseAge <= 0) return 0;
+  return static_cast<int16_t>(RoundHalfEven(in.monthlyBenefit * 0.5));
+}
+
+void AddInputData(std::vector<std::string>& lines, const PlanInputs& in) {
+  lines.insert(lines.end(), 5, "");
+  lines.push_back("Your Input Data" + std::string(34, ' ') + "Self Spouse");
+  lines.emplace_back();
+  lines.push_back(DataLine("Current Age", in.currentAge, in.spouseAge));
+  lines.push_back(DataLine("Retirement Age", in.retirementAge, in.spouseRetirementAge));
+  lines.push_back(DataLine("Life Expectancy", in.lifeExpectancy, in.spouseLifeExpectancy));
+  lines.push_back(
+      DataLine("Your Soc Sec BASE monthly payment, $", in.monthlyBenefit, SpouseBase(in)));
+  lines.push_back(DataLine("Interest rate on early receipt of benefits, %/yr", in.interestRate));
+  lines.push_back(DataLine("Inflation rate, %/yr", in.inflationRate));
+  lines.push_back(DataLine("Annual Cost of Living Adjustment (COLA), %/yr", in.colaRate));
+  lines.push_back(
+      DataLine("Penalty for early start, $/mo", in.earlyReduction, in.spouseEarlyReduction));
+  lines.push_back(DataLine("Benefit for late start, $/mo", in.lateCredit) + "  NA");
+  lines.insert(lines.end(), 2, "");
+}
+
+void AddHeading(std::vector<std::string>& lines) {
+  lines.emplace_back(
+      "                   ---- BASE CASE ---- ---- OPTION CASE---- --- DIFFERENCE ---");
+  lines.emplace_back(kComparisonCaptions);
+  lines.emplace_back(kComparisonUnits);
+}
+
+// Advances the print head of the current (last) line to column (1-based); a head already
+// past it starts a new line indented to the column.
+void TabTo(std::vector<std::string>& lines, size_t column) {
+  const size_t head = lines.back().size() + 1;
+  if (head > column) lines.emplace_back();
+  lines.back().resize(column - 1, ' ');
+}
+
+void AddAgeRow(std::vector<std::string>& lines, const AgeTables& tables, int16_t age) {
+  lines.push_back(ui::NumberText(age));
+  for (const ComparisonColumn& column : kComparisonColumns) {
+    TabTo(lines, static_cast<size_t>(column.column));
+    lines.back() += ComparisonValueText(tables, column, age);
+  }
+}
+
+void AddClosing(std::vector<std::string>& lines) {
+  lines.emplace_back();
+  lines.emplace_back("The last column shows whether you are ahead (positive values) or behind");
+  lines.emplace_back("(negative values) relative to the Base Case for your normal retirement age.");
+  lines.emplace_back();
+  lines.emplace_back("The year in which this value passes through zero is your breakeven year.");
+}
+
+}  // namespace
+
+std::vector<std::string> ReportLines(const Plan& plan) {
+  std::vector<std::string> lines;
+  AddInputData(lines, plan.inputs);
+  AddHeading(lines);
+  const int16_t lastAge = LastTableAge(plan.inputs);
+  for (int16_t age = kFirstTableAge; age <= lastAge; ++age) AddAgeRow(lines, plan.tables, age);
+  AddClosing(lines);
+  return lines;
+}
+
+}  // namespace velmora

@@ -1,0 +1,17 @@
+#pragma once
+// The printed report as lines of text, without the printer: the input data, the
+// comparison of every age and the closing explanation.
+
+#include <string>
+#include <vector>
+
+#include "plan/plan.h"
+
+namespace velmora {
+
+// Reads a plan after a completed calculation. A value that runs past the start of the
+// next column ends its line; the rest of the row continues on the next line, indented
+// to that column.
+std::vector<std::string> ReportLines(const Plan& plan);
+
+}  // namespace velmora

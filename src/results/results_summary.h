@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/session.h"
+
+namespace velmora {
+
+// The inputs and the derived monthly figures of the worker and the spouse side by side,
+// with the breakeven age when the option starts before the normal retirement age. Shown
+// until a key is pressed; then the main screen comes back.
+void ShowResultsSummary(Session& s);
+
+}  // namespace velmora

@@ -1,0 +1,82 @@
+#include "entry/income_table_cursor.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+struct MoveCase {
+  const char* name;
+  int lifeExpectancy;
+  TableCursor from;
+  TableMove move;
+  TableCursor to;
+};
+
+class TableCursorTest : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(TableCursorTest, Moves) {
+  const MoveCase& c = GetParam();
+  const TableCursor to = MoveTableCursor(c.from, c.move, c.lifeExpectancy);
+  EXPECT_EQ(to.row, c.to.row);
+  EXPECT_EQ(to.column, c.to.column);
+}
+
+using enum TableMove;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableCursorTest,
+    ::testing::Values(
+        // The return line.
+        MoveCase{"UpOnTheReturnLineStays", 85, {0, 0}, kUp, {0, 0}},
+        MoveCase{"RightOnTheReturnLineStays", 85, {0, 0}, kRight, {0, 0}},
+        MoveCase{"LeftOnTheReturnLineStays", 85, {0, 0}, kLeft, {0, 0}},
+        MoveCase{"DownFromTheReturnLine", 85, {0, 0}, kDown, {1, 0}},
+        MoveCase{"UpFromRow1", 85, {1, 5}, kUp, {0, 0}},
+        // Within a block.
+        MoveCase{"LeftOnTheEarnedColumnStays", 85, {3, 0}, kLeft, {3, 0}},
+        MoveCase{"Down", 85, {3, 1}, kDown, {4, 1}},
+        MoveCase{"NoMoveStays", 85, {7, 5}, kNone, {7, 5}},
+        // Life expectancy 70: only block 0, down to row 9.
+        MoveCase{"FootOfEarnedAt70ToOtherOf62", 70, {9, 0}, kDown, {1, 1}},
+        MoveCase{"RightFromDeductionOfRow1At70", 70, {1, 2}, kRight, {1, 0}},
+        MoveCase{"RightFromDeductionOfRow9At70", 70, {9, 2}, kRight, {1, 0}},
+        // Life expectancy 85: blocks 0 and 1.
+        MoveCase{"RightOverTheGapToAge77", 85, {4, 2}, kRight, {4, 4}},
+        MoveCase{"LeftOverTheGapBack", 85, {4, 4}, kLeft, {4, 2}},
+        MoveCase{"RightFromDeductionOfBlock1ToAge62", 85, {4, 6}, kRight, {1, 0}},
+        MoveCase{"FootOfDeductionOf85ToAge62", 85, {12, 6}, kDown, {1, 0}},
+        MoveCase{"FootOfDeductionOf73ToEarnedOf74", 85, {12, 2}, kDown, {1, 4}},
+        MoveCase{"FootOfEarnedOf73", 85, {12, 0}, kDown, {1, 1}},
+        // Life expectancy 80: age 85 is past it.
+        MoveCase{"RightFromDeductionOf73PastTheLastAge", 80, {12, 2}, kRight, {1, 0}},
+        MoveCase{"RightFromDeductionOf68ToAge80", 80, {7, 2}, kRight, {7, 4}},
+        MoveCase{"FootOfOtherOf80", 80, {7, 5}, kDown, {1, 6}},
+        // Block 2, ages 86 to 97, reached when the worker lives past 85.
+        MoveCase{"RightIntoBlock2", 99, {5, 6}, kRight, {5, 8}},
+        MoveCase{"LeftOutOfBlock2", 99, {5, 8}, kLeft, {5, 6}},
+        MoveCase{"UpFromBlock2", 99, {1, 9}, kUp, {0, 0}},
+        MoveCase{"FootOfDeductionOf85IntoBlock2", 99, {12, 6}, kDown, {1, 8}},
+        MoveCase{"FootOfEarnedOf97", 99, {12, 8}, kDown, {1, 9}},
+        MoveCase{"FootOfDeductionOf97ToAge62", 99, {12, 10}, kDown, {1, 0}},
+        MoveCase{"RightFromDeductionOfBlock2WrapsToEarned", 99, {5, 10}, kRight, {5, 0}},
+        MoveCase{"FootOfEarnedOf90", 90, {5, 8}, kDown, {1, 9}},
+        MoveCase{"RightIntoBlock2AtAge88", 90, {3, 6}, kRight, {3, 8}},
+        MoveCase{"RightIntoBlock2PastTheLastAge", 90, {6, 6}, kRight, {1, 0}},
+        // A worker who dies before 62 has no table, but the return line stays reachable.
+        MoveCase{"NoTableUpToTheReturnLine", 60, {1, 0}, kUp, {0, 0}},
+        MoveCase{"NoTableReturnLineStays", 60, {0, 0}, kNone, {0, 0}},
+        MoveCase{"NoTableDown", 60, {0, 0}, kDown, {1, 0}}),
+    [](const ::testing::TestParamInfo<MoveCase>& c) { return std::string(c.param.name); });
+
+TEST(TableCursorAges, RowsOfEachBlock) {
+  EXPECT_EQ(AgeOf({1, 0}), 62);
+  EXPECT_EQ(AgeOf({12, 2}), 73);
+  EXPECT_EQ(AgeOf({1, 4}), 74);
+  EXPECT_EQ(AgeOf({12, 6}), 85);
+  EXPECT_EQ(AgeOf({1, 8}), 86);
+  EXPECT_EQ(AgeOf({12, 10}), 97);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,83 @@
+#pragma once
+// A session on a scripted terminal that keeps every screen the user was shown while a
+// key was awaited, with a printer that can be made to fail chosen output steps.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/error_trap.h"
+#include "shell/main_screen.h"
+#include "shell/session.h"
+#include "ui/kit.h"
+#include "ui/scripted_terminal.h"
+
+namespace velmora {
+
+// Keeps the screen shown at each wait for an event, so a test can look at a screen
+// that a later step has already replaced.
+class RecordingTerminal : public ui::ScriptedTerminal {
+ public:
+  ui::Event NextEvent() override {
+    frames.push_back(shown());
+    return ScriptedTerminal::NextEvent();
+  }
+  std::vector<ui::Screen> frames;
+};
+
+// Records the report; an output step (counted from 0 over all PrintLine and EndReport
+// calls that went through) can be made to fail with chosen conditions first.
+class FakePrinter : public Printer {
+ public:
+  void PrintLine(std::string_view line) override {
+    Attempt();
+    lines.emplace_back(line);
+  }
+  void EndReport() override {
+    Attempt();
+    ++reportsEnded;
+  }
+  void Fail(int step, PrinterCondition condition, int times = 1) {
+    for (int i = 0; i < times; ++i) faults_[step].push_back(condition);
+  }
+  std::vector<std::string> lines;
+  int reportsEnded = 0;
+
+ private:
+  void Attempt() {
+    std::deque<PrinterCondition>& pending = faults_[done_];
+    if (!pending.empty()) {
+      const PrinterCondition condition = pending.front();
+      pending.pop_front();
+      throw PrinterError{condition};
+    }
+    ++done_;
+  }
+  int done_ = 0;
+  std::map<int, std::deque<PrinterCondition>> faults_;
+};
+
+// Whether text stands at row, col of a screen the user was shown.
+inline bool ShowsAt(const ui::Screen& screen, int row, int col, std::string_view text) {
+  return screen.Text(row, col, static_cast<int>(text.size())) == text;
+}
+
+class ResultsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetDefaultInputs(s.plan);
+    SetTaxYearConstants(s.plan);
+    kit.InitMenus();
+    DefineMenus(s);
+  }
+  RecordingTerminal term;
+  ui::Kit kit{term};
+  FakePrinter printer;
+  Session s{kit, printer};
+};
+
+}  // namespace velmora
