@@ -72,11 +72,12 @@ void Highlight(ui::Kit& kit, int item) {
 }
 
 // A rate above 100 is stored as 100, however large it was typed. Inflation of -100 %
-// or less would leave no money value at all, so it is refused.
+// or less would leave no money value at all, so it is refused; the test is made on the
+// float, since -99.999999999 is -100 once it is one.
 void StoreRate(PlanInputs& in, int item, double typed) {
-  if (item == kInflation && typed <= -100) return;
-  if (const auto rate = FloatEntry(std::min<double>(typed, kHighestRate)))
-    in.*RateOf(item).field = *rate;
+  const auto rate = FloatEntry(std::min<double>(typed, kHighestRate));
+  if (!rate || (item == kInflation && *rate <= -100)) return;
+  in.*RateOf(item).field = *rate;
 }
 
 void EnterRate(Session& s, int item) {

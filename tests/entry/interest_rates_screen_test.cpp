@@ -91,6 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
         RateCase{"LargestNegativeFloat", 0, "-3.4E38", -3.4E38f, "-3.4E+38"},
         RateCase{"InflationOfMinus100Refused", 1, "-100", -1.234567E+07f, "-1.234567E+07"},
         RateCase{"InflationBelowMinus100Refused", 1, "-250", -1.234567E+07f, "-1.234567E+07"},
+        // Above -100 as typed, but -100 once it is a float.
+        RateCase{"InflationThatBecomesMinus100Refused", 1, "-99.999999999", -1.234567E+07f,
+                 "-1.234567E+07"},
         RateCase{"InflationAboveMinus100", 1, "-99.5", -99.5f, "-99.5"},
         RateCase{"InterestOfMinus100Kept", 0, "-100", -100, "-100"},
         RateCase{"ColaOfMinus100Kept", 2, "-100", -100, "-100"}),

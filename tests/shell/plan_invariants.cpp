@@ -71,12 +71,12 @@ void CheckMoney(Promises& p, const PlanInputs& in) {
   const struct {
     const char* name;
     float value;
-  } rates[] = {{"interest", in.interestRate},
-               {"inflation", in.inflationRate},
-               {"COLA", in.colaRate}};
+  } rates[] = {
+      {"interest", in.interestRate}, {"inflation", in.inflationRate}, {"COLA", in.colaRate}};
   for (const auto& rate : rates)
-    p.Expect(std::isfinite(rate.value) && rate.value <= 100,
-             std::string(rate.name) + " rate " + std::to_string(rate.value) + " not finite or above 100");
+    p.Expect(std::isfinite(rate.value) && rate.value <= 100, std::string(rate.name) + " rate " +
+                                                                 std::to_string(rate.value) +
+                                                                 " not finite or above 100");
   // The engine divides by 1 + inflation / 100.
   p.Expect(in.inflationRate > -100, "inflation rate of -100 or less");
 }
@@ -89,28 +89,12 @@ void CheckTable(Promises& p, const AgeTable& table, const char* name) {
   }
 }
 
-void CheckTables(Promises& p, const AgeTables& t, bool atMainMenu) {
+// The input tables hold only what a float can; the engine's results may run to
+// infinity on absurd rates (a COLA of -30000 % a year), which the screens show as Inf.
+void CheckInputTables(Promises& p, const AgeTables& t) {
   CheckTable(p, t.earnedIncome, "earned income");
   CheckTable(p, t.otherIncome, "other income");
   CheckTable(p, t.deduction, "deduction");
-  if (!atMainMenu) return;
-  const struct {
-    const AgeTable& table;
-    const char* name;
-  } outputs[] = {{t.baseBenefit, "base benefit"},
-                 {t.optionBenefit, "option benefit"},
-                 {t.baseSpouseBenefit, "base spouse benefit"},
-                 {t.optionSpouseBenefit, "option spouse benefit"},
-                 {t.baseTax, "base tax"},
-                 {t.optionTax, "option tax"},
-                 {t.baseNetIncome, "base net income"},
-                 {t.optionNetIncome, "option net income"},
-                 {t.yearlyDifference, "yearly difference"},
-                 {t.cumulativeDifference, "cumulative difference"},
-                 {t.yearInterest, "year interest"},
-                 {t.accumulatedInterest, "accumulated interest"},
-                 {t.cumulativeWithInterest, "cumulative with interest"}};
-  for (const auto& output : outputs) CheckTable(p, output.table, output.name);
 }
 
 }  // namespace
@@ -123,7 +107,7 @@ std::vector<std::string> BrokenPlanPromises(const Plan& plan, bool atMainMenu) {
   CheckSpouseAges(p, in, atMainMenu);
   CheckMoney(p, in);
   p.Expect(std::isfinite(in.breakevenAge), "breakeven age not finite");
-  CheckTables(p, plan.tables, atMainMenu);
+  CheckInputTables(p, plan.tables);
   return std::move(p).broken();
 }
 

@@ -9,6 +9,8 @@ namespace {
 using ui::Event;
 using ui::Key;
 
+constexpr int kExitButtonRow = 18;
+
 int Below(std::mt19937& rng, int n) {
   return static_cast<int>(rng() % static_cast<unsigned>(n));
 }
@@ -21,9 +23,9 @@ char OneOf(std::mt19937& rng, const char (&chars)[N]) {
 // A number as a user might type it: an age, an amount or a rate, now and then one far
 // out of range, with a sign, a fraction or an exponent.
 std::string TypedNumber(std::mt19937& rng) {
-  static const std::array<const char*, 12> kOddOnes{
-      "19.5", "65.5", "70.9", "-100", "-150", "9999.5", "32768", "-32769",
-      "1E39", "-4e38", "3.4e38", "1D2"};
+  static const std::array<const char*, 14> kOddOnes{
+      "19.5",   "65.5", "70.9",  "-100",   "-150", "9999.5",        "32768",
+      "-32769", "1E39", "-4e38", "3.4e38", "1D2",  "-99.999999999", "99.99999999"};
   switch (Below(rng, 6)) {
     case 0:
       return kOddOnes[Below(rng, kOddOnes.size())];
@@ -34,7 +36,8 @@ std::string TypedNumber(std::mt19937& rng) {
     case 3:
       return std::to_string(Below(rng, 300) - 150);
     case 4:
-      return std::to_string(Below(rng, 100000)) + (Below(rng, 2) ? "" : "E" + std::to_string(Below(rng, 45)));
+      return std::to_string(Below(rng, 100000)) +
+             (Below(rng, 2) ? "" : "E" + std::to_string(Below(rng, 45)));
     default:
       return std::string(1, OneOf(rng, "0123456789.-E ,a"));
   }
@@ -57,11 +60,10 @@ Event RandomKey(std::mt19937& rng) {
     Key key;
   };
   static const std::array<Weighted, 19> kKeys{{
-      {140, Key::Enter}, {70, Key::Esc},    {100, Key::Down},     {60, Key::Up},
-      {50, Key::Right},  {40, Key::Left},   {60, Key::Tab},       {15, Key::BackTab},
-      {15, Key::F10},    {8, Key::Home},    {8, Key::End},        {8, Key::PgUp},
-      {8, Key::PgDn},    {8, Key::Del},     {8, Key::Ins},        {8, Key::Backspace},
-      {20, Key::Char},   {150, Key::Char},  {130, Key::Char},
+      {140, Key::Enter},   {70, Key::Esc},  {100, Key::Down},   {60, Key::Up},    {50, Key::Right},
+      {40, Key::Left},     {60, Key::Tab},  {15, Key::BackTab}, {15, Key::F10},   {8, Key::Home},
+      {8, Key::End},       {8, Key::PgUp},  {8, Key::PgDn},     {8, Key::Del},    {8, Key::Ins},
+      {8, Key::Backspace}, {20, Key::Char}, {150, Key::Char},   {130, Key::Char},
   }};
   int total = 0;
   for (const Weighted& w : kKeys) total += w.weight;
@@ -84,6 +86,17 @@ Event RandomKey(std::mt19937& rng) {
 }  // namespace
 
 void QueueRandomInput(std::mt19937& rng, ui::ScriptedTerminal& term) {
+  // The text cursor shows only while an entry is typed: most of the time a number then.
+  if (term.cursor().visible && Below(rng, 10) < 7) {
+    term.Type(TypedNumber(rng)).Press(Below(rng, 5) ? Key::Enter : Key::Esc);
+    return;
+  }
+  // Leaving the program is one Enter away on the exit screen; taken every time, it
+  // would keep every session short.
+  if (term.Text(kExitButtonRow).find("< Exit to DOS >") != std::string::npos && Below(rng, 20)) {
+    term.Press(Below(rng, 2) ? Key::Esc : Key::Tab);
+    return;
+  }
   const int kind = Below(rng, 100);
   if (kind < 6) {
     term.Type(TypedNumber(rng)).Press(Key::Enter);

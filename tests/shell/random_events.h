@@ -9,7 +9,8 @@
 
 namespace velmora {
 
-// Queues the next burst of input: one event, or a typed number and Enter.
+// Queues the next burst of input: one event, or a typed number and Enter (most often
+// while an entry box waits for one).
 void QueueRandomInput(std::mt19937& rng, ui::ScriptedTerminal& term);
 
 }  // namespace velmora

@@ -75,10 +75,34 @@ const ui::Screen& FreshMainScreen(int16_t colorMode) {
   return at->second;
 }
 
+std::string ScreenText(const ui::Screen& screen) {
+  std::string text;
+  for (int row = 1; row <= ui::kScreenRows; ++row) text += screen.Text(row) + "\n";
+  return text;
+}
+
+// The screen as plain text for a failure report: the dots of the main screen as ".",
+// frames and other glyphs of the PC character set as "+".
 std::string ScreenDump(const ui::Screen& screen) {
   std::string dump;
-  for (int row = 1; row <= ui::kScreenRows; ++row) dump += "|" + screen.Text(row) + "|\n";
+  for (int row = 1; row <= ui::kScreenRows; ++row) {
+    std::string line = screen.Text(row);
+    for (char& c : line) {
+      const auto code = static_cast<unsigned char>(c);
+      if (code >= 128) c = code == 250 ? '.' : '+';
+    }
+    dump += "|" + line + "|\n";
+  }
   return dump;
+}
+
+std::string InputsDump(const PlanInputs& in) {
+  std::ostringstream text;
+  text << "ages " << in.currentAge << "/" << in.retirementAge << "/" << in.lifeExpectancy
+       << ", spouse " << in.spouseAge << "/" << in.spouseRetirementAge << "/"
+       << in.spouseLifeExpectancy << ", benefit " << in.monthlyBenefit << ", rates "
+       << in.interestRate << "/" << in.inflationRate << "/" << in.colaRate;
+  return text.str();
 }
 
 std::string FirstDifference(const ui::Screen& got, const ui::Screen& wanted) {
@@ -108,8 +132,9 @@ const std::vector<std::pair<std::string, std::string>> kLandmarks{
     {"results summary", "Your Input Data"},
     {"comparison table", "Use UP/Down keys to scroll data."},
     {"printer message", "Press any key to continue"},
+    // Seen only once the program has ended.
+    {"goodbye screen", "Thank you for using the Velmora"},
 };
-constexpr const char* kGoodbye = "Thank you for using the Velmora";
 
 // Notices when no event has been asked for in a long time: a screen spinning without
 // waiting for input. It names the seed and stops the run.
@@ -186,7 +211,7 @@ class SoakTerminal : public ui::ScriptedTerminal {
   }
   void NoteLandmarks() {
     if (seen_.size() >= kLandmarks.size()) return;
-    const std::string text = ScreenDump(shown());
+    const std::string text = ScreenText(shown());
     for (const auto& [name, landmark] : kLandmarks)
       if (text.find(landmark) != std::string::npos) seen_.insert(name);
   }
@@ -212,7 +237,8 @@ std::string SoakSeed(uint32_t seed, long events, Watchdog& dog, std::set<std::st
     term.StartSession();
     auto failure = [&](const std::string& what) {
       return what + " (session " + std::to_string(session) + ", event " +
-             std::to_string(term.delivered()) + ")\n" + ScreenDump(kit.screen());
+             std::to_string(term.delivered()) + "; " + InputsDump(s.plan.inputs) + ")\n" +
+             ScreenDump(kit.screen());
     };
     try {
       StartVelmora(s);
@@ -221,9 +247,9 @@ std::string SoakSeed(uint32_t seed, long events, Watchdog& dog, std::set<std::st
         RunMainLoopOnce(s);
       }
     } catch (const ProgramExit&) {
-      if (ScreenDump(kit.screen()).find(kGoodbye) == std::string::npos)
+      if (ScreenText(kit.screen()).find(kLandmarks.back().second) == std::string::npos)
         return failure("the program ended without its goodbye screen");
-      seen.insert("goodbye screen");
+      seen.insert(kLandmarks.back().first);
     } catch (const ui::ScriptExhausted&) {
       return "";
     } catch (const SoakFailure& fault) {
@@ -258,12 +284,12 @@ TEST(SoakTest, RandomSessionsKeepThePlanInRangeAndGiveTheMainMenuBack) {
     std::fflush(stdout);
     dog.Seed(seed);
     const std::string failure = SoakSeed(seed, events, dog, seen);
-    EXPECT_EQ(failure, "") << "seed " << seed << ", replay with VELMORA_SOAK_SEED=" << seed;
+    EXPECT_TRUE(failure.empty()) << "seed " << seed << " (replay with VELMORA_SOAK_SEED=" << seed
+                                 << "): " << failure;
   }
   if (replay > 0) return;
   for (const auto& [name, landmark] : kLandmarks)
     EXPECT_TRUE(seen.count(name)) << "the soak never reached the " << name;
-  EXPECT_TRUE(seen.count("goodbye screen")) << "the soak never left the program";
 }
 
 }  // namespace
