@@ -10,8 +10,8 @@
 #   e2e_assert_exit_status 0
 #
 # Each test gets its own tmux server on a socket in a temporary folder, one window of
-# exactly 80 x 25 without a status line, a UTF-8 locale and TERM=tmux-256color (or
-# xterm-256color where that terminfo entry is missing). The pane stays after the program
+# exactly 80 x 25 (or E2E_ROWS x E2E_COLS) without a status line, a UTF-8 locale and
+# TERM=tmux-256color (or xterm-256color where that terminfo entry is missing). The pane stays after the program
 # ends, so the screen it leaves behind can still be read. Everything is removed on exit;
 # a test that sets its own EXIT trap calls e2e_cleanup from it.
 
@@ -22,6 +22,8 @@ E2E_ENV=()                      # extra VAR=value settings for the program, e.g.
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/velmora-e2e.XXXXXX")
 E2E_SOCKET="$E2E_DIR/tmux.sock"
 E2E_EXIT_STATUS=""
+E2E_ROWS=${E2E_ROWS:-25}
+E2E_COLS=${E2E_COLS:-80}
 
 # Bash counts characters, not bytes, in the locale of the test itself.
 export LC_ALL=C.UTF-8
@@ -62,27 +64,46 @@ e2e_fail() {
   exit 1
 }
 
-# Starts the program with its arguments in a fresh 80 x 25 window.
-e2e_start() {
-  [ -x "${1:-}" ] || { echo "FAIL: no program to test at '${1:-}'" >&2; exit 1; }
+# A new tmux session of E2E_ROWS x E2E_COLS (80 x 25 unless set before) running the
+# command given.
+e2e_new_session() {
   cat >"$E2E_DIR/tmux.conf" <<CONF
 set -g status off
 set -g remain-on-exit on
 set -g remain-on-exit-format ""
 set -g default-terminal $E2E_TERM
-set -g default-size 80x25
+set -g default-size ${E2E_COLS}x${E2E_ROWS}
 set -g escape-time 0
 CONF
+  e2e_tmux -f "$E2E_DIR/tmux.conf" new-session -d -s e2e -x "$E2E_COLS" -y "$E2E_ROWS" \
+    env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM="$E2E_TERM" "${E2E_ENV[@]}" "$@" ||
+    { echo "FAIL: tmux would not start" >&2; exit 1; }
+  local size wanted="${E2E_ROWS}x${E2E_COLS}"
+  size=$(e2e_tmux display -p -t e2e '#{window_height}x#{window_width} #{pane_height}x#{pane_width}')
+  [ "$size" = "$wanted $wanted" ] || e2e_fail "the window is $size, not $wanted"
+}
+
+# Starts the program with its arguments in a fresh window.
+e2e_start() {
+  [ -x "${1:-}" ] || { echo "FAIL: no program to test at '${1:-}'" >&2; exit 1; }
   # A small shell runs the program and writes down how it ended: under load tmux may
   # leave the program's exit unreaped and never learn its status.
   rm -f "$E2E_DIR/status"
-  e2e_tmux -f "$E2E_DIR/tmux.conf" new-session -d -s e2e -x 80 -y 25 \
-    env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM="$E2E_TERM" "${E2E_ENV[@]}" \
-    sh -c '"$@"; echo $? >"$0"' "$E2E_DIR/status" "$@" ||
-    { echo "FAIL: tmux would not start" >&2; exit 1; }
-  local size
-  size=$(e2e_tmux display -p -t e2e '#{window_height}x#{window_width} #{pane_height}x#{pane_width}')
-  [ "$size" = "25x80 25x80" ] || e2e_fail "the window is $size, not 25x80"
+  e2e_new_session sh -c '"$@"; echo $? >"$0"' "$E2E_DIR/status" "$@"
+}
+
+# Starts an interactive shell (prompt "e2e$ ", no history file) in a fresh window, for
+# tests that run the program from a shell as a user does and look at the shell after it.
+E2E_PROMPT='e2e$ '
+e2e_start_shell() {
+  e2e_new_session env PS1="$E2E_PROMPT" HISTFILE= bash --norc --noprofile -i
+  e2e_wait_for "${E2E_PROMPT% }"  # the pane's text has no trailing blanks
+}
+
+# Types a command line into the shell of e2e_start_shell and presses Enter.
+e2e_command() {
+  e2e_type "$1"
+  e2e_keys Enter
 }
 
 # tmux key names: Enter Tab BTab Escape Up Down Left Right Home End PPage NPage DC IC
