@@ -193,6 +193,9 @@ class SoakTerminal : public ui::ScriptedTerminal {
 
   ui::Event NextEvent() override {
     if (inputsLoaded_) CheckPlan(false);
+    // The first event of a turn is read with the main menu just shown.
+    if (sinceMainMenu_ == 0 && inputsLoaded_ && cursor().visible)
+      throw SoakFailure{"the text cursor shows on the main menu"};
     NoteLandmarks();
     if (++sinceMainMenu_ > kMostEventsAwayFromMenu)
       throw SoakFailure{"no way back to the main menu in " +
