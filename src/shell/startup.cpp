@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-void RunVelmora(Session& s) {
+void RunVelmora(Session& s, const std::optional<Plan>& startPlan) {
   ui::Kit& kit = s.kit;
   kit.InitMenus();
   kit.InitWindows();
@@ -19,6 +19,7 @@ void RunVelmora(Session& s) {
   if (choice == 3) ShowExitScreen(s);
   SetDefaultInputs(s.plan);
   SetTaxYearConstants(s.plan);
+  if (startPlan) s.plan = *startPlan;
   RedrawMainScreen(s);
   while (true) RunMainLoopOnce(s);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "shell/session.h"
 
 namespace velmora {
 
 // The title box, the defaults and the main screen, then the main loop, which runs
-// until the exit screen or the error trap ends the program.
-void RunVelmora(Session& s);
+// until the exit screen or the error trap ends the program. A start plan (from a plan
+// file) takes the place of the defaults.
+void RunVelmora(Session& s, const std::optional<Plan>& startPlan = std::nullopt);
 
 // One turn of the main loop: one menu-bar interaction, then every pending choice.
 void RunMainLoopOnce(Session& s);
