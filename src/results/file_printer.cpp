@@ -50,7 +50,10 @@ void FilePrinter::AbandonReport() {
 
 void FilePrinter::Open() {
   if (fd_ >= 0) return;
-  fd_ = open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_CLOEXEC, 0644);
+  // A device that is missing (a printer unplugged) must not come back as a regular file
+  // in /dev; any other missing file is created.
+  const int create = path_.starts_with("/dev/") ? 0 : O_CREAT;
+  fd_ = open(path_.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | create, 0644);
   if (fd_ < 0) throw PrinterError{ConditionOfOpenError(errno)};
 }
 

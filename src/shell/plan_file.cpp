@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -67,30 +66,39 @@ struct FileFields {
   std::optional<int16_t> spouseRetirementAge, spouseLifeExpectancy;
   struct Table {
     AgeTable AgeTables::*table;
-    const char* name;
+    std::string name;
     const json* entries;
   };
   std::vector<Table> tables;
   bool applyDeductionFloors = true;
 };
 
-using FieldReader = std::function<void(const json&, Plan&, FileFields&)>;
+// Reads one field, named as in the file, into the plan or the pending fields.
+using FieldReader = std::function<void(const std::string&, const json&, Plan&, FileFields&)>;
 
 template <int16_t PlanInputs::*kField>
-FieldReader AgeField(const char* name, int low, int high) {
-  return [=](const json& v, Plan& plan, FileFields&) {
+FieldReader WholeField(int low, int high) {
+  return [=](const std::string& name, const json& v, Plan& plan, FileFields&) {
     plan.inputs.*kField = Whole(v, name, low, high);
   };
 }
 
-template <float PlanInputs::*kField>
-FieldReader RateField(const char* name, std::optional<float> above) {
-  return
-      [=](const json& v, Plan& plan, FileFields&) { plan.inputs.*kField = Rate(v, name, above); };
+template <std::optional<int16_t> FileFields::*kField>
+FieldReader SpouseField(int high) {
+  return [=](const std::string& name, const json& v, Plan&, FileFields& fields) {
+    fields.*kField = Whole(v, name, 0, high);
+  };
 }
 
-FieldReader TableField(AgeTable AgeTables::*table, const char* name) {
-  return [=](const json& v, Plan&, FileFields& fields) {
+template <float PlanInputs::*kField>
+FieldReader RateField(std::optional<float> above) {
+  return [=](const std::string& name, const json& v, Plan& plan, FileFields&) {
+    plan.inputs.*kField = Rate(v, name, above);
+  };
+}
+
+FieldReader TableField(AgeTable AgeTables::*table) {
+  return [=](const std::string& name, const json& v, Plan&, FileFields& fields) {
     if (!v.is_object())
       Refuse(name, "must be an object of amounts keyed by age, like {\"64\": 25000}");
     fields.tables.push_back({table, name, &v});
@@ -99,30 +107,23 @@ FieldReader TableField(AgeTable AgeTables::*table, const char* name) {
 
 const std::map<std::string, FieldReader>& FieldReaders() {
   static const std::map<std::string, FieldReader> readers{
-      {"currentAge", AgeField<&PlanInputs::currentAge>("currentAge", 20, 65)},
-      {"retirementAge", AgeField<&PlanInputs::retirementAge>("retirementAge", 62, 70)},
-      {"lifeExpectancy", AgeField<&PlanInputs::lifeExpectancy>("lifeExpectancy", 63, 99)},
-      {"spouseAge", AgeField<&PlanInputs::spouseAge>("spouseAge", 0, 70)},
-      {"spouseRetirementAge",
-       [](const json& v, Plan&, FileFields& f) {
-         f.spouseRetirementAge = Whole(v, "spouseRetirementAge", 0, 70);
-       }},
-      {"spouseLifeExpectancy",
-       [](const json& v, Plan&, FileFields& f) {
-         f.spouseLifeExpectancy = Whole(v, "spouseLifeExpectancy", 0, 99);
-       }},
-      {"monthlyBenefit", AgeField<&PlanInputs::monthlyBenefit>("monthlyBenefit", -32768, 9999)},
-      {"interestRate", RateField<&PlanInputs::interestRate>("interestRate", std::nullopt)},
-      {"inflationRate", RateField<&PlanInputs::inflationRate>("inflationRate", -100.0f)},
-      {"colaRate", RateField<&PlanInputs::colaRate>("colaRate", std::nullopt)},
-      {"earnedIncome", TableField(&AgeTables::earnedIncome, "earnedIncome")},
-      {"otherIncome", TableField(&AgeTables::otherIncome, "otherIncome")},
-      {"deduction", TableField(&AgeTables::deduction, "deduction")},
+      {"currentAge", WholeField<&PlanInputs::currentAge>(20, 65)},
+      {"retirementAge", WholeField<&PlanInputs::retirementAge>(62, 70)},
+      {"lifeExpectancy", WholeField<&PlanInputs::lifeExpectancy>(63, 99)},
+      {"spouseAge", WholeField<&PlanInputs::spouseAge>(0, 70)},
+      {"spouseRetirementAge", SpouseField<&FileFields::spouseRetirementAge>(70)},
+      {"spouseLifeExpectancy", SpouseField<&FileFields::spouseLifeExpectancy>(99)},
+      {"monthlyBenefit", WholeField<&PlanInputs::monthlyBenefit>(-32768, 9999)},
+      {"interestRate", RateField<&PlanInputs::interestRate>(std::nullopt)},
+      {"inflationRate", RateField<&PlanInputs::inflationRate>(-100.0f)},
+      {"colaRate", RateField<&PlanInputs::colaRate>(std::nullopt)},
+      {"earnedIncome", TableField(&AgeTables::earnedIncome)},
+      {"otherIncome", TableField(&AgeTables::otherIncome)},
+      {"deduction", TableField(&AgeTables::deduction)},
       {"applyDeductionFloors",
-       [](const json& v, Plan&, FileFields& f) {
-         if (!v.is_boolean())
-           Refuse("applyDeductionFloors", "must be true or false, not " + Shown(v));
-         f.applyDeductionFloors = v.get<bool>();
+       [](const std::string& name, const json& v, Plan&, FileFields& fields) {
+         if (!v.is_boolean()) Refuse(name, "must be true or false, not " + Shown(v));
+         fields.applyDeductionFloors = v.get<bool>();
        }},
   };
   return readers;
@@ -170,9 +171,9 @@ void SetSpouseAges(PlanInputs& in, const FileFields& fields) {
 }
 
 // Ages are written plainly ("64"), from 62 to the life expectancy.
-void ReadTable(AgeTable& table, const json& entries, const char* name, int lastAge) {
+void ReadTable(AgeTable& table, const json& entries, const std::string& name, int lastAge) {
   for (const auto& [key, value] : entries.items()) {
-    const std::string field = std::string(name) + ", age " + key;
+    const std::string field = name + ", age " + key;
     const bool plain = !key.empty() && key.size() <= 3 &&
                        key.find_first_not_of("0123456789") == std::string::npos &&
                        key.front() != '0';
@@ -197,7 +198,7 @@ Plan PlanOf(const json& document) {
   for (const auto& [key, value] : document.items()) {
     const auto reader = FieldReaders().find(key);
     if (reader == FieldReaders().end()) Refuse(key, UnknownFieldRule(key));
-    reader->second(value, plan, fields);
+    reader->second(key, value, plan, fields);
   }
   CheckWorkerAges(plan.inputs);
   SetSpouseAges(plan.inputs, fields);

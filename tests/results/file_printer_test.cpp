@@ -59,6 +59,13 @@ TEST(FilePrinterTest, PathThatCannotBeOpenedIsNotAvailableOnEveryTry) {
   EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
 }
 
+TEST(FilePrinterTest, MissingDeviceIsNotAvailableAndNotCreated) {
+  const std::string path = "/dev/velmora-no-such-printer";
+  FilePrinter printer(path);
+  EXPECT_EQ(ConditionOf([&] { printer.PrintLine("x"); }), PrinterCondition::kNotAvailable);
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 TEST(FilePrinterTest, FullDeviceIsOutOfPaperUntilItTakesTheLine) {
   FilePrinter printer("/dev/full");
   EXPECT_EQ(ConditionOf([&] { printer.PrintLine("x"); }), PrinterCondition::kOutOfPaper);
