@@ -68,6 +68,31 @@ e2e_keys Escape
 e2e_wait_gone "Printer not available."
 e2e_assert_contains "Select an item by using a mouse, arrows keys or press a highlighted letter"
 
+# A plan entered through the age screen: retirement at 62, three years early.
+e2e_keys d a
+e2e_wait_for "RETURN TO MAIN MENU"
+e2e_keys Down Down Enter
+e2e_wait_for "Enter data and/or press ENTER if correct"
+e2e_type "62"
+e2e_keys Enter
+e2e_wait_gone "Enter data and/or press ENTER if correct"
+e2e_keys Escape
+e2e_wait_gone "RETURN TO MAIN MENU"
+e2e_keys r s
+e2e_wait_for "Press any key to continue"
+e2e_assert_at 8 60 " 62 "
+e2e_assert_at 14 60 "-200 "
+e2e_assert_at 17 8 "Your optional case is better until your age 79 ."
+e2e_assert_contains "(At this age your cumulative difference, including interest,"
+e2e_keys Space
+e2e_wait_for "Use UP/Down keys to scroll data.  Press ENTER to exit."
+e2e_assert_at 7 2 " 62 0      0       0      0     0        9600   0     9600   9600    9888"
+for _ in $(seq 10); do e2e_keys Down; done
+e2e_wait_until "the table to reach age 85" "$E2E_TIMEOUT" table_top_is " 70"
+e2e_assert_at 22 2 " 85"
+e2e_keys Enter
+e2e_wait_gone "Use UP/Down keys to scroll data."
+
 e2e_keys f x
 e2e_wait_for "Press Tab to Select and then press Enter"
 e2e_keys Enter
