@@ -6,6 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh test
 jobs=$(nproc)
+# The printing test needs a CUPS server with a queue that prints to a file; setting one
+# up needs root. Without it that test skips, except in CI, where it fails.
+if [ "$(id -u)" -eq 0 ]; then bash tests/e2e/cups_setup.sh; fi
 
 echo "== build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=ON >/dev/null
