@@ -6,6 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh test
 jobs=$(nproc)
+# The printing test needs a CUPS server with a queue that prints to a file; setting one
+# up needs root. Without it that test skips, except in CI, where it fails.
+if [ "$(id -u)" -eq 0 ]; then bash tests/e2e/cups_setup.sh; fi
 
 # UBSan's "undefined" leaves out the floating-point checks: a float too large for the
 # integer it is converted to, and a division by a zero float (nothing here divides by

@@ -1,28 +1,28 @@
 // Wires the real terminal, the screen kit, the printer and the planning session
 // together, and turns the ways the program can end into an exit status.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <typeinfo>
+#include <variant>
+#include <vector>
 
+#include "results/make_printer.h"
+#include "shell/command_line.h"
 #include "shell/error_trap.h"
+#include "shell/headless.h"
+#include "shell/plan_file.h"
 #include "shell/session.h"
 #include "shell/startup.h"
 #include "ui/kit.h"
 #include "ui/ncurses_terminal.h"
 
 namespace {
-
-// Until a printer is configured every output step reports "printer not available".
-class NoPrinter : public velmora::Printer {
- public:
-  void PrintLine(std::string_view) override { Fail(); }
-  void EndReport() override { Fail(); }
-
- private:
-  [[noreturn]] static void Fail() {
-    throw velmora::PrinterError{velmora::PrinterCondition::kNotAvailable};
-  }
-};
 
 // The error trap's last resort: the explanation stays on the screen, the error's own
 // description goes to standard error, and the program ends with a failure status.
@@ -34,13 +34,12 @@ int StopOnError(velmora::ui::Kit& kit, velmora::ui::NcursesTerminal& terminal,
   return 1;
 }
 
-int RunInteractive() {
+int RunInteractive(velmora::Printer& printer, const std::optional<velmora::Plan>& startPlan) {
   velmora::ui::NcursesTerminal terminal;
   velmora::ui::Kit kit(terminal);
-  NoPrinter printer;
   velmora::Session session(kit, printer);
   try {
-    velmora::RunVelmora(session);
+    velmora::RunVelmora(session, startPlan);
   } catch (const velmora::ProgramExit& exit) {
     terminal.Shutdown(true);
     return exit.status;
@@ -56,11 +55,45 @@ int RunInteractive() {
   return 0;
 }
 
+// Everything the arguments ask for is checked before the terminal is touched, so a
+// refusal reads as plain text with status 2.
+int Refuse(const std::string& message, bool withUsage) {
+  std::cerr << "velmora: " << message << "\n";
+  if (withUsage) std::cerr << "\n" << velmora::UsageText();
+  return 2;
+}
+
+int Run(const std::vector<std::string>& args) {
+  const std::variant<velmora::Options, std::string> parsed = velmora::ParseCommandLine(args);
+  if (const std::string* error = std::get_if<std::string>(&parsed)) return Refuse(*error, true);
+  const velmora::Options& options = std::get<velmora::Options>(parsed);
+  if (options.mode == velmora::RunMode::kHelp) return std::cout << velmora::UsageText() ? 0 : 1;
+  if (options.mode == velmora::RunMode::kVersion)
+    return std::cout << velmora::VersionText() ? 0 : 1;
+  std::optional<velmora::Plan> startPlan;
+  if (options.planFile) {
+    std::variant<velmora::Plan, std::string> loaded = velmora::LoadPlanFile(*options.planFile);
+    if (const std::string* error = std::get_if<std::string>(&loaded)) return Refuse(*error, false);
+    startPlan = std::get<velmora::Plan>(std::move(loaded));
+  }
+  if (options.mode != velmora::RunMode::kInteractive)
+    return velmora::WriteHeadless(options.mode, startPlan.value_or(velmora::StartUpPlan()),
+                                  std::cout, std::cerr);
+  std::unique_ptr<velmora::Printer> printer;
+  try {
+    printer =
+        velmora::MakePrinter(velmora::PrinterDestination(options, std::getenv("VELMORA_PRINTER")));
+  } catch (const std::invalid_argument& error) {
+    return Refuse(error.what(), false);
+  }
+  return RunInteractive(*printer, startPlan);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   try {
-    return RunInteractive();
+    return Run(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "velmora: %s\n", error.what());
     return 1;

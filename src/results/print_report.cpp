@@ -41,10 +41,15 @@ void PrintStep(Session& s, const std::function<void()>& output) {
 
 void PrintReport(Session& s) {
   if (!AskPrinterReady(s.kit)) return;
-  for (const std::string& line : ReportLines(s.plan)) {
-    PrintStep(s, [&] { s.printer.PrintLine(line); });
+  try {
+    for (const std::string& line : ReportLines(s.plan)) {
+      PrintStep(s, [&] { s.printer.PrintLine(line); });
+    }
+    PrintStep(s, [&] { s.printer.EndReport(); });
+  } catch (const PrintAbandoned&) {
+    s.printer.AbandonReport();
+    throw;
   }
-  PrintStep(s, [&] { s.printer.EndReport(); });
   RedrawMainScreen(s);
 }
 

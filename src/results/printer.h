@@ -14,6 +14,9 @@ class Printer {
   virtual void PrintLine(std::string_view line) = 0;
   // The report is complete: a spooling printer hands it on here.
   virtual void EndReport() = 0;
+  // The user gave the report up after a failed step: whatever the printer still holds
+  // of it is dropped, so the next report starts afresh.
+  virtual void AbandonReport() {}
 };
 
 }  // namespace velmora

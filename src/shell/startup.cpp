@@ -5,12 +5,12 @@
 
 namespace velmora {
 
-void RunVelmora(Session& s) {
-  StartVelmora(s);
+void RunVelmora(Session& s, const std::optional<Plan>& startPlan) {
+  StartVelmora(s, startPlan);
   while (true) RunMainLoopOnce(s);
 }
 
-void StartVelmora(Session& s) {
+void StartVelmora(Session& s, const std::optional<Plan>& startPlan) {
   ui::Kit& kit = s.kit;
   kit.InitMenus();
   kit.InitWindows();
@@ -24,6 +24,7 @@ void StartVelmora(Session& s) {
   if (choice == 3) ShowExitScreen(s);
   SetDefaultInputs(s.plan);
   SetTaxYearConstants(s.plan);
+  if (startPlan) s.plan = *startPlan;
   RedrawMainScreen(s);
 }
 

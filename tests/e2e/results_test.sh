@@ -12,6 +12,8 @@ cells() {
 }
 table_top_is() { [ "$(cells 7 2 3)" = "$1" ]; }
 
+# A printer that is never there, whatever CUPS offers on this machine.
+E2E_ENV=(VELMORA_PRINTER=/nonexistent-velmora-folder/printer)
 e2e_start "$1"
 e2e_wait_for "VELMORA"
 e2e_keys Tab Enter  # Monochrome

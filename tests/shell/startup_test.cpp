@@ -2,6 +2,7 @@
 
 #include "shell/error_trap.h"
 #include "shell/main_screen.h"
+#include "shell/plan_file.h"
 #include "shell_fixture.h"
 
 namespace velmora {
@@ -76,6 +77,26 @@ TEST_F(StartupTest, TitleBoxChoices) {
     EXPECT_EQ(session.plan.inputs.currentAge, 62);
     EXPECT_EQ(session.plan.inputs.currentYear, 1994);
   }
+}
+
+TEST_F(StartupTest, StartPlanTakesThePlaceOfTheDefaults) {
+  Plan start = StartUpPlan();
+  start.inputs.currentAge = 64;
+  start.inputs.spouseAge = 60;
+  start.inputs.ageDifference = 4;
+  start.tables.earnedIncome[64] = 25000;
+  term.Press(Key::Tab).Press(Key::Enter);
+  try {
+    RunVelmora(s, start);
+  } catch (const ui::ScriptExhausted&) {
+  }
+  EXPECT_EQ(s.plan.inputs.currentAge, 64);
+  EXPECT_EQ(s.plan.inputs.ageDifference, 4);
+  EXPECT_EQ(s.plan.inputs.retirementAge, 65);
+  EXPECT_EQ(s.plan.inputs.currentYear, 1994);
+  EXPECT_EQ(s.plan.tables.earnedIncome[64], 25000);
+  EXPECT_EQ(s.plan.tax.standardDeductionSingle, 3800);
+  ExpectMainScreen(0);
 }
 
 TEST_F(StartupTest, MonochromeMainScreen) {

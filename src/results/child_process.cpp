@@ -1,0 +1,144 @@
+#include "results/child_process.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+
+#include "results/quiet_write.h"
+
+extern char** environ;
+
+namespace velmora {
+namespace {
+
+// The pipe end the parent keeps, and the child's id.
+struct Child {
+  pid_t pid = -1;
+  int fd = -1;
+};
+
+enum class Direction { kToChild, kFromChild };
+
+std::vector<char*> ArgumentPointers(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& s : strings) pointers.push_back(s.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// The standard file actions: the child's end of the pipe on fd 0 or 1, /dev/null on the
+// others, and no signal held back or ignored that the program itself blocked.
+bool Spawn(const std::vector<std::string>& args, Direction direction, char** env, Child& child) {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) return false;
+  const bool toChild = direction == Direction::kToChild;
+  const int childEnd = toChild ? ends[0] : ends[1];
+  const int parentEnd = toChild ? ends[1] : ends[0];
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, childEnd, toChild ? 0 : 1);
+  if (toChild) posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  if (!toChild) posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none, pipeSignal;
+  sigemptyset(&none);
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  std::vector<std::string> copy = args;
+  std::vector<char*> argv = ArgumentPointers(copy);
+  const int result = posix_spawnp(&child.pid, argv[0], &actions, &attributes, argv.data(), env);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  close(childEnd);
+  if (result != 0) {
+    close(parentEnd);
+    return false;
+  }
+  child.fd = parentEnd;
+  return true;
+}
+
+bool ExitedCleanly(pid_t pid) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t n = WriteQuietly(fd, data.data(), data.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+std::string ReadAll(int fd) {
+  std::string text;
+  char buffer[4096];
+  while (true) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return text;
+    text.append(buffer, static_cast<size_t>(n));
+  }
+}
+
+}  // namespace
+
+bool RunWithInput(const std::vector<std::string>& args, std::string_view input) {
+  Child child;
+  if (!Spawn(args, Direction::kToChild, environ, child)) return false;
+  const bool allWritten = WriteAll(child.fd, input);
+  close(child.fd);
+  return ExitedCleanly(child.pid) && allWritten;
+}
+
+std::optional<std::string> RunForOutput(const std::vector<std::string>& args) {
+  std::vector<std::string> strings;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view variable = *entry;
+    if (!variable.starts_with("LC_ALL=")) strings.emplace_back(variable);
+  }
+  strings.emplace_back("LC_ALL=C");
+  std::vector<char*> env = ArgumentPointers(strings);
+  Child child;
+  if (!Spawn(args, Direction::kFromChild, env.data(), child)) return std::nullopt;
+  std::string output = ReadAll(child.fd);
+  close(child.fd);
+  if (!ExitedCleanly(child.pid)) return std::nullopt;
+  return output;
+}
+
+bool IsOnPath(std::string_view name) {
+  const char* path = std::getenv("PATH");
+  std::string_view rest = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
+  while (true) {
+    const size_t colon = rest.find(':');
+    std::string folder(rest.substr(0, colon));
+    if (folder.empty()) folder = ".";
+    const std::string candidate = folder + "/" + std::string(name);
+    struct stat info {};
+    if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        access(candidate.c_str(), X_OK) == 0)
+      return true;
+    if (colon == std::string_view::npos) return false;
+    rest.remove_prefix(colon + 1);
+  }
+}
+
+}  // namespace velmora

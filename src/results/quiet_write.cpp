@@ -1,0 +1,34 @@
+#include "results/quiet_write.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+
+namespace velmora {
+
+ssize_t WriteQuietly(int fd, const void* data, size_t size) {
+  sigset_t pipeSignal, previous;
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
+  sigset_t pendingBefore;
+  sigpending(&pendingBefore);
+  const ssize_t written = write(fd, data, size);
+  const int error = errno;
+  // The signal this write raised (also one that cut a write short, which still counts
+  // the bytes it took) is taken away before the mask is restored; one that was already
+  // waiting is left for its owner.
+  sigset_t pendingAfter;
+  sigpending(&pendingAfter);
+  if (sigismember(&pendingAfter, SIGPIPE) && !sigismember(&pendingBefore, SIGPIPE)) {
+    const timespec noWait{};
+    sigtimedwait(&pipeSignal, nullptr, &noWait);
+  }
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  errno = error;
+  return written;
+}
+
+}  // namespace velmora

@@ -1,0 +1,18 @@
+#pragma once
+// Writing to a printer or a pipe whose reader may be gone, without the signal that would
+// otherwise end the program.
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <functional>
+
+namespace velmora {
+
+// write(2) with SIGPIPE held back: a vanished reader gives EPIPE and nothing else.
+ssize_t WriteQuietly(int fd, const void* data, size_t size);
+
+// The shape of WriteQuietly, so that a test can stand in for the device.
+using WriteFunction = std::function<ssize_t(int fd, const void* data, size_t size)>;
+
+}  // namespace velmora

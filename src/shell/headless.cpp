@@ -1,0 +1,49 @@
+#include "shell/headless.h"
+
+#include <charconv>
+
+#include "engine/calculation.h"
+#include "results/comparison_columns.h"
+#include "results/report_lines.h"
+
+namespace velmora {
+
+std::string ReportText(Plan plan) {
+  RunCalculation(plan);
+  std::string text;
+  for (const std::string& line : ReportLines(plan)) text += line + "\n";
+  return text;
+}
+
+std::string ComparisonCsv(Plan plan) {
+  RunCalculation(plan);
+  std::string text = "age";
+  for (const ComparisonColumn& column : kComparisonColumns) text += std::string(",") + column.name;
+  text += "\n";
+  for (int age = 62; age <= LastTableAge(plan.inputs); ++age) {
+    text += std::to_string(age);
+    for (const ComparisonColumn& column : kComparisonColumns)
+      text += "," + PlainDecimal((plan.tables.*column.table)[age]);
+    text += "\n";
+  }
+  return text;
+}
+
+std::string PlainDecimal(float value) {
+  // A negative zero, as a truncated small loss leaves it, reads as an ordinary 0.
+  if (value == 0) return "0";
+  char buffer[128];
+  const std::to_chars_result result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  return std::string(buffer, result.ptr);
+}
+
+int WriteHeadless(RunMode mode, const Plan& plan, std::ostream& out, std::ostream& err) {
+  out << (mode == RunMode::kCsv ? ComparisonCsv(plan) : ReportText(plan));
+  out.flush();
+  if (out) return 0;
+  err << "velmora: the output could not be written\n";
+  return 1;
+}
+
+}  // namespace velmora

@@ -1,0 +1,27 @@
+#pragma once
+// The results without the screen: the printed report, or the comparison table as CSV,
+// for a plan calculated afresh.
+
+#include <ostream>
+#include <string>
+
+#include "plan/plan.h"
+#include "shell/command_line.h"
+
+namespace velmora {
+
+// The lines of the printed report, each with its line end.
+std::string ReportText(Plan plan);
+
+// A header row (age and the table names of the value columns), then one row for every
+// age from 62 to the last age of the comparison.
+std::string ComparisonCsv(Plan plan);
+
+// A float as a plain decimal without exponent that reads back as the same float.
+std::string PlainDecimal(float value);
+
+// Writes the report (kReport) or the CSV (kCsv) to out. 0, or 1 with a message on err
+// when out does not take it all.
+int WriteHeadless(RunMode mode, const Plan& plan, std::ostream& out, std::ostream& err);
+
+}  // namespace velmora

@@ -1,0 +1,312 @@
+#include "shell/plan_file.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "entry/income_tax_screen.h"
+
+namespace velmora {
+namespace {
+
+using nlohmann::json;
+
+// A plan is a few hundred bytes; anything this large is not one.
+constexpr size_t kLargestFile = 1 << 20;
+
+struct Refusal {
+  std::string message;
+};
+
+[[noreturn]] void Refuse(const std::string& field, const std::string& rule) {
+  throw Refusal{field + ": " + rule};
+}
+
+std::string Shown(const json& value) {
+  return value.dump();
+}
+
+// A whole number within [low, high]; other numbers, and other types, are refused.
+int16_t Whole(const json& value, const std::string& field, int low, int high) {
+  const std::string rule =
+      "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+  if (!value.is_number()) Refuse(field, rule + ", not " + Shown(value));
+  const double v = value.get<double>();
+  if (!(v >= low && v <= high) || std::floor(v) != v) Refuse(field, rule + ", not " + Shown(value));
+  return static_cast<int16_t>(v);
+}
+
+// A number that a 32-bit float holds.
+float Amount(const json& value, const std::string& field) {
+  if (!value.is_number()) Refuse(field, "must be a number, not " + Shown(value));
+  const float v = static_cast<float>(value.get<double>());
+  if (!std::isfinite(v)) Refuse(field, "is beyond the range of a 32-bit float: " + Shown(value));
+  return v;
+}
+
+float Rate(const json& value, const std::string& field, std::optional<float> above) {
+  const float v = Amount(value, field);
+  if (v > 100) Refuse(field, "must be at most 100, not " + Shown(value));
+  if (above && !(v > *above))
+    Refuse(field,
+           "must be above " + std::to_string(static_cast<int>(*above)) + ", not " + Shown(value));
+  return v;
+}
+
+// The inputs as the file gives them; a field left out keeps the start-up value.
+struct FileFields {
+  std::optional<int16_t> spouseRetirementAge, spouseLifeExpectancy;
+  struct Table {
+    AgeTable AgeTables::*table;
+    std::string name;
+    const json* entries;
+  };
+  std::vector<Table> tables;
+  bool applyDeductionFloors = true;
+};
+
+// Reads one field, named as in the file, into the plan or the pending fields.
+using FieldReader = std::function<void(const std::string&, const json&, Plan&, FileFields&)>;
+
+template <int16_t PlanInputs::*kField>
+FieldReader WholeField(int low, int high) {
+  return [=](const std::string& name, const json& v, Plan& plan, FileFields&) {
+    plan.inputs.*kField = Whole(v, name, low, high);
+  };
+}
+
+template <std::optional<int16_t> FileFields::*kField>
+FieldReader SpouseField(int high) {
+  return [=](const std::string& name, const json& v, Plan&, FileFields& fields) {
+    fields.*kField = Whole(v, name, 0, high);
+  };
+}
+
+template <float PlanInputs::*kField>
+FieldReader RateField(std::optional<float> above) {
+  return [=](const std::string& name, const json& v, Plan& plan, FileFields&) {
+    plan.inputs.*kField = Rate(v, name, above);
+  };
+}
+
+FieldReader TableField(AgeTable AgeTables::*table) {
+  return [=](const std::string& name, const json& v, Plan&, FileFields& fields) {
+    if (!v.is_object())
+      Refuse(name, "must be an object of amounts keyed by age, like {\"64\": 25000}");
+    fields.tables.push_back({table, name, &v});
+  };
+}
+
+const std::map<std::string, FieldReader>& FieldReaders() {
+  static const std::map<std::string, FieldReader> readers{
+      {"currentAge", WholeField<&PlanInputs::currentAge>(20, 65)},
+      {"retirementAge", WholeField<&PlanInputs::retirementAge>(62, 70)},
+      {"lifeExpectancy", WholeField<&PlanInputs::lifeExpectancy>(63, 99)},
+      {"spouseAge", WholeField<&PlanInputs::spouseAge>(0, 70)},
+      {"spouseRetirementAge", SpouseField<&FileFields::spouseRetirementAge>(70)},
+      {"spouseLifeExpectancy", SpouseField<&FileFields::spouseLifeExpectancy>(99)},
+      {"monthlyBenefit", WholeField<&PlanInputs::monthlyBenefit>(-32768, 9999)},
+      {"interestRate", RateField<&PlanInputs::interestRate>(std::nullopt)},
+      {"inflationRate", RateField<&PlanInputs::inflationRate>(-100.0f)},
+      {"colaRate", RateField<&PlanInputs::colaRate>(std::nullopt)},
+      {"earnedIncome", TableField(&AgeTables::earnedIncome)},
+      {"otherIncome", TableField(&AgeTables::otherIncome)},
+      {"deduction", TableField(&AgeTables::deduction)},
+      {"applyDeductionFloors",
+       [](const std::string& name, const json& v, Plan&, FileFields& fields) {
+         if (!v.is_boolean()) Refuse(name, "must be true or false, not " + Shown(v));
+         fields.applyDeductionFloors = v.get<bool>();
+       }},
+  };
+  return readers;
+}
+
+void RequireAbove(const char* field, int value, const char* other, int otherValue) {
+  if (value <= otherValue)
+    Refuse(field, "must be above " + std::string(other) + " (" + std::to_string(otherValue) +
+                      "), not " + std::to_string(value));
+}
+
+void RequireNotAbove(const char* field, int value, const char* other, int otherValue) {
+  if (value > otherValue)
+    Refuse(field, "must not be above " + std::string(other) + " (" + std::to_string(otherValue) +
+                      "), not " + std::to_string(value));
+}
+
+// The worker's ages taken together, as the age screen keeps them.
+void CheckWorkerAges(const PlanInputs& in) {
+  RequireNotAbove("currentAge", in.currentAge, "retirementAge", in.retirementAge);
+  RequireAbove("lifeExpectancy", in.lifeExpectancy, "retirementAge", in.retirementAge);
+}
+
+// A spouse left without a retirement age or life expectancy gets 70 and 99, as on the
+// age screen; without a spouse both must be 0 or left out.
+void SetSpouseAges(PlanInputs& in, const FileFields& fields) {
+  const int16_t retirement = fields.spouseRetirementAge.value_or(0);
+  const int16_t life = fields.spouseLifeExpectancy.value_or(0);
+  if (in.spouseAge == 0) {
+    if (retirement != 0) Refuse("spouseRetirementAge", "needs a spouse (spouseAge above 0)");
+    if (life != 0) Refuse("spouseLifeExpectancy", "needs a spouse (spouseAge above 0)");
+    return;
+  }
+  if (in.spouseAge < 20)
+    Refuse("spouseAge",
+           "must be 0 (not married) or at least 20, not " + std::to_string(in.spouseAge));
+  in.spouseRetirementAge = retirement == 0 ? 70 : retirement;
+  in.spouseLifeExpectancy = life == 0 ? 99 : life;
+  if (in.spouseRetirementAge < 62)
+    Refuse("spouseRetirementAge", "must be from 62 to 70, not " + std::to_string(retirement));
+  RequireNotAbove("spouseAge", in.spouseAge, "spouseRetirementAge", in.spouseRetirementAge);
+  RequireAbove("spouseLifeExpectancy", in.spouseLifeExpectancy, "spouseRetirementAge",
+               in.spouseRetirementAge);
+  in.ageDifference = static_cast<int16_t>(in.currentAge - in.spouseAge);
+}
+
+// Ages are written plainly ("64"), from 62 to the life expectancy.
+void ReadTable(AgeTable& table, const json& entries, const std::string& name, int lastAge) {
+  for (const auto& [key, value] : entries.items()) {
+    const std::string field = name + ", age " + key;
+    const bool plain = !key.empty() && key.size() <= 3 &&
+                       key.find_first_not_of("0123456789") == std::string::npos &&
+                       key.front() != '0';
+    const int age = plain ? std::stoi(key) : -1;
+    if (age < 62 || age > lastAge)
+      Refuse(field, "ages must be whole numbers from 62 to lifeExpectancy (" +
+                        std::to_string(lastAge) + ")");
+    table[age] = Amount(value, field);
+  }
+}
+
+std::string UnknownFieldRule(const std::string& key) {
+  if (key == "ageDifference") return "is worked out from currentAge and spouseAge; leave it out";
+  return "is not a field of a plan";
+}
+
+Plan PlanOf(const json& document) {
+  if (!document.is_object())
+    throw Refusal{"a plan must be a JSON object, like {\"currentAge\": 62}"};
+  Plan plan = StartUpPlan();
+  FileFields fields;
+  for (const auto& [key, value] : document.items()) {
+    const auto reader = FieldReaders().find(key);
+    if (reader == FieldReaders().end()) Refuse(key, UnknownFieldRule(key));
+    reader->second(key, value, plan, fields);
+  }
+  CheckWorkerAges(plan.inputs);
+  SetSpouseAges(plan.inputs, fields);
+  for (const FileFields::Table& t : fields.tables)
+    ReadTable(plan.tables.*t.table, *t.entries, t.name, plan.inputs.lifeExpectancy);
+  if (fields.applyDeductionFloors) ApplyDeductionFloors(plan);
+  return plan;
+}
+
+// Refuses a key given twice in one object, which JSON readers would otherwise settle
+// silently by keeping one of the values.
+class DuplicateKeyCheck {
+ public:
+  bool operator()(int, json::parse_event_t event, json& parsed) {
+    switch (event) {
+      case json::parse_event_t::object_start:
+        frames_.push_back({lastKey_, {}});
+        break;
+      case json::parse_event_t::object_end:
+        frames_.pop_back();
+        break;
+      case json::parse_event_t::key:
+        Key(parsed.get<std::string>());
+        break;
+      default:
+        break;
+    }
+    return true;
+  }
+
+ private:
+  struct Frame {
+    std::string name;
+    std::set<std::string> keys;
+  };
+  void Key(const std::string& key) {
+    lastKey_ = key;
+    Frame& frame = frames_.back();
+    if (frame.keys.insert(key).second) return;
+    const std::string field = frames_.size() == 1 ? key : frame.name + ", age " + key;
+    Refuse(field, "is given more than once");
+  }
+  std::vector<Frame> frames_;
+  std::string lastKey_;
+};
+
+// Line and column (counted in characters) of the byte at a 1-based position.
+std::string Position(std::string_view text, size_t byte) {
+  const size_t end = std::min(byte == 0 ? 0 : byte - 1, text.size());
+  size_t line = 1, column = 1;
+  for (size_t i = 0; i < end; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\n') {
+      ++line;
+      column = 1;
+    } else if ((c & 0xC0) != 0x80) {
+      ++column;
+    }
+  }
+  return std::to_string(line) + ":" + std::to_string(column);
+}
+
+// The reader's own explanation without its numbering ("[json.exception...] ").
+std::string ReaderDetail(const json::exception& error) {
+  const std::string what = error.what();
+  const size_t end = what.find("] ");
+  return end == std::string::npos ? what : what.substr(end + 2);
+}
+
+// The same without the position, which the message gives in the usual form.
+std::string SyntaxDetail(const json::parse_error& error) {
+  const std::string detail = ReaderDetail(error);
+  const size_t colon = detail.find(": ");
+  return detail.starts_with("parse error") && colon != std::string::npos ? detail.substr(colon + 2)
+                                                                         : detail;
+}
+
+}  // namespace
+
+Plan StartUpPlan() {
+  Plan plan;
+  SetDefaultInputs(plan);
+  SetTaxYearConstants(plan);
+  return plan;
+}
+
+std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::string& name) {
+  try {
+    return PlanOf(json::parse(text, DuplicateKeyCheck{}));
+  } catch (const json::parse_error& error) {
+    return name + ":" + Position(text, error.byte) + ": not valid JSON: " + SyntaxDetail(error);
+  } catch (const json::out_of_range& error) {
+    // A number too large even for a double, such as 1e400; the reader gives no position.
+    return name + ": " + ReaderDetail(error);
+  } catch (const Refusal& refusal) {
+    return name + ": " + refusal.message;
+  }
+}
+
+std::variant<Plan, std::string> LoadPlanFile(const std::string& path) {
+  const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!file) return path + ": cannot be read: " + std::strerror(errno);
+  std::string text(kLargestFile + 1, '\0');
+  const size_t size = std::fread(text.data(), 1, text.size(), file.get());
+  if (std::ferror(file.get())) return path + ": cannot be read: " + std::strerror(errno);
+  if (size > kLargestFile) return path + ": is larger than 1 MiB, too large for a plan";
+  text.resize(size);
+  return ReadPlanText(text, path);
+}
+
+}  // namespace velmora

@@ -1,0 +1,24 @@
+#pragma once
+// A plan kept in a file: the inputs of the four input screens in JSON, under the names of
+// the planning record. Every value must be one that the input screens could have
+// stored; a file that breaks any rule is refused whole.
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "plan/plan.h"
+
+namespace velmora {
+
+// The plan of a fresh start: the start-up defaults and the tax-year figures.
+Plan StartUpPlan();
+
+// The start-up plan with the file's inputs in place, or the message that names the file,
+// the field and the rule it breaks (with line and column for broken JSON).
+std::variant<Plan, std::string> LoadPlanFile(const std::string& path);
+
+// The same for text already read; name stands for the file in messages.
+std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::string& name);
+
+}  // namespace velmora

@@ -1,0 +1,105 @@
+#include "shell/headless.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "engine/calculation.h"
+#include "results/comparison_columns.h"
+#include "results/report_lines.h"
+#include "shell/plan_file.h"
+
+namespace velmora {
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::istringstream in(text);
+  while (std::getline(in, part, separator)) parts.push_back(part);
+  return parts;
+}
+
+float ReadBack(const std::string& text) {
+  float value = NAN;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  EXPECT_EQ(result.ptr, text.data() + text.size()) << text;
+  return value;
+}
+
+Plan FromFile(const char* text) {
+  std::variant<Plan, std::string> loaded = ReadPlanText(text, "plan.json");
+  EXPECT_TRUE(std::holds_alternative<Plan>(loaded)) << std::get<std::string>(loaded);
+  return std::get<Plan>(loaded);
+}
+
+// A married worker whose younger spouse outlives him, with incomes in cents and early
+// start, so the table runs past his life expectancy and holds fractions and losses.
+const char* const kMarriedPlan = R"({
+  "currentAge": 62, "retirementAge": 62, "lifeExpectancy": 70,
+  "spouseAge": 60, "spouseLifeExpectancy": 90, "monthlyBenefit": 1234,
+  "interestRate": 4.5, "inflationRate": 2.75, "colaRate": 3.1,
+  "earnedIncome": {"62": 25000.37, "63": 0.1}, "otherIncome": {"64": 1234.567}})";
+
+TEST(HeadlessTest, ReportIsThePrintedReportOfTheSamePlan) {
+  for (const char* text : {"{}", kMarriedPlan}) {
+    Plan calculated = FromFile(text);
+    RunCalculation(calculated);
+    std::string expected;
+    for (const std::string& line : ReportLines(calculated)) expected += line + "\n";
+    EXPECT_EQ(ReportText(FromFile(text)), expected) << text;
+  }
+}
+
+TEST(HeadlessTest, CsvHoldsTheTableFloatsOfEveryAge) {
+  for (const char* text : {"{}", kMarriedPlan}) {
+    Plan calculated = FromFile(text);
+    RunCalculation(calculated);
+    const std::vector<std::string> rows = Split(ComparisonCsv(FromFile(text)), '\n');
+    const int lastAge = LastTableAge(calculated.inputs);
+    ASSERT_EQ(rows.size(), static_cast<size_t>(lastAge - 62 + 2)) << text;
+    EXPECT_EQ(rows[0],
+              "age,earnedIncome,otherIncome,baseBenefit,baseTax,baseNetIncome,optionBenefit,"
+              "optionTax,optionNetIncome,yearlyDifference,cumulativeWithInterest");
+    for (int age = 62; age <= lastAge; ++age) {
+      const std::vector<std::string> cells = Split(rows[age - 61], ',');
+      ASSERT_EQ(cells.size(), 11u) << rows[age - 61];
+      EXPECT_EQ(cells[0], std::to_string(age));
+      for (size_t i = 0; i < kComparisonColumns.size(); ++i) {
+        EXPECT_EQ(ReadBack(cells[i + 1]), (calculated.tables.*kComparisonColumns[i].table)[age])
+            << kComparisonColumns[i].name << " at " << age;
+        EXPECT_EQ(cells[i + 1].find_first_of("eE"), std::string::npos) << cells[i + 1];
+      }
+    }
+  }
+  Plan married = FromFile(kMarriedPlan);
+  RunCalculation(married);
+  EXPECT_EQ(LastTableAge(married.inputs), 92);
+}
+
+TEST(HeadlessTest, PlainDecimalsReadBackAsTheSameFloat) {
+  for (const float value : {0.1f, 25000.37f, -2.5f, 12000.0f, 16777216.0f, 1e30f, 3.4028235e38f,
+                            -3.4028235e38f, 1e-45f, 1.17549435e-38f, 123456.789f}) {
+    const std::string text = PlainDecimal(value);
+    EXPECT_EQ(ReadBack(text), value) << text;
+    EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
+  }
+  EXPECT_EQ(PlainDecimal(0.1f), "0.1");
+  EXPECT_EQ(PlainDecimal(-0.0f), "0");
+  EXPECT_EQ(PlainDecimal(12000.0f), "12000");
+}
+
+TEST(HeadlessTest, OutputThatCannotBeWrittenFailsWithAMessage) {
+  std::ostringstream good, err;
+  EXPECT_EQ(WriteHeadless(RunMode::kCsv, StartUpPlan(), good, err), 0);
+  EXPECT_EQ(good.str(), ComparisonCsv(StartUpPlan()));
+  std::ostringstream broken;
+  broken.setstate(std::ios::badbit);
+  EXPECT_EQ(WriteHeadless(RunMode::kReport, StartUpPlan(), broken, err), 1);
+  EXPECT_EQ(err.str(), "velmora: the output could not be written\n");
+}
+
+}  // namespace
+}  // namespace velmora
