@@ -16,8 +16,9 @@ for target in "$build"/fuzz/fuzz_*; do
   # New inputs go to a scratch corpus; the seeds in the repository stay as they are.
   work=$(mktemp -d)
   log="$artifacts/$name.log"
-  if "$target" -max_total_time="$seconds" -timeout=10 -artifact_prefix="$artifacts/$name-" \
-    "$work" "$here/corpus/$name" >"$log" 2>&1; then
+  options=(-max_total_time="$seconds" -timeout=10 -artifact_prefix="$artifacts/$name-")
+  [ -f "$here/$name.dict" ] && options+=(-dict="$here/$name.dict")
+  if "$target" "${options[@]}" "$work" "$here/corpus/$name" >"$log" 2>&1; then
     echo "fuzz $name: $(grep -o 'Done [0-9]* runs' "$log" | tail -n 1 || echo done), no fault"
   else
     echo "fuzz $name: FAILED (log $log)"

@@ -71,19 +71,20 @@ void Highlight(ui::Kit& kit, int item) {
 }
 
 // Every test of an age is made on the number as typed; only the stored value drops the
-// fraction (19.5 passes "above 19" and stores 19).
+// fraction (19.5 passes "above 19" and stores 19). A retirement age must be 62 or more
+// as typed, since 61.5 would be stored as a start at 61, which no one can make.
 bool Accepts(const PlanInputs& in, int item, double v) {
   switch (item) {
     case kCurrentAge:
       return v > 19 && v < 66;
     case kRetirementAge:
-      return v > 61 && v < 71 && v >= in.currentAge && v < in.lifeExpectancy;
+      return v >= 62 && v < 71 && v >= in.currentAge && v < in.lifeExpectancy;
     case kLifeExpectancy:
       return v > in.currentAge && v > in.retirementAge && v < 100;
     case kSpouseAge:
       return v <= in.spouseRetirementAge && v < in.spouseLifeExpectancy;
     case kSpouseRetirement:
-      return in.spouseAge > 0 && v >= in.spouseAge && v > 61 && v < 71 &&
+      return in.spouseAge > 0 && v >= in.spouseAge && v >= 62 && v < 71 &&
              v < in.spouseLifeExpectancy;
     case kSpouseLife:
       return in.spouseAge > 0 && v > in.spouseAge && v > in.spouseRetirementAge && v < 100;

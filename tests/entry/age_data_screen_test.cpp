@@ -109,6 +109,24 @@ TEST_F(AgeDataScreenTest, RetirementBelowCurrentAgeIgnored) {
   EXPECT_EQ(in.retirementAge, 65);
 }
 
+// 61.5 is above 61, but dropping its fraction would store a start at 61, which no one
+// can make; the worker's and the spouse's retirement ages alike.
+TEST_F(AgeDataScreenTest, RetirementAgeWithAFractionBelow62Ignored) {
+  in.currentAge = 60;
+  EnterItem(2, "61.5");
+  EnterItem(4, "55");
+  EnterItem(5, "61.9");
+  EXPECT_FALSE(Run(AgeDataScreen));
+  EXPECT_EQ(in.retirementAge, 65);
+  EXPECT_EQ(in.spouseRetirementAge, 70);
+  EXPECT_EQ(Shown(2, 2), "65");
+  EnterItem(2, "62");
+  EnterItem(5, "62.5");
+  EXPECT_FALSE(Run(AgeDataScreen));
+  EXPECT_EQ(in.retirementAge, 62);
+  EXPECT_EQ(in.spouseRetirementAge, 62);
+}
+
 TEST_F(AgeDataScreenTest, ALongerOldEchoLeavesNothingBehind) {
   EnterItem(1, "64.123456");
   EnterItem(1, "63");

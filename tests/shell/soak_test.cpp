@@ -10,17 +10,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "plan_invariants.h"
 #include "random_events.h"
 #include "shell/error_trap.h"
 #include "shell/main_screen.h"
+#include "shell/plan_file.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
 
@@ -116,6 +119,27 @@ std::string FirstDifference(const ui::Screen& got, const ui::Screen& wanted) {
       return text.str();
     }
   return "";
+}
+
+// Sessions start from the defaults or, now and then, from a plan file, so that married
+// plans with incomes and extreme figures are reached without typing them all in.
+std::optional<Plan> RandomStartPlan(std::mt19937& rng) {
+  static const char* const kPlans[] = {
+      R"({"currentAge": 60, "retirementAge": 62, "lifeExpectancy": 99, "spouseAge": 58,
+          "spouseRetirementAge": 64, "spouseLifeExpectancy": 95, "monthlyBenefit": 2500,
+          "earnedIncome": {"62": 30000, "63": 20000}, "otherIncome": {"70": 12000}})",
+      R"({"currentAge": 20, "retirementAge": 70, "lifeExpectancy": 99, "spouseAge": 70,
+          "spouseRetirementAge": 70, "monthlyBenefit": 9999, "interestRate": 100})",
+      R"({"currentAge": 65, "retirementAge": 65, "lifeExpectancy": 66, "spouseAge": 20,
+          "colaRate": -30000, "inflationRate": -99.9, "interestRate": -1e30,
+          "earnedIncome": {"62": 3.4e38, "66": -3.4e38}, "otherIncome": {"62": 3.4e38}})",
+  };
+  const size_t pick = rng() % (2 * std::size(kPlans));
+  if (pick >= std::size(kPlans)) return std::nullopt;
+  std::variant<Plan, std::string> read = ReadPlanText(kPlans[pick], "soak plan");
+  if (const std::string* refusal = std::get_if<std::string>(&read))
+    throw SoakFailure{"a start plan was refused: " + *refusal};
+  return std::get<Plan>(read);
 }
 
 // Texts by which the soak knows that a screen was reached.
@@ -244,7 +268,7 @@ std::string SoakSeed(uint32_t seed, long events, Watchdog& dog, std::set<std::st
              ScreenDump(kit.screen());
     };
     try {
-      StartVelmora(s);
+      StartVelmora(s, RandomStartPlan(term.rng()));
       while (true) {
         term.AtMainMenu(s);
         RunMainLoopOnce(s);

@@ -1,0 +1,39 @@
+// Any bytes given as a plan file are either refused with a message or give a plan whose
+// every value the input screens could have stored; such a plan then calculates and
+// prints without fault, however extreme its figures.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/calculation.h"
+#include "plan_invariants.h"
+#include "results/report_lines.h"
+#include "shell/plan_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::variant<velmora::Plan, std::string> read = velmora::ReadPlanText(text, "fuzz.json");
+  if (const std::string* refusal = std::get_if<std::string>(&read)) {
+    if (refusal->size() <= std::string("fuzz.json: ").size()) {
+      std::fprintf(stderr, "a refusal without a reason: \"%s\"\n", refusal->c_str());
+      std::abort();
+    }
+    return 0;
+  }
+  velmora::Plan& plan = std::get<velmora::Plan>(read);
+  for (const std::string& broken : velmora::BrokenPlanPromises(plan, true)) {
+    std::fprintf(stderr, "a loaded plan breaks a promise of the input screens: %s\n",
+                 broken.c_str());
+    std::abort();
+  }
+  velmora::RunCalculation(plan);
+  const std::vector<std::string> report = velmora::ReportLines(plan);
+  if (report.empty()) {
+    std::fprintf(stderr, "a calculated plan gives an empty report\n");
+    std::abort();
+  }
+  return 0;
+}
