@@ -1,6 +1,7 @@
 // Any text reads as a number without trouble, and the same number as strtod finds in
 // the text once the blanks are gone and a D exponent is an E; the text shown for a
-// number reads back as that number, to the 7 digits a float is shown with.
+// number reads back as that number, to the 7 digits a float is shown with; and the
+// plain decimal of the CSV output reads back as the very same float.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/headless.h"
 #include "ui/number_text.h"
 
 namespace {
@@ -80,7 +82,15 @@ double RoundedTo7(float f) {
   return std::signbit(f) ? -magnitude : magnitude;
 }
 
+void CheckPlainDecimal(float f) {
+  if (std::isnan(f)) return;
+  const std::string text = velmora::PlainDecimal(f);
+  const float back = std::strtof(text.c_str(), nullptr);
+  if (back != f) Fail("PlainDecimal", text, back, f);
+}
+
 void CheckFloatText(float f) {
+  CheckPlainDecimal(f);
   if (!std::isfinite(f)) return;
   const std::string text = velmora::ui::NumberText(f);
   const float back = static_cast<float>(velmora::ui::ReadNumber(text));

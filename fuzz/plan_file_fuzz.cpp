@@ -1,6 +1,7 @@
 // Any bytes given as a plan file are either refused with a message or give a plan whose
-// every value the input screens could have stored; such a plan then calculates and
-// prints without fault, however extreme its figures.
+// every value the input screens could have stored; such a plan then calculates, prints
+// and writes its comparison as CSV without fault, however extreme its figures.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "engine/calculation.h"
 #include "plan_invariants.h"
 #include "results/report_lines.h"
+#include "shell/headless.h"
 #include "shell/plan_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -33,6 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> report = velmora::ReportLines(plan);
   if (report.empty()) {
     std::fprintf(stderr, "a calculated plan gives an empty report\n");
+    std::abort();
+  }
+  // A header, then one row for every age of the comparison.
+  const std::string csv = velmora::ComparisonCsv(plan);
+  const long rows = std::count(csv.begin(), csv.end(), '\n');
+  const long wanted = velmora::LastTableAge(plan.inputs) - 62 + 2;
+  if (rows != wanted) {
+    std::fprintf(stderr, "the CSV has %ld lines, not %ld\n", rows, wanted);
     std::abort();
   }
   return 0;

@@ -32,12 +32,11 @@ void CheckWorkerAges(Promises& p, const PlanInputs& in) {
   p.Expect(in.retirementAge >= 62 && in.retirementAge <= 70,
            "retirement age outside 62 to 70" + ages);
   p.Expect(in.retirementAge >= in.currentAge, "retirement age below the current age" + ages);
-  p.Expect(in.lifeExpectancy > in.currentAge && in.lifeExpectancy <= 99,
-           "life expectancy not above the current age or above 99" + ages);
-  // 65.5 typed as the life expectancy beside a retirement age of 65 stores 65: equal
-  // is allowed, below is not.
+  // 65.5 typed as the life expectancy passes "above 65" and stores 65, so it may equal
+  // the retirement age, and with it the current age; below them it may not be.
   p.Expect(in.lifeExpectancy >= in.retirementAge,
            "life expectancy below the retirement age" + ages);
+  p.Expect(in.lifeExpectancy <= 99, "life expectancy above 99" + ages);
 }
 
 void CheckSpouseAges(Promises& p, const PlanInputs& in, bool atMainMenu) {
@@ -57,10 +56,11 @@ void CheckSpouseAges(Promises& p, const PlanInputs& in, bool atMainMenu) {
            "spouse's retirement age outside 62 to 70" + ages);
   p.Expect(in.spouseAge <= in.spouseRetirementAge,
            "spouse's age above the spouse's retirement age" + ages);
-  p.Expect(in.spouseLifeExpectancy > in.spouseAge && in.spouseLifeExpectancy <= 99,
-           "spouse's life expectancy not above the spouse's age or above 99" + ages);
+  // As for the worker, a fraction dropped may leave it equal to the retirement age and
+  // so to the spouse's age, never below.
   p.Expect(in.spouseLifeExpectancy >= in.spouseRetirementAge,
            "spouse's life expectancy below the spouse's retirement age" + ages);
+  p.Expect(in.spouseLifeExpectancy <= 99, "spouse's life expectancy above 99" + ages);
   p.Expect(in.ageDifference == in.currentAge - in.spouseAge,
            "age difference is not current age minus spouse's age" + ages);
 }
