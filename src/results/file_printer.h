@@ -18,8 +18,8 @@ class FilePrinter : public Printer {
   FilePrinter& operator=(const FilePrinter&) = delete;
 
   // Opens the path at the first line of a report (a missing regular file is created in
-  // an existing folder, a missing device in /dev is not) and writes the line. After a failure the caller repeats the same
-  // line, and only the part the failure left unwritten goes out.
+  // an existing folder, a missing device in /dev is not) and writes the line. After a failure the
+  // caller repeats the same line, and only the part the failure left unwritten goes out.
   void PrintLine(std::string_view line) override;
   // Closes the path.
   void EndReport() override;
