@@ -5,7 +5,7 @@
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build pkg-config libncurses-dev nlohmann-json3-dev)
-test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev tmux clang
+test_packages=(clang-format googletest libgtest-dev libgmock-dev libbenchmark-dev tmux clang
                libclang-rt-14-dev cups cups-client cups-bsd)
 
 wanted=("${build_packages[@]}")
