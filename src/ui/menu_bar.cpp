@@ -56,9 +56,10 @@ void Kit::LayoutMenuBar() {
     menu.col = 0;
     if (menu.entries[0].state == kItemAbsent) continue;
     menu.col = col;
-    col += static_cast<int>(menu.entries[0].text.size()) + 2;
-    if (col - 2 > kScreenCols)
+    const int lastCol = col + static_cast<int>(menu.entries[0].text.size()) - 1;
+    if (lastCol > kScreenCols)
       throw MenuBarTooLong{"Menu bar longer than screen!  Cannot function!"};
+    col = lastCol + 3;
   }
   menuLaidOut_ = true;
 }

@@ -120,6 +120,18 @@ TEST_F(MenuBarTest, TooLongABarStopsWithItsMessage) {
   }
 }
 
+// After "Help!" (columns 22 to 26) the next title starts in column 29; one of 52
+// letters ends exactly in column 80, one of 53 would pass it.
+TEST_F(MenuBarTest, ATitleMayEndInTheLastColumn) {
+  kit.SetMenuItem(6, 0, 1, std::string(51, 'w') + "z", 1);
+  kit.LayoutMenuBar();
+  kit.RedrawMenuBar();
+  EXPECT_EQ(kit.MenuTitleColumn(6), 29);
+  EXPECT_EQ(GlyphAt(1, 80), 'z');
+  kit.SetMenuItem(6, 0, 1, std::string(53, 'w'), 1);
+  EXPECT_THROW(kit.LayoutMenuBar(), MenuBarTooLong);
+}
+
 TEST_F(MenuBarTest, MenuBarDuringADialogOfANonModalWindowOnly) {
   kit.OpenWindow(1, 4, 3, 23, 77, 0, 7, 0, 7, 0, 0, 0, 0, 0, 2, "");
   term.Alt('f').Press(Key::Enter);
