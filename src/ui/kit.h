@@ -57,7 +57,6 @@ class Kit {
   explicit Kit(Terminal& terminal);
 
   const Screen& screen() const { return screen_; }
-  Terminal& terminal() { return terminal_; }
 
   // --- Windows, handles 1 to 10 ---
   void InitWindows();

@@ -32,7 +32,6 @@ ScriptedTerminal& ScriptedTerminal::Resize(int rows, int cols) {
 void ScriptedTerminal::Present(const Screen& screen, const CursorState& cursor) {
   shown_ = screen;
   cursor_ = cursor;
-  ++presents_;
 }
 
 Event ScriptedTerminal::NextEvent() {

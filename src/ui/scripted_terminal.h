@@ -45,14 +45,12 @@ class ScriptedTerminal : public Terminal {
   bool Shows(int row, int col, std::string_view text) const;
   // Whether text stands anywhere on the shown screen; gives the row and column found.
   bool Find(std::string_view text, int* row = nullptr, int* col = nullptr) const;
-  int presentCount() const { return presents_; }
   int pausedMs() const { return pausedMs_; }
 
  private:
   std::deque<Event> events_;
   Screen shown_;
   CursorState cursor_;
-  int presents_ = 0;
   int pausedMs_ = 0;
 };
 
