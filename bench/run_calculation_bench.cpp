@@ -9,13 +9,6 @@
 namespace velmora {
 namespace {
 
-Plan StartUpPlan() {
-  Plan plan;
-  SetDefaultInputs(plan);
-  SetTaxYearConstants(plan);
-  return plan;
-}
-
 Plan MarriedPlanWithIncomes() {
   Plan plan = StartUpPlan();
   PlanInputs& in = plan.inputs;

@@ -90,4 +90,7 @@ void SetDefaultInputs(Plan& plan);
 // The figures of the tax year 1994, and currentYear = 1994.
 void SetTaxYearConstants(Plan& plan);
 
+// The plan of a fresh start: the start-up defaults and the tax-year figures.
+Plan StartUpPlan();
+
 }  // namespace velmora

@@ -34,4 +34,11 @@ void SetTaxYearConstants(Plan& plan) {
   plan.inputs.currentYear = 1994;
 }
 
+Plan StartUpPlan() {
+  Plan plan;
+  SetDefaultInputs(plan);
+  SetTaxYearConstants(plan);
+  return plan;
+}
+
 }  // namespace velmora

@@ -278,13 +278,6 @@ std::string SyntaxDetail(const json::parse_error& error) {
 
 }  // namespace
 
-Plan StartUpPlan() {
-  Plan plan;
-  SetDefaultInputs(plan);
-  SetTaxYearConstants(plan);
-  return plan;
-}
-
 std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::string& name) {
   try {
     return PlanOf(json::parse(text, DuplicateKeyCheck{}));

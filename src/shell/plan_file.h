@@ -11,9 +11,6 @@
 
 namespace velmora {
 
-// The plan of a fresh start: the start-up defaults and the tax-year figures.
-Plan StartUpPlan();
-
 // The start-up plan with the file's inputs in place, or the message that names the file,
 // the field and the rule it breaks (with line and column for broken JSON).
 std::variant<Plan, std::string> LoadPlanFile(const std::string& path);

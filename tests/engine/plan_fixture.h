@@ -7,13 +7,6 @@
 
 namespace velmora {
 
-inline Plan StartUpPlan() {
-  Plan plan;
-  SetDefaultInputs(plan);
-  SetTaxYearConstants(plan);
-  return plan;
-}
-
 inline void MarrySpouse(Plan& plan, int16_t spouseAge, int16_t spouseRetirementAge,
                         int16_t spouseLifeExpectancy) {
   PlanInputs& in = plan.inputs;
