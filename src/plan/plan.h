@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "plan/rule_set.h"
+
 namespace velmora {
 
 struct PlanInputs {
@@ -22,6 +24,9 @@ struct PlanInputs {
   float interestRate = 0;  // percent per year
   float inflationRate = 0;
   float colaRate = 0;
+  RuleSet rules = RuleSet::k1994;
+  // The spouse's own monthly benefit at the spouse's full retirement age; 2026 rules only.
+  int16_t spouseOwnBenefit = 0;
   // Derived by the engine.
   int16_t birthYear = 0;
   int16_t spouseBirthYear = 0;
