@@ -7,4 +7,9 @@ namespace velmora {
 
 enum class RuleSet : uint8_t { k1994, k2026 };
 
+struct Plan;
+
+// Puts the plan under the given rules: the rule set and the current year it belongs to.
+void UseRuleSet(Plan& plan, RuleSet rules);
+
 }  // namespace velmora
