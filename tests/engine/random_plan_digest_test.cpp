@@ -1,0 +1,154 @@
+// Guards the figures of the 1994 rules against any change in how the engine computes
+// them: thousands of random plans within the input screens' ranges, each calculated and
+// reduced to a digest of every derived field and output table, compared with the digests
+// recorded in tests/engine/data/random_plan_digests.txt. A faster or restructured engine
+// must give the same bits. Set VELMORA_RECORD_DIGESTS=1 to write the file anew after a
+// change of the figures that is meant.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/calculation.h"
+#include "plan/plan.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kPlanCount = 3000;
+const char* const kDigestFile = VELMORA_TEST_DATA_DIR "/random_plan_digests.txt";
+
+// Values are taken from the generator's raw output, whose sequence the standard fixes,
+// so the plans are the same with every library.
+class PlanDice {
+ public:
+  explicit PlanDice(uint64_t seed) : engine_(seed) {}
+  int Between(int low, int high) { return low + static_cast<int>(engine_() % (high - low + 1)); }
+  bool OneIn(int n) { return engine_() % n == 0; }
+  // A rate in percent with two decimals, mostly small, sometimes anywhere in range.
+  float Rate() {
+    if (OneIn(10)) return static_cast<float>(Between(-9999, 10000)) / 100;
+    return static_cast<float>(Between(-200, 1200)) / 100;
+  }
+  float Amount() {
+    if (OneIn(3)) return 0;
+    return static_cast<float>(Between(0, 30000000)) / 100;
+  }
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+void RandomAges(PlanDice& dice, PlanInputs& in) {
+  in.currentAge = static_cast<int16_t>(dice.Between(19, 65));
+  in.retirementAge = static_cast<int16_t>(dice.Between(std::max(62, +in.currentAge), 70));
+  in.lifeExpectancy = static_cast<int16_t>(dice.Between(in.retirementAge, 99));
+  if (dice.OneIn(2)) return;
+  in.spouseRetirementAge = static_cast<int16_t>(dice.Between(62, 70));
+  in.spouseAge = static_cast<int16_t>(dice.Between(20, in.spouseRetirementAge));
+  in.spouseLifeExpectancy = static_cast<int16_t>(dice.Between(in.spouseRetirementAge, 99));
+  in.ageDifference = static_cast<int16_t>(in.currentAge - in.spouseAge);
+}
+
+Plan RandomPlan(PlanDice& dice) {
+  Plan plan = StartUpPlan();
+  PlanInputs& in = plan.inputs;
+  RandomAges(dice, in);
+  in.monthlyBenefit = static_cast<int16_t>(dice.Between(0, 9999));
+  in.interestRate = dice.Rate();
+  in.inflationRate = std::max(dice.Rate(), -99.0f);
+  in.colaRate = dice.Rate();
+  for (int age = 62; age <= 99; ++age) {
+    plan.tables.earnedIncome[age] = dice.Amount();
+    plan.tables.otherIncome[age] = dice.Amount();
+    plan.tables.deduction[age] = dice.Amount();
+  }
+  return plan;
+}
+
+class Digest {
+ public:
+  template <typename T>
+  void Add(const T& value) {
+    unsigned char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    for (unsigned char b : bytes) hash_ = (hash_ ^ b) * 0x100000001b3ULL;
+  }
+  uint64_t value() const { return hash_; }
+
+ private:
+  uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
+uint64_t DigestOf(const Plan& plan) {
+  Digest d;
+  const PlanInputs& in = plan.inputs;
+  for (int16_t field :
+       {in.birthYear, in.spouseBirthYear, in.normalRetirementAge, in.spouseNormalRetirementAge,
+        in.earlyReduction, in.lateCredit, in.spouseEarlyReduction})
+    d.Add(field);
+  d.Add(in.breakevenAge);
+  const AgeTables& t = plan.tables;
+  for (const AgeTable* table : {&t.baseBenefit, &t.optionBenefit, &t.baseSpouseBenefit,
+                                &t.optionSpouseBenefit, &t.baseTax, &t.optionTax, &t.baseNetIncome,
+                                &t.optionNetIncome, &t.yearlyDifference, &t.cumulativeDifference,
+                                &t.yearInterest, &t.accumulatedInterest, &t.cumulativeWithInterest})
+    d.Add(*table);
+  return d.value();
+}
+
+std::vector<uint64_t> CalculatedDigests() {
+  PlanDice dice(1994);
+  std::vector<uint64_t> digests;
+  for (int i = 0; i < kPlanCount; ++i) {
+    Plan plan = RandomPlan(dice);
+    RunCalculation(plan);
+    digests.push_back(DigestOf(plan));
+  }
+  return digests;
+}
+
+std::vector<uint64_t> RecordedDigests() {
+  std::ifstream file(kDigestFile);
+  std::vector<uint64_t> digests;
+  std::string line;
+  while (std::getline(file, line)) digests.push_back(std::stoull(line, nullptr, 16));
+  return digests;
+}
+
+void RecordDigests(const std::vector<uint64_t>& digests) {
+  std::ofstream file(kDigestFile);
+  for (uint64_t digest : digests) file << std::hex << digest << '\n';
+}
+
+std::string Describe(int index) {
+  PlanDice dice(1994);
+  Plan plan;
+  for (int i = 0; i <= index; ++i) plan = RandomPlan(dice);
+  const PlanInputs& in = plan.inputs;
+  std::ostringstream text;
+  text << "random plan " << index << ": ages " << in.currentAge << "/" << in.retirementAge << "/"
+       << in.lifeExpectancy << ", spouse " << in.spouseAge << "/" << in.spouseRetirementAge << "/"
+       << in.spouseLifeExpectancy << ", benefit " << in.monthlyBenefit << ", rates "
+       << in.interestRate << "/" << in.inflationRate << "/" << in.colaRate;
+  return text.str();
+}
+
+TEST(RandomPlanDigestTest, EveryRandomPlanGivesTheRecordedFigures) {
+  const std::vector<uint64_t> calculated = CalculatedDigests();
+  if (std::getenv("VELMORA_RECORD_DIGESTS") != nullptr) RecordDigests(calculated);
+  const std::vector<uint64_t> recorded = RecordedDigests();
+  ASSERT_EQ(recorded.size(), calculated.size()) << "read from " << kDigestFile;
+  for (int i = 0; i < kPlanCount; ++i)
+    ASSERT_EQ(calculated[i], recorded[i]) << Describe(i) << " gives other figures than before";
+}
+
+}  // namespace
+}  // namespace velmora
