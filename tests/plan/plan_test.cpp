@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
 
 #include "plan/rounding.h"
 
@@ -83,6 +89,40 @@ TEST(Rounding, TiesGoToEvenWhateverTheRoundingMode) {
     EXPECT_EQ(std::fegetround(), mode);
   }
   std::fesetround(saved);
+}
+
+// The library's trunc, and nearbyint in the default mode (which rounds ties to even),
+// are the reference for every double: the same bits, signed zeros and NaN included.
+TEST(Rounding, SameBitsAsTheLibraryForEveryKindOfDouble) {
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                0.5,
+                                -0.5,
+                                0.49999999999999994,
+                                -1.5,
+                                2.5,
+                                -2.5,
+                                0x1p52,
+                                -0x1p52,
+                                0x1p52 - 0.5,
+                                -(0x1p52 - 1.5),
+                                1e300,
+                                -1e-300,
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN()};
+  std::mt19937_64 bits(52);
+  for (int i = 0; i < 200000; ++i) {
+    const int exponent = static_cast<int>(bits() % 130) - 70;
+    const double scale = std::ldexp(1.0, exponent);
+    values.push_back((static_cast<double>(bits() >> 11) * 0x1p-53 - 0.5) * scale);
+    values.push_back(std::ldexp(static_cast<double>(bits() % 64), -1) * (i % 2 ? -1 : 1));
+  }
+  const auto bitsOf = [](double v) { return std::bit_cast<uint64_t>(v); };
+  for (double v : values) {
+    ASSERT_EQ(bitsOf(TruncateTowardZero(v)), bitsOf(std::trunc(v))) << v;
+    ASSERT_EQ(bitsOf(RoundHalfEven(v)), bitsOf(std::nearbyint(v))) << v;
+  }
 }
 
 TEST(Rounding, TruncationDropsTheFractionTowardZero) {
