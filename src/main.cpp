@@ -16,8 +16,8 @@
 #include "shell/command_line.h"
 #include "shell/error_trap.h"
 #include "shell/headless.h"
-#include "shell/plan_file.h"
 #include "shell/session.h"
+#include "shell/start_plan.h"
 #include "shell/startup.h"
 #include "ui/kit.h"
 #include "ui/ncurses_terminal.h"
@@ -70,12 +70,9 @@ int Run(const std::vector<std::string>& args) {
   if (options.mode == velmora::RunMode::kHelp) return std::cout << velmora::UsageText() ? 0 : 1;
   if (options.mode == velmora::RunMode::kVersion)
     return std::cout << velmora::VersionText() ? 0 : 1;
-  std::optional<velmora::Plan> startPlan;
-  if (options.planFile) {
-    std::variant<velmora::Plan, std::string> loaded = velmora::LoadPlanFile(*options.planFile);
-    if (const std::string* error = std::get_if<std::string>(&loaded)) return Refuse(*error, false);
-    startPlan = std::get<velmora::Plan>(std::move(loaded));
-  }
+  std::variant<std::optional<velmora::Plan>, std::string> chosen = velmora::StartPlanOf(options);
+  if (const std::string* error = std::get_if<std::string>(&chosen)) return Refuse(*error, false);
+  const std::optional<velmora::Plan>& startPlan = std::get<std::optional<velmora::Plan>>(chosen);
   if (options.mode != velmora::RunMode::kInteractive)
     return velmora::WriteHeadless(options.mode, startPlan.value_or(velmora::StartUpPlan()),
                                   std::cout, std::cerr);

@@ -30,4 +30,30 @@ constexpr InstructionScreen kBenefitBaseScreens[] = {
 
 const InstructionPage kBenefitBaseInstructions{kBenefitBaseScreens, true};
 
+constexpr InstructionScreen kBenefitBaseScreens2026[] = {
+    {5, 5, 22, 75, 3,
+     "              SOCIAL SECURITY MONTHLY BENEFITS"
+     "| |"
+     "Your monthly benefit is worked out from your earnings over your working life, indexed "
+     "to the wage level of recent years. A formula weighted in favor of lower incomes turns "
+     "your average indexed earnings into your Primary Insurance Amount (PIA), the benefit at "
+     "your full retirement age of 67."
+     "| |"
+     "The PIA is then raised by the cost-of-living adjustments and adjusted for an early or "
+     "late start: 70% of it at 62, 124% at 70. If you work before 67, earnings above the "
+     "limit hold back part of it, which a higher benefit from 67 on makes up."},
+    {5, 5, 22, 75, 3,
+     " |"
+     "Your PIA also sets your spouse's benefits: up to half of it while you both live, "
+     "reduced when your spouse starts before his or her own full retirement age (32.5% of "
+     "your PIA at 62), and after your death a survivor benefit of what you were receiving, "
+     "at least 82.5% of your PIA, reduced to 71.5% for a start at 60."
+     "| |"
+     "Rather than working out your PIA yourself, read it from your Social Security "
+     "Statement, which the Social Security Administration provides online."},
+    kBenefitBaseScreens[2],
+};
+
+const InstructionPage kBenefitBaseInstructions2026{kBenefitBaseScreens2026, true};
+
 }  // namespace velmora

@@ -89,4 +89,52 @@ constexpr InstructionScreen kGeneralScreens[] = {
 
 const InstructionPage kGeneralInstructions{kGeneralScreens, true};
 
+// Under the rules of 2026 the screens that state rules say what the law of 2026 is; the
+// others read the same under both.
+constexpr InstructionScreen kGeneralScreens2026[] = {
+    {3, 5, 22, 75, 3,
+     "                       GENERAL INSTRUCTIONS"
+     "| |"
+     "Social Security retirement benefits can start at your full retirement age, which is 67 "
+     "for everyone born in 1960 or later. You can also start them as early as 62, with a "
+     "smaller monthly payment, or as late as 70, with a larger one."
+     "| |"
+     "If you start early, your benefit is reduced for each month you start before your full "
+     "retirement age: by 5/9 of 1% a month for the first 36 months and by 5/12 of 1% for "
+     "each month beyond. A start at 62 pays 70% of the full benefit."
+     "| |"
+     "If you start late, your benefit is increased by 2/3 of 1% for each month you wait, 8% "
+     "a year, until age 70, when it reaches 124% of the full benefit."},
+    kGeneralScreens[1],
+    {3, 5, 22, 75, 3,
+     "Several other things affect the comparison."
+     "| |"
+     "If you work before your full retirement age, $1 of every $2 you earn above a yearly "
+     "limit is held back from your benefits. The months held back are not lost: at your full "
+     "retirement age your benefit is raised as if you had started that much later."
+     "| |"
+     "Above certain income levels, up to 85% of your benefits is subject to federal income "
+     "tax. Those levels are fixed in dollars, so inflation brings more of your benefits into "
+     "the tax year by year."
+     "| |"
+     "Inflation slowly lowers what your benefits will buy. Cost-of-living adjustments (COLA) "
+     "are meant to make up for it, but they may not keep up."
+     "| |"
+     "For these reasons the program takes into account the interest your money could earn, "
+     "inflation, cost-of-living adjustments, the earnings test and income tax."},
+    kGeneralScreens[3],
+    {5, 5, 19, 75, 3,
+     "TIP #2   YOU MAY NOT WIN BY TAKING DELAYED RETIREMENT BENEFITS"
+     "| |"
+     "Each year you wait past your full retirement age adds 8% to your benefit for life, and "
+     "to the survivor benefit your spouse receives after your death. Against that stand the "
+     "payments you give up while you wait and the interest they could earn. A delayed start "
+     "may never reach its breakeven point, the age at which it comes out ahead, unless your "
+     "money would earn little interest or you or your spouse live a long time."},
+    kGeneralScreens[5],
+    kGeneralScreens[6],
+};
+
+const InstructionPage kGeneralInstructions2026{kGeneralScreens2026, true};
+
 }  // namespace velmora

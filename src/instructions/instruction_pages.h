@@ -2,6 +2,7 @@
 // The pages of the Instructions and Help! menus, and the procedures that show them.
 
 #include "instructions/instruction_page.h"
+#include "plan/rule_set.h"
 
 namespace velmora {
 
@@ -13,16 +14,24 @@ extern const InstructionPage kInterestInstructions;      // "Interest Rate"
 extern const InstructionPage kEarnedIncomeInstructions;  // "Earned Income"
 extern const InstructionPage kTaxInstructions;           // "Tax Information"
 extern const InstructionPage kLogicEquations;            // "Logic / Equations"
+// The same pages under the rules of 2026, where a page states rules or figures.
+extern const InstructionPage kGeneralInstructions2026;
+extern const InstructionPage kAgeDataInstructions2026;
+extern const InstructionPage kBenefitBaseInstructions2026;
+extern const InstructionPage kEarnedIncomeInstructions2026;
+extern const InstructionPage kTaxInstructions2026;
+extern const InstructionPage kLogicEquations2026;
 // Help! menu.
 extern const InstructionPage kOnlineHelp;  // "On-line Help"
 
-void ShowGeneralInstructions(ui::Kit& kit);
-void ShowAgeDataInstructions(ui::Kit& kit);
-void ShowBenefitBaseInstructions(ui::Kit& kit);
-void ShowInterestInstructions(ui::Kit& kit);
-void ShowEarnedIncomeInstructions(ui::Kit& kit);
-void ShowTaxInstructions(ui::Kit& kit);
-void ShowLogicEquations(ui::Kit& kit);
-void ShowOnlineHelp(ui::Kit& kit);
+// Each shows its page in the version of the plan's rules.
+void ShowGeneralInstructions(ui::Kit& kit, RuleSet rules);
+void ShowAgeDataInstructions(ui::Kit& kit, RuleSet rules);
+void ShowBenefitBaseInstructions(ui::Kit& kit, RuleSet rules);
+void ShowInterestInstructions(ui::Kit& kit, RuleSet rules);
+void ShowEarnedIncomeInstructions(ui::Kit& kit, RuleSet rules);
+void ShowTaxInstructions(ui::Kit& kit, RuleSet rules);
+void ShowLogicEquations(ui::Kit& kit, RuleSet rules);
+void ShowOnlineHelp(ui::Kit& kit, RuleSet rules);
 
 }  // namespace velmora

@@ -37,4 +37,30 @@ constexpr InstructionScreen kLogicEquationsScreens[] = {
 
 const InstructionPage kLogicEquations{kLogicEquationsScreens, true};
 
+constexpr InstructionScreen kLogicEquationsScreens2026[] = {
+    {4, 5, 24, 75, 3,
+     "                      INFO - LOGIC / EQUATIONS"
+     "|Each year of both cases is worked out along these lines:"
+     "| |"
+     "SocSec Income = SocSec Income - Reduction for Early + Extra for Delayed - Held back for "
+     "earnings limit."
+     "| |"
+     "Provisional Income = Earned + Other Income + SocSec/2"
+     "| |"
+     "SocSec Threshold           Level 1        Level 2"
+     "|  Single                   $25,000        $34,000"
+     "|  Married Filing Joint     $32,000        $44,000"
+     "| |"
+     "Taxable fraction, %           50             85 "
+     "| |"
+     "Adjusted Gross Income = Earned + Other Income + Taxable SocSecIncome"
+     "| |"
+     "Taxable Income = Adjusted Gross Income - Deduction - Senior Deduction"
+     "| |"
+     "Taxes follow the seven brackets of 2026, from 10% to 37%."},
+    kLogicEquationsScreens[1],
+};
+
+const InstructionPage kLogicEquations2026{kLogicEquationsScreens2026, true};
+
 }  // namespace velmora

@@ -81,6 +81,8 @@ void AddClosing(std::vector<std::string>& lines) {
 
 std::vector<std::string> ReportLines(const Plan& plan) {
   std::vector<std::string> lines;
+  // A report of 2026 figures says so on its first line; one of 1994 is as it always was.
+  if (plan.inputs.rules == RuleSet::k2026) lines.emplace_back(kRules2026Line);
   AddInputData(lines, plan.inputs);
   AddHeading(lines);
   const int16_t lastAge = LastTableAge(plan.inputs);

@@ -9,6 +9,10 @@
 
 namespace velmora {
 
+// The first line of a report under the rules of 2026.
+inline constexpr const char* kRules2026Line =
+    "Rules of 2026: Social Security and federal income tax as in force in 2026";
+
 // Reads a plan after a completed calculation. A value that runs past the start of the
 // next column ends its line; the rest of the row continues on the next line, indented
 // to that column.

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "shell/rule_set_name.h"
+
 namespace velmora {
 namespace {
 
@@ -44,6 +46,9 @@ class Parser {
   std::optional<std::string> Take(const std::string& arg) {
     if (arg == "--report") return SetMode(RunMode::kReport);
     if (arg == "--csv") return SetMode(RunMode::kCsv);
+    if (arg == "--rules") return SetRules(NextValue());
+    if (arg.starts_with("--rules="))
+      return SetRules(arg.substr(std::string_view("--rules=").size()));
     for (const ValueOption& option : kValueOptions) {
       if (arg == option.name) return SetValue(option, NextValue());
       if (arg.starts_with(std::string(option.name) + "="))
@@ -57,6 +62,15 @@ class Parser {
     if (options_.mode != RunMode::kInteractive && options_.mode != mode)
       return std::string("--report and --csv cannot be used together");
     options_.mode = mode;
+    return std::nullopt;
+  }
+
+  std::optional<std::string> SetRules(const std::string& value) {
+    if (value.empty()) return "--rules needs a rule set: " + std::string(kRuleSetNames);
+    if (options_.rules) return std::string("--rules is given more than once");
+    options_.rules = RuleSetNamed(value);
+    if (!options_.rules)
+      return "--rules must be " + std::string(kRuleSetNames) + ", not '" + value + "'";
     return std::nullopt;
   }
 
@@ -88,9 +102,9 @@ std::variant<Options, std::string> ParseCommandLine(const std::vector<std::strin
 
 const std::string& UsageText() {
   static const std::string text =
-      "Usage: velmora [--plan FILE] [--printer DEST]\n"
-      "       velmora --report [--plan FILE]\n"
-      "       velmora --csv [--plan FILE]\n"
+      "Usage: velmora [--plan FILE] [--rules 1994|2026] [--printer DEST]\n"
+      "       velmora --report [--plan FILE] [--rules 1994|2026]\n"
+      "       velmora --csv [--plan FILE] [--rules 1994|2026]\n"
       "       velmora --help | --version\n"
       "\n"
       "Compares starting Social Security retirement benefits at the normal retirement\n"
@@ -102,10 +116,27 @@ const std::string& UsageText() {
       "  --printer DEST  where Results / Print sends the report: lp (the CUPS default\n"
       "                  destination), lp:QUEUE (that CUPS queue), or a path: a device\n"
       "                  such as /dev/usb/lp0, or a file each report is appended to\n"
+      "  --rules YEAR    the rules the figures follow: 1994 (the default) or 2026;\n"
+      "                  wins over the \"rules\" field of a plan file\n"
       "  --report        write the printed report to standard output and exit\n"
       "  --csv           write the comparison table as CSV to standard output and exit\n"
       "  -h, --help      show this help and exit\n"
       "  --version       show the version and exit\n"
+      "\n"
+      "Rules:\n"
+      "  Without --rules (and without \"rules\" in the plan file) Velmora answers for\n"
+      "  1994: the Social Security rules and federal income tax of 1994. --rules 2026\n"
+      "  follows the law of 2026 instead:\n"
+      "  - full retirement age 67, a start at 62 cut by 30 %, 8 % a year for waiting\n"
+      "  - the spouse's cut counted from the spouse's own full retirement age, the\n"
+      "    spouse's own benefit (plan field spouseOwnBenefit) with deemed filing\n"
+      "  - survivor benefits from 60, at least 82.5 % of the worker's benefit\n"
+      "  - the earnings test below 67 ($1 of every $2 above $24,480 withheld)\n"
+      "  - the 2026 income tax: seven brackets, the 2026 standard deductions and the\n"
+      "    senior deduction of 2025 to 2028; the benefit-taxation thresholds shrink\n"
+      "    with inflation\n"
+      "  The title box and the report then name the rules of 2026, and the\n"
+      "  instruction pages explain them.\n"
       "\n"
       "Environment:\n"
       "  VELMORA_PRINTER  the printer when --printer is not given; without either, the\n"

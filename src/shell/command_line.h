@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "plan/rule_set.h"
+
 namespace velmora {
 
 enum class RunMode { kInteractive, kReport, kCsv, kHelp, kVersion };
@@ -14,6 +16,8 @@ struct Options {
   RunMode mode = RunMode::kInteractive;
   std::optional<std::string> planFile;
   std::optional<std::string> printer;
+  // The rules the figures follow; without --rules, those of the plan file (else 1994).
+  std::optional<RuleSet> rules;
 };
 
 // The arguments after the program name; an unknown option, a missing value or a

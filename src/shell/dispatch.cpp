@@ -21,10 +21,10 @@ struct Action {
   void (*run)(Session&);
 };
 
-// The instruction pages need nothing but the kit.
-template <void (*Page)(ui::Kit&)>
+// The instruction pages need nothing but the kit and the rules they explain.
+template <void (*Page)(ui::Kit&, RuleSet)>
 void ShowPage(Session& s) {
-  Page(s.kit);
+  Page(s.kit, s.plan.inputs.rules);
 }
 
 // Both results commands calculate anew, so they always show the inputs of the moment.

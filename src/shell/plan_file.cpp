@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "entry/income_tax_screen.h"
+#include "shell/rule_set_name.h"
 
 namespace velmora {
 namespace {
@@ -71,6 +72,8 @@ struct FileFields {
   };
   std::vector<Table> tables;
   bool applyDeductionFloors = true;
+  std::optional<RuleSet> rules;
+  std::optional<int16_t> spouseOwnBenefit;
 };
 
 // Reads one field, named as in the file, into the plan or the pending fields.
@@ -120,6 +123,17 @@ const std::map<std::string, FieldReader>& FieldReaders() {
       {"earnedIncome", TableField(&AgeTables::earnedIncome)},
       {"otherIncome", TableField(&AgeTables::otherIncome)},
       {"deduction", TableField(&AgeTables::deduction)},
+      {"rules",
+       [](const std::string& name, const json& v, Plan&, FileFields& fields) {
+         const std::string rule = "must be \"1994\" or \"2026\", not " + Shown(v);
+         if (!v.is_string()) Refuse(name, rule);
+         fields.rules = RuleSetNamed(v.get<std::string>());
+         if (!fields.rules) Refuse(name, rule);
+       }},
+      {"spouseOwnBenefit",
+       [](const std::string& name, const json& v, Plan&, FileFields& fields) {
+         fields.spouseOwnBenefit = Whole(v, name, 0, 9999);
+       }},
       {"applyDeductionFloors",
        [](const std::string& name, const json& v, Plan&, FileFields& fields) {
          if (!v.is_boolean()) Refuse(name, "must be true or false, not " + Shown(v));
@@ -185,12 +199,34 @@ void ReadTable(AgeTable& table, const json& entries, const std::string& name, in
   }
 }
 
+// Where a plan's 1994 rules come from, for the refusal of a 2026 figure.
+std::string RulesSource(const FileFields& fields, std::optional<RuleSet> given) {
+  if (given) return "--rules 1994";
+  if (fields.rules) return "\"rules\": \"1994\"";
+  return "the default; \"rules\": \"2026\" chooses 2026";
+}
+
+// The rules of the plan, the command line's before the file's, and the figures that
+// only the rules of 2026 know.
+void SetRules(Plan& plan, const FileFields& fields, std::optional<RuleSet> given) {
+  const RuleSet rules = given.value_or(fields.rules.value_or(RuleSet::k1994));
+  UseRuleSet(plan, rules);
+  if (!fields.spouseOwnBenefit) return;
+  if (rules == RuleSet::k1994)
+    Refuse("spouseOwnBenefit",
+           "is used only by the rules of 2026, and this plan follows the rules of 1994 (" +
+               RulesSource(fields, given) + ")");
+  if (*fields.spouseOwnBenefit != 0 && plan.inputs.spouseAge == 0)
+    Refuse("spouseOwnBenefit", "needs a spouse (spouseAge above 0)");
+  plan.inputs.spouseOwnBenefit = *fields.spouseOwnBenefit;
+}
+
 std::string UnknownFieldRule(const std::string& key) {
   if (key == "ageDifference") return "is worked out from currentAge and spouseAge; leave it out";
   return "is not a field of a plan";
 }
 
-Plan PlanOf(const json& document) {
+Plan PlanOf(const json& document, std::optional<RuleSet> rules) {
   if (!document.is_object())
     throw Refusal{"a plan must be a JSON object, like {\"currentAge\": 62}"};
   Plan plan = StartUpPlan();
@@ -202,6 +238,7 @@ Plan PlanOf(const json& document) {
   }
   CheckWorkerAges(plan.inputs);
   SetSpouseAges(plan.inputs, fields);
+  SetRules(plan, fields, rules);
   for (const FileFields::Table& t : fields.tables)
     ReadTable(plan.tables.*t.table, *t.entries, t.name, plan.inputs.lifeExpectancy);
   if (fields.applyDeductionFloors) ApplyDeductionFloors(plan);
@@ -278,9 +315,10 @@ std::string SyntaxDetail(const json::parse_error& error) {
 
 }  // namespace
 
-std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::string& name) {
+std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::string& name,
+                                             std::optional<RuleSet> rules) {
   try {
-    return PlanOf(json::parse(text, DuplicateKeyCheck{}));
+    return PlanOf(json::parse(text, DuplicateKeyCheck{}), rules);
   } catch (const json::parse_error& error) {
     return name + ":" + Position(text, error.byte) + ": not valid JSON: " + SyntaxDetail(error);
   } catch (const json::out_of_range& error) {
@@ -291,7 +329,8 @@ std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::s
   }
 }
 
-std::variant<Plan, std::string> LoadPlanFile(const std::string& path) {
+std::variant<Plan, std::string> LoadPlanFile(const std::string& path,
+                                             std::optional<RuleSet> rules) {
   const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
   if (!file) return path + ": cannot be read: " + std::strerror(errno);
   std::string text(kLargestFile + 1, '\0');
@@ -299,7 +338,7 @@ std::variant<Plan, std::string> LoadPlanFile(const std::string& path) {
   if (std::ferror(file.get())) return path + ": cannot be read: " + std::strerror(errno);
   if (size > kLargestFile) return path + ": is larger than 1 MiB, too large for a plan";
   text.resize(size);
-  return ReadPlanText(text, path);
+  return ReadPlanText(text, path, rules);
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 // the planning record. Every value must be one that the input screens could have
 // stored; a file that breaks any rule is refused whole.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,10 +13,13 @@
 namespace velmora {
 
 // The start-up plan with the file's inputs in place, or the message that names the file,
-// the field and the rule it breaks (with line and column for broken JSON).
-std::variant<Plan, std::string> LoadPlanFile(const std::string& path);
+// the field and the rule it breaks (with line and column for broken JSON). Rules given
+// (from --rules) take the place of the file's "rules".
+std::variant<Plan, std::string> LoadPlanFile(const std::string& path,
+                                             std::optional<RuleSet> rules = std::nullopt);
 
 // The same for text already read; name stands for the file in messages.
-std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::string& name);
+std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::string& name,
+                                             std::optional<RuleSet> rules = std::nullopt);
 
 }  // namespace velmora

@@ -1,9 +1,20 @@
 #include "shell/startup.h"
 
+#include <string>
+
 #include "shell/exit_screen.h"
 #include "shell/main_screen.h"
 
 namespace velmora {
+namespace {
+
+// Under the rules of 2026 the title says so, so that nobody takes its figures for 1994's.
+std::string TitleBoxText(RuleSet rules) {
+  const std::string title = rules == RuleSet::k2026 ? "VELMORA - rules of 2026" : "VELMORA";
+  return title + "||Use Tab key to highlight selection, then press Enter.";
+}
+
+}  // namespace
 
 void RunVelmora(Session& s, const std::optional<Plan>& startPlan) {
   StartVelmora(s, startPlan);
@@ -17,9 +28,9 @@ void StartVelmora(Session& s, const std::optional<Plan>& startPlan) {
   kit.ShowMouse();
   kit.SetColor(7, 0);
   kit.ClearScreen();
+  const RuleSet rules = startPlan ? startPlan->inputs.rules : RuleSet::k1994;
   const int16_t choice =
-      kit.AlertBox(4, "VELMORA||Use Tab key to highlight selection, then press Enter.", 13, 6, 20,
-                   74, "Color", "Monochrome", "Exit");
+      kit.AlertBox(4, TitleBoxText(rules), 13, 6, 20, 74, "Color", "Monochrome", "Exit");
   if (choice == 1) s.colorMode = -1;
   if (choice == 3) ShowExitScreen(s);
   SetDefaultInputs(s.plan);

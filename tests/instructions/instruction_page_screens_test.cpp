@@ -115,7 +115,7 @@ TEST_P(PageRunTest, ShowsEveryScreenInTurnAndReturns) {
   kit.HideMouse();
   const ui::Screen before = kit.screen();
 
-  GetParam().page.show(kit);
+  GetParam().page.show(kit, GetParam().page.rules);
 
   ASSERT_EQ(static_cast<int>(term.seen().size()), screenCount());
   for (int i = 0; i < screenCount(); ++i) ExpectScreenShown(term.seen()[i], page().screens[i], i);
@@ -128,7 +128,7 @@ TEST_P(PageRunTest, ShowsEveryScreenInTurnAndReturns) {
 // No screen can be skipped: one close too few leaves the page waiting on its last box.
 TEST_P(PageRunTest, WaitsOnEveryScreen) {
   Queue(term, GetParam().how, screenCount() - 1);
-  EXPECT_THROW(GetParam().page.show(kit), ui::ScriptExhausted);
+  EXPECT_THROW(GetParam().page.show(kit, GetParam().page.rules), ui::ScriptExhausted);
   ASSERT_EQ(static_cast<int>(term.seen().size()), screenCount());
   ExpectScreenShown(term.seen().back(), page().screens.back(), screenCount() - 1);
 }
@@ -139,13 +139,14 @@ INSTANTIATE_TEST_SUITE_P(AllPages, PageRunTest, ::testing::ValuesIn(AllRuns()),
                          });
 
 struct TitleCase {
-  void (*show)(ui::Kit&);
+  void (*show)(ui::Kit&, RuleSet);
   int row;
   int col;
   const char* title;
 };
 
-// The title stands on the first row of the first box, moved in by its leading blanks.
+// The title stands on the first row of the first box, moved in by its leading blanks,
+// under either rules.
 TEST(InstructionPageTitles, ShowOnTheFirstScreen) {
   const std::vector<TitleCase> cases = {
       {ShowGeneralInstructions, 3, 5 + 23, "GENERAL INSTRUCTIONS"},
@@ -157,12 +158,44 @@ TEST(InstructionPageTitles, ShowOnTheFirstScreen) {
       {ShowLogicEquations, 4, 5 + 22, "INFO - LOGIC / EQUATIONS"},
       {ShowOnlineHelp, 8, 11 + 23, "HELP!"},
   };
-  for (const TitleCase& c : cases) {
-    ui::ScriptedTerminal term;
-    ui::Kit kit(term);
-    // With no key queued the page stops at its first box, which stays on the screen.
-    EXPECT_THROW(c.show(kit), ui::ScriptExhausted);
-    EXPECT_TRUE(term.Shows(c.row, c.col, c.title)) << c.title;
+  for (const RuleSet rules : {RuleSet::k1994, RuleSet::k2026}) {
+    for (const TitleCase& c : cases) {
+      ui::ScriptedTerminal term;
+      ui::Kit kit(term);
+      // With no key queued the page stops at its first box, which stays on the screen.
+      EXPECT_THROW(c.show(kit, rules), ui::ScriptExhausted);
+      EXPECT_TRUE(term.Shows(c.row, c.col, c.title)) << c.title;
+    }
+  }
+}
+
+struct RuleTextCase {
+  void (*show)(ui::Kit&, RuleSet);
+  int screens;  // boxes to close before the one that holds the text
+  const char* of1994;
+  const char* of2026;
+};
+
+// What a user reads on the screen tells which law the figures follow.
+TEST(InstructionPageTitles, FiguresOnScreenFollowTheRules) {
+  const std::vector<RuleTextCase> cases = {
+      {ShowGeneralInstructions, 0, "which has long been 65", "which is 67"},
+      {ShowAgeDataInstructions, 0, "anyone born after 1937", "The current year is 2026."},
+      {ShowBenefitBaseInstructions, 1, "personal earnings and benefit", "at least 82.5%"},
+      {ShowEarnedIncomeInstructions, 0, "$930 a month", "$24,480 a year"},
+      {ShowTaxInstructions, 0, "on a sliding scale", "$16,100"},
+      {ShowLogicEquations, 0, "Deductions - Exemptions", "seven brackets of 2026"},
+  };
+  for (const RuleTextCase& c : cases) {
+    for (const RuleSet rules : {RuleSet::k1994, RuleSet::k2026}) {
+      ui::ScriptedTerminal term;
+      ui::Kit kit(term);
+      term.Press(ui::Key::Enter, c.screens);
+      EXPECT_THROW(c.show(kit, rules), ui::ScriptExhausted);
+      const bool is2026 = rules == RuleSet::k2026;
+      EXPECT_TRUE(term.Find(is2026 ? c.of2026 : c.of1994)) << (is2026 ? c.of2026 : c.of1994);
+      EXPECT_FALSE(term.Find(is2026 ? c.of1994 : c.of2026)) << (is2026 ? c.of1994 : c.of2026);
+    }
   }
 }
 

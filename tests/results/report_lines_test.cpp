@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/calculation.h"
 #include "results/comparison_columns.h"
 
 namespace velmora {
@@ -140,6 +141,21 @@ TEST_F(ReportLinesTest, AgesOfOneHundredAndMoreStandAloneOnTheirLine) {
     EXPECT_EQ(table[at + 1],
               "    0      0       0      0     0        0      0     0      0       0");
   }
+}
+
+// Under 2026 the report begins with the line that names the rules; every line after it
+// is the report of the same figures as before.
+TEST_F(ReportLinesTest, RulesOf2026AreNamedOnTheFirstLine) {
+  RunCalculation(plan);
+  const std::vector<std::string> of1994 = ReportLines(plan);
+  EXPECT_EQ(of1994.front(), "");
+  plan.inputs.rules = RuleSet::k2026;
+  const std::vector<std::string> of2026 = ReportLines(plan);
+  ASSERT_EQ(of2026.size(), of1994.size() + 1);
+  EXPECT_EQ(of2026.front(),
+            "Rules of 2026: Social Security and federal income tax as in force in 2026");
+  EXPECT_LE(of2026.front().size(), 80u);
+  EXPECT_EQ(std::vector<std::string>(of2026.begin() + 1, of2026.end()), of1994);
 }
 
 }  // namespace

@@ -54,6 +54,13 @@ TEST(CommandLineTest, MistakesAreNamed) {
       {{"--report", "--printer", "lp"},
        "--printer is for printing from the menu; --report and --csv write to standard output"},
       {{"--bogus", "--help"}, "unknown option '--bogus'"},
+      {{"--rules"}, "--rules needs a rule set: 1994 or 2026"},
+      {{"--rules="}, "--rules needs a rule set: 1994 or 2026"},
+      {{"--rules", "--report"}, "--rules needs a rule set: 1994 or 2026"},
+      {{"--rules", "2025"}, "--rules must be 1994 or 2026, not '2025'"},
+      {{"--rules=current"}, "--rules must be 1994 or 2026, not 'current'"},
+      {{"--rules", " 2026"}, "--rules must be 1994 or 2026, not ' 2026'"},
+      {{"--rules", "1994", "--rules=2026"}, "--rules is given more than once"},
   };
   for (const auto& c : cases) {
     const std::variant<Options, std::string> parsed = ParseCommandLine(c.args);
@@ -62,11 +69,48 @@ TEST(CommandLineTest, MistakesAreNamed) {
   }
 }
 
+// --rules goes with every way of running, in either spelling; without it no rules are
+// chosen, so that a plan file's own rules stand.
+TEST(CommandLineTest, RulesAreTakenForEveryMode) {
+  const struct {
+    std::vector<std::string> args;
+    RunMode mode;
+    std::optional<RuleSet> rules;
+  } cases[] = {
+      {{}, RunMode::kInteractive, std::nullopt},
+      {{"--report", "--plan", "a.json"}, RunMode::kReport, std::nullopt},
+      {{"--rules", "2026"}, RunMode::kInteractive, RuleSet::k2026},
+      {{"--rules=1994"}, RunMode::kInteractive, RuleSet::k1994},
+      {{"--report", "--rules", "2026"}, RunMode::kReport, RuleSet::k2026},
+      {{"--rules=2026", "--csv", "--plan", "a.json"}, RunMode::kCsv, RuleSet::k2026},
+      {{"--rules", "2026", "--printer", "lp"}, RunMode::kInteractive, RuleSet::k2026},
+  };
+  for (const auto& c : cases) {
+    const std::variant<Options, std::string> parsed = ParseCommandLine(c.args);
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<std::string>(parsed);
+    EXPECT_EQ(std::get<Options>(parsed).mode, c.mode) << testing::PrintToString(c.args);
+    EXPECT_EQ(std::get<Options>(parsed).rules, c.rules) << testing::PrintToString(c.args);
+  }
+}
+
 TEST(CommandLineTest, UsageNamesEveryOptionAndTheEnvironment) {
   for (const char* word : {"--plan FILE", "--printer DEST", "--report", "--csv", "--help",
-                           "--version", "VELMORA_PRINTER", "lp:QUEUE"})
+                           "--version", "VELMORA_PRINTER", "lp:QUEUE", "--rules YEAR"})
     EXPECT_NE(UsageText().find(word), std::string::npos) << word;
   EXPECT_EQ(VersionText(), "velmora 1.0.0\n");
+}
+
+// The help says which rules answer by default and what the rules of 2026 change.
+TEST(CommandLineTest, UsageExplainsTheRules) {
+  for (const char* words :
+       {"1994 (the default) or 2026", "Velmora answers for\n  1994", "full retirement age 67",
+        "spouseOwnBenefit", "82.5 %", "$24,480", "seven brackets", "senior deduction",
+        "shrink\n    with inflation", "\"rules\" field of a plan file"})
+    EXPECT_NE(UsageText().find(words), std::string::npos) << words;
+  // Every line of the help fits an 80-column terminal.
+  size_t start = 0;
+  for (size_t end; (end = UsageText().find('\n', start)) != std::string::npos; start = end + 1)
+    EXPECT_LE(end - start, 80u) << UsageText().substr(start, end - start);
 }
 
 TEST(CommandLineTest, PrinterOptionWinsOverTheEnvironment) {

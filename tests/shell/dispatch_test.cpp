@@ -13,6 +13,18 @@ class DispatchTest : public ShellTest {
     SetTaxYearConstants(s.plan);
     RedrawMainScreen(s);
   }
+  // Chooses a menu item by its hot keys; the page stays open on its first box.
+  void Open(const char* keys) {
+    term.Type(keys);
+    try {
+      RunMainLoopOnce(s);
+    } catch (const ui::ScriptExhausted&) {
+    }
+  }
+  void Close() {
+    kit.CloseWindow(0);
+    RedrawMainScreen(s);
+  }
 };
 
 TEST_F(DispatchTest, InstructionAndHelpItemsOpenTheirPages) {
@@ -27,15 +39,25 @@ TEST_F(DispatchTest, InstructionAndHelpItemsOpenTheirPages) {
       {"hh", "HELP!"},
   };
   for (const auto& [keys, title] : pages) {
-    term.Type(keys);
-    try {
-      RunMainLoopOnce(s);
-    } catch (const ui::ScriptExhausted&) {
-    }
+    Open(keys);
     EXPECT_TRUE(term.Find(title)) << keys;
     EXPECT_TRUE(term.Find("< Press ENTER to continue. >")) << keys;
-    kit.CloseWindow(0);
-    RedrawMainScreen(s);
+    Close();
+  }
+}
+
+// The pages follow the rules of the session's plan.
+TEST_F(DispatchTest, InstructionPagesFollowThePlansRules) {
+  const std::pair<const char*, const char*> pages[] = {
+      {"ig", "which is 67"},
+      {"ie", "$24,480 a year"},
+      {"il", "seven brackets of 2026"},
+  };
+  UseRuleSet(s.plan, RuleSet::k2026);
+  for (const auto& [keys, text] : pages) {
+    Open(keys);
+    EXPECT_TRUE(term.Find(text)) << keys;
+    Close();
   }
 }
 

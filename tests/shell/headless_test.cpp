@@ -53,6 +53,24 @@ TEST(HeadlessTest, ReportIsThePrintedReportOfTheSamePlan) {
   }
 }
 
+// --report under 2026 begins with the line naming the rules; under 1994 it begins as the
+// printed report always has.
+TEST(HeadlessTest, ReportUnder2026BeginsByNamingTheRules) {
+  const struct {
+    std::optional<RuleSet> given;
+    std::string before;  // what comes before the five empty lines of the input data
+  } cases[] = {
+      {std::nullopt, ""},
+      {RuleSet::k1994, ""},
+      {RuleSet::k2026, std::string(kRules2026Line) + "\n"},
+  };
+  for (const auto& c : cases) {
+    std::variant<Plan, std::string> loaded = ReadPlanText(kMarriedPlan, "plan.json", c.given);
+    const std::string report = ReportText(std::get<Plan>(loaded));
+    EXPECT_EQ(report.substr(0, c.before.size() + 21), c.before + "\n\n\n\n\nYour Input Data ");
+  }
+}
+
 TEST(HeadlessTest, CsvHoldsTheTableFloatsOfEveryAge) {
   for (const char* text : {"{}", kMarriedPlan}) {
     Plan calculated = FromFile(text);

@@ -81,6 +81,17 @@ void CheckMoney(Promises& p, const PlanInputs& in) {
   p.Expect(in.inflationRate > -100, "inflation rate of -100 or less");
 }
 
+// The current year is that of the rules, and only the rules of 2026 know the spouse's
+// own benefit.
+void CheckRules(Promises& p, const PlanInputs& in) {
+  const bool of2026 = in.rules == RuleSet::k2026;
+  p.Expect(of2026 || in.rules == RuleSet::k1994, "rules neither of 1994 nor of 2026");
+  p.Expect(in.currentYear == (of2026 ? 2026 : 1994), "current year is not that of the rules");
+  p.Expect(in.spouseOwnBenefit >= 0 && in.spouseOwnBenefit <= 9999,
+           "spouse's own benefit outside 0 to 9999");
+  p.Expect(of2026 || in.spouseOwnBenefit == 0, "a spouse's own benefit under the rules of 1994");
+}
+
 void CheckTable(Promises& p, const AgeTable& table, const char* name) {
   for (size_t age = 0; age < table.size(); ++age) {
     if (std::isfinite(table[age])) continue;
@@ -102,7 +113,7 @@ void CheckInputTables(Promises& p, const AgeTables& t) {
 std::vector<std::string> BrokenPlanPromises(const Plan& plan, bool atMainMenu) {
   Promises p;
   const PlanInputs& in = plan.inputs;
-  p.Expect(in.currentYear == 1994, "current year is not 1994");
+  CheckRules(p, in);
   CheckWorkerAges(p, in);
   CheckSpouseAges(p, in, atMainMenu);
   CheckMoney(p, in);

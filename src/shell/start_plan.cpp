@@ -1,0 +1,19 @@
+#include "shell/start_plan.h"
+
+#include "shell/plan_file.h"
+
+namespace velmora {
+
+std::variant<std::optional<Plan>, std::string> StartPlanOf(const Options& options) {
+  if (options.planFile) {
+    std::variant<Plan, std::string> loaded = LoadPlanFile(*options.planFile, options.rules);
+    if (std::string* error = std::get_if<std::string>(&loaded)) return std::move(*error);
+    return std::optional<Plan>(std::get<Plan>(std::move(loaded)));
+  }
+  if (!options.rules) return std::optional<Plan>();
+  Plan plan = StartUpPlan();
+  UseRuleSet(plan, *options.rules);
+  return std::optional<Plan>(std::move(plan));
+}
+
+}  // namespace velmora

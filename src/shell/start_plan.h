@@ -1,0 +1,18 @@
+#pragma once
+// The plan a run starts from, as the arguments choose it.
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "plan/plan.h"
+#include "shell/command_line.h"
+
+namespace velmora {
+
+// The plan file's plan, else the start-up plan when --rules names the rules, each under
+// the rules chosen; nothing when the arguments name neither (the start-up defaults
+// then). A plan file that is refused gives its message.
+std::variant<std::optional<Plan>, std::string> StartPlanOf(const Options& options);
+
+}  // namespace velmora
