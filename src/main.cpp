@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "results/make_printer.h"
+#include "shell/chart_file.h"
 #include "shell/command_line.h"
 #include "shell/error_trap.h"
 #include "shell/headless.h"
@@ -76,6 +77,9 @@ int Run(const std::vector<std::string>& args) {
     if (const std::string* error = std::get_if<std::string>(&loaded)) return Refuse(*error, false);
     startPlan = std::get<velmora::Plan>(std::move(loaded));
   }
+  if (options.mode == velmora::RunMode::kChart)
+    return velmora::WriteChartFile(startPlan.value_or(velmora::StartUpPlan()), *options.chartFile,
+                                   std::cout, std::cerr);
   if (options.mode != velmora::RunMode::kInteractive)
     return velmora::WriteHeadless(options.mode, startPlan.value_or(velmora::StartUpPlan()),
                                   std::cout, std::cerr);

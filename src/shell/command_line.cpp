@@ -14,6 +14,7 @@ struct ValueOption {
 constexpr ValueOption kValueOptions[] = {
     {"--plan", &Options::planFile, "a file name"},
     {"--printer", &Options::printer, "a destination"},
+    {"--chart", &Options::chartFile, "a file name, or - for standard output"},
 };
 
 class Parser {
@@ -27,6 +28,7 @@ class Parser {
       if (arg == "--version") return Finished(RunMode::kVersion);
       if (std::optional<std::string> error = Take(arg)) return *error;
     }
+    if (std::optional<std::string> error = SetViewMode()) return *error;
     if (options_.printer && options_.mode != RunMode::kInteractive)
       return std::string(
           "--printer is for printing from the menu; --report and --csv write to "
@@ -44,6 +46,10 @@ class Parser {
   std::optional<std::string> Take(const std::string& arg) {
     if (arg == "--report") return SetMode(RunMode::kReport);
     if (arg == "--csv") return SetMode(RunMode::kCsv);
+    if (arg == "--grid") {
+      grid_ = true;
+      return std::nullopt;
+    }
     for (const ValueOption& option : kValueOptions) {
       if (arg == option.name) return SetValue(option, NextValue());
       if (arg.starts_with(std::string(option.name) + "="))
@@ -57,6 +63,20 @@ class Parser {
     if (options_.mode != RunMode::kInteractive && options_.mode != mode)
       return std::string("--report and --csv cannot be used together");
     options_.mode = mode;
+    return std::nullopt;
+  }
+
+  // --grid turns --csv into the grid's CSV; --chart stands alone.
+  std::optional<std::string> SetViewMode() {
+    if (options_.chartFile) {
+      if (grid_ || options_.mode != RunMode::kInteractive)
+        return std::string("--chart cannot be used with --report, --csv or --grid");
+      options_.mode = RunMode::kChart;
+    }
+    if (!grid_) return std::nullopt;
+    if (options_.mode == RunMode::kReport)
+      return std::string("--grid cannot be used with --report");
+    options_.mode = options_.mode == RunMode::kCsv ? RunMode::kGridCsv : RunMode::kGrid;
     return std::nullopt;
   }
 
@@ -78,6 +98,7 @@ class Parser {
   const std::vector<std::string>& args_;
   size_t next_ = 0;
   Options options_;
+  bool grid_ = false;
 };
 
 }  // namespace
@@ -91,6 +112,8 @@ const std::string& UsageText() {
       "Usage: velmora [--plan FILE] [--printer DEST]\n"
       "       velmora --report [--plan FILE]\n"
       "       velmora --csv [--plan FILE]\n"
+      "       velmora --grid [--csv] [--plan FILE]\n"
+      "       velmora --chart FILE [--plan FILE]\n"
       "       velmora --help | --version\n"
       "\n"
       "Compares starting Social Security retirement benefits at the normal retirement\n"
@@ -104,6 +127,11 @@ const std::string& UsageText() {
       "                  such as /dev/usb/lp0, or a file each report is appended to\n"
       "  --report        write the printed report to standard output and exit\n"
       "  --csv           write the comparison table as CSV to standard output and exit\n"
+      "  --grid          write every start age from 62 to 70 against every life\n"
+      "                  expectancy up to 99 to standard output and exit; with --csv,\n"
+      "                  as CSV, one line per start age and life expectancy\n"
+      "  --chart FILE    write an SVG chart of the accumulated difference of every start\n"
+      "                  age to FILE (- for standard output) and exit\n"
       "  -h, --help      show this help and exit\n"
       "  --version       show the version and exit\n"
       "\n"

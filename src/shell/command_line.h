@@ -8,12 +8,13 @@
 
 namespace velmora {
 
-enum class RunMode { kInteractive, kReport, kCsv, kHelp, kVersion };
+enum class RunMode { kInteractive, kReport, kCsv, kHelp, kVersion, kGrid, kGridCsv, kChart };
 
 struct Options {
   RunMode mode = RunMode::kInteractive;
   std::optional<std::string> planFile;
   std::optional<std::string> printer;
+  std::optional<std::string> chartFile;  // "-" for standard output
 };
 
 // The arguments after the program name; an unknown option, a missing value or a
