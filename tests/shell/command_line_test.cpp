@@ -35,6 +35,28 @@ TEST(CommandLineTest, OptionsAreTakenInEitherSpelling) {
   }
 }
 
+TEST(CommandLineTest, GridAndChartTakeTheirModes) {
+  const struct {
+    std::vector<std::string> args;
+    RunMode mode;
+    std::optional<std::string> chartFile;
+  } cases[] = {
+      {{"--grid"}, RunMode::kGrid, std::nullopt},
+      {{"--grid", "--plan", "a.json"}, RunMode::kGrid, std::nullopt},
+      {{"--grid", "--csv"}, RunMode::kGridCsv, std::nullopt},
+      {{"--csv", "--plan=a.json", "--grid"}, RunMode::kGridCsv, std::nullopt},
+      {{"--chart", "out.svg"}, RunMode::kChart, "out.svg"},
+      {{"--plan", "a.json", "--chart", "-"}, RunMode::kChart, "-"},
+      {{"--chart=-"}, RunMode::kChart, "-"},
+  };
+  for (const auto& c : cases) {
+    const std::variant<Options, std::string> parsed = ParseCommandLine(c.args);
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<std::string>(parsed);
+    EXPECT_EQ(std::get<Options>(parsed).mode, c.mode) << testing::PrintToString(c.args);
+    EXPECT_EQ(std::get<Options>(parsed).chartFile, c.chartFile) << testing::PrintToString(c.args);
+  }
+}
+
 TEST(CommandLineTest, MistakesAreNamed) {
   const struct {
     std::vector<std::string> args;
@@ -54,6 +76,13 @@ TEST(CommandLineTest, MistakesAreNamed) {
       {{"--report", "--printer", "lp"},
        "--printer is for printing from the menu; --report and --csv write to standard output"},
       {{"--bogus", "--help"}, "unknown option '--bogus'"},
+      {{"--grid", "--report"}, "--grid cannot be used with --report"},
+      {{"--chart"}, "--chart needs a file name, or - for standard output"},
+      {{"--chart", "a.svg", "--grid"}, "--chart cannot be used with --report, --csv or --grid"},
+      {{"--csv", "--chart=a.svg"}, "--chart cannot be used with --report, --csv or --grid"},
+      {{"--chart", "a.svg", "--chart", "b.svg"}, "--chart is given more than once"},
+      {{"--grid", "--printer", "lp"},
+       "--printer is for printing from the menu; --report and --csv write to standard output"},
   };
   for (const auto& c : cases) {
     const std::variant<Options, std::string> parsed = ParseCommandLine(c.args);
@@ -63,8 +92,8 @@ TEST(CommandLineTest, MistakesAreNamed) {
 }
 
 TEST(CommandLineTest, UsageNamesEveryOptionAndTheEnvironment) {
-  for (const char* word : {"--plan FILE", "--printer DEST", "--report", "--csv", "--help",
-                           "--version", "VELMORA_PRINTER", "lp:QUEUE"})
+  for (const char* word : {"--plan FILE", "--printer DEST", "--report", "--csv", "--grid",
+                           "--chart FILE", "--help", "--version", "VELMORA_PRINTER", "lp:QUEUE"})
     EXPECT_NE(UsageText().find(word), std::string::npos) << word;
   EXPECT_EQ(VersionText(), "velmora 1.0.0\n");
 }
