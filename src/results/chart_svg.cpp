@@ -48,11 +48,15 @@ std::string Number(double value) {
   return text == "-0" ? "0" : text;
 }
 
-// Whole dollars with thousands separators: "-$40,000".
+// Whole dollars with thousands separators, "-$40,000", or millions, "-$2.5M", where the
+// digits would run into the axis title.
 std::string Dollars(double value) {
-  std::string digits = std::to_string(static_cast<long long>(std::llround(std::fabs(value))));
+  const double size = std::fabs(value);
+  const std::string sign = value < 0 && size >= 0.5 ? "-$" : "$";
+  if (size >= 1e6) return sign + Number(size / 1e6) + "M";
+  std::string digits = std::to_string(std::llround(size));
   for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
-  return (value < 0 && digits != "0" ? "-$" : "$") + digits;
+  return sign + digits;
 }
 
 struct Range {
