@@ -118,7 +118,9 @@ std::string GridTable(const DecisionGrid& grid) {
   const Scale& scale = ScaleFor(grid);
   std::string text =
       Wrapped("Accumulated difference with interest at the last age of the comparison, in " +
-              std::string(scale.name) + ", against the start at the full retirement age (" +
+              std::string(scale.name) +
+              ", against the BASE CASE (the start at the full "
+              "retirement age, " +
               std::to_string(grid.inputs.normalRetirementAge) +
               "), by life expectancy (rows) and start age (columns); * marks the best start age "
               "for each life expectancy.");

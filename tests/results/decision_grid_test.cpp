@@ -99,7 +99,7 @@ TEST(DecisionGridTest, YearsPastThePlansLifeExpectancyGetTheStandardDeduction) {
   longer.inputs.lifeExpectancy = 85;
   Plan unfloored = longer;
   ApplyDeductionFloors(longer);
-  const GridCell& cell = *ComputeDecisionGrid(plan).rows[85 - 63].cells[0];
+  const GridCell cell = *ComputeDecisionGrid(plan).rows[85 - 63].cells[0];
   RunCalculation(longer);
   RunCalculation(unfloored);
   EXPECT_EQ(cell.finalCumulativeWithInterest, longer.tables.cumulativeWithInterest[85]);
