@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 #include "results/decision_grid.h"
 #include "results/plan_caption.h"
+#include "results/svg_canvas.h"
 
 namespace velmora {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 constexpr double kWidth = 1000;
 constexpr double kHeight = 600;
 constexpr double kPlotLeft = 100;
-constexpr double kPlotRight = 850;
+constexpr double kPlotRight = 842;
 constexpr double kPlotTop = 96;
 constexpr double kPlotBottom = 520;
 constexpr const char* kFont = "DejaVu Sans, Verdana, Arial, Helvetica, sans-serif";
@@ -24,7 +24,7 @@ constexpr const char* kFont = "DejaVu Sans, Verdana, Arial, Helvetica, sans-seri
 struct LineStyle {
   const char* colour;
   const char* dashes;  // empty for a solid line
-  char marker;         // o circle, s square, t triangle, d diamond, v down, x cross
+  char marker;
 };
 
 constexpr std::array<LineStyle, 8> kStyles{{
@@ -37,23 +37,15 @@ constexpr std::array<LineStyle, 8> kStyles{{
     {"#000000", "2 2", 's'},
     {"#882255", "14 4 2 4", 'o'},
 }};
-constexpr const char* kZeroColour = "#555555";
+constexpr const char* kFullRetirementColour = "#555555";
 constexpr const char* kGridColour = "#dddddd";
-
-std::string Number(double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.1f", value);
-  std::string text = buffer;
-  if (text.ends_with(".0")) text.resize(text.size() - 2);
-  return text == "-0" ? "0" : text;
-}
 
 // Whole dollars with thousands separators, "-$40,000", or millions, "-$2.5M", where the
 // digits would run into the axis title.
 std::string Dollars(double value) {
   const double size = std::fabs(value);
   const std::string sign = value < 0 && size >= 0.5 ? "-$" : "$";
-  if (size >= 1e6) return sign + Number(size / 1e6) + "M";
+  if (size >= 1e6) return sign + SvgNumber(size / 1e6) + "M";
   std::string digits = std::to_string(std::llround(size));
   for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
   return sign + digits;
@@ -75,28 +67,49 @@ Range DollarRange(const ChartLines& chart) {
   const double raw = (high - low) / 6;
   const double magnitude = std::pow(10, std::floor(std::log10(raw)));
   double step = magnitude * 10;
-  for (double factor : {1.0, 2.0, 2.5, 5.0})
+  for (double factor : {1.0, 2.0, 2.5, 5.0}) {
     if (magnitude * factor >= raw) {
       step = magnitude * factor;
       break;
     }
+  }
   return {std::floor(low / step) * step, std::ceil(high / step) * step, step};
 }
 
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : "; ") + part;
+  return text;
+}
+
+std::string Stroke(const std::string& colour, const std::string& width) {
+  return "stroke=\"" + colour + "\" stroke-width=\"" + width + "\"";
+}
+
+// A label's place, so that later labels keep clear of it.
+struct Box {
+  double left, top, right, bottom;
+  bool Overlaps(const Box& o) const {
+    return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+  }
+};
+
 class ChartWriter {
  public:
-  explicit ChartWriter(const ChartLines& chart) : chart_(chart), range_(DollarRange(chart)) {}
+  explicit ChartWriter(const ChartLines& chart)
+      : chart_(chart),
+        range_(DollarRange(chart)),
+        canvas_(kWidth, kHeight, kFont, "Accumulated difference with interest by start age",
+                KeyInputs(chart.inputs) + "; " + RuleSetName(chart.inputs.rules)) {}
 
   std::string Write() {
-    Header();
     Title();
     Axes();
     LifeExpectancies();
-    for (size_t i = 0; i < chart_.lines.size(); ++i) Line(chart_.lines[i], i);
-    for (size_t i = 0; i < chart_.lines.size(); ++i) Crossover(chart_.lines[i], i);
+    for (size_t i = 0; i < chart_.lines.size(); ++i) Line(i);
+    for (size_t i = 0; i < chart_.lines.size(); ++i) Crossover(i);
     Labels();
-    svg_ += "</svg>\n";
-    return svg_;
+    return canvas_.Finish();
   }
 
  private:
@@ -110,108 +123,83 @@ class ChartWriter {
            (clamped - range_.low) * (kPlotBottom - kPlotTop) / (range_.high - range_.low);
   }
 
-  bool IsZeroLine(const ChartLine& line) const {
-    return line.startAge == chart_.inputs.normalRetirementAge;
+  bool AtFullRetirementAge(size_t index) const {
+    return chart_.lines[index].startAge == chart_.inputs.normalRetirementAge;
   }
-  // The zero line keeps its own grey; the others take the styles in turn.
+  // The start at the full retirement age keeps its own grey; the others take the styles
+  // in turn.
   const LineStyle& StyleOf(size_t index) const {
     size_t others = 0;
-    for (size_t i = 0; i < index; ++i) others += IsZeroLine(chart_.lines[i]) ? 0 : 1;
+    for (size_t i = 0; i < index; ++i) others += AtFullRetirementAge(i) ? 0 : 1;
     return kStyles[others % kStyles.size()];
   }
-  const char* ColourOf(size_t index) const {
-    return IsZeroLine(chart_.lines[index]) ? kZeroColour : StyleOf(index).colour;
-  }
-
-  void Text(double x, double y, const std::string& text, const std::string& attributes) {
-    svg_ += "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" " + attributes + ">" + text +
-            "</text>\n";
-  }
-  // White behind the letters keeps a label readable where it crosses a line.
-  void HaloText(double x, double y, const std::string& text, const std::string& attributes) {
-    Text(x, y, text,
-         attributes + " stroke=\"#ffffff\" stroke-width=\"4\" stroke-linejoin=\"round\"");
-    Text(x, y, text, attributes);
-  }
-
-  void Header() {
-    svg_ =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-        Number(kWidth) + "\" height=\"" + Number(kHeight) + "\" viewBox=\"0 0 " + Number(kWidth) +
-        " " + Number(kHeight) + "\" font-family=\"" + kFont + "\">\n";
-    svg_ += "<title>Accumulated difference with interest by start age</title>\n";
-    svg_ +=
-        "<desc>" + KeyInputs(chart_.inputs) + "; " + RuleSetName(chart_.inputs.rules) + "</desc>\n";
-    svg_ += "<rect x=\"0\" y=\"0\" width=\"" + Number(kWidth) + "\" height=\"" + Number(kHeight) +
-            "\" fill=\"#ffffff\"/>\n";
+  std::string ColourOf(size_t index) const {
+    return AtFullRetirementAge(index) ? kFullRetirementColour : StyleOf(index).colour;
   }
 
   void Title() {
     const int16_t first = chart_.lines.empty() ? kFirstStartAge : chart_.lines.front().startAge;
     const int16_t last = chart_.lines.empty() ? kLastStartAge : chart_.lines.back().startAge;
-    Text(kWidth / 2, 28,
-         "Accumulated difference with interest: start at " + std::to_string(first) + " to " +
-             std::to_string(last) + " against the BASE CASE",
-         "font-size=\"18\" font-weight=\"bold\" text-anchor=\"middle\" fill=\"#000000\"");
-    std::vector<std::string> parts = KeyInputParts(chart_.inputs);
-    const std::string rates = parts.back() + "; " + RuleSetName(chart_.inputs.rules) +
+    canvas_.Text(kWidth / 2, 28,
+                 "Accumulated difference with interest: start at " + std::to_string(first) +
+                     " to " + std::to_string(last) + " against the BASE CASE",
+                 "font-size=\"18\" font-weight=\"bold\" text-anchor=\"middle\" fill=\"#000000\"");
+    std::vector<std::string> ages = KeyInputParts(chart_.inputs);
+    const std::string rates = ages.back() + "; " + RuleSetName(chart_.inputs.rules) +
                               "; the BASE CASE starts at the full retirement age (FRA), " +
                               std::to_string(chart_.inputs.normalRetirementAge);
-    parts.pop_back();
-    std::string ages;
-    for (const std::string& part : parts) ages += (ages.empty() ? "" : "; ") + part;
+    ages.pop_back();
     const std::string attributes = "font-size=\"13\" text-anchor=\"middle\" fill=\"#333333\"";
-    Text(kWidth / 2, 50, ages, attributes);
-    Text(kWidth / 2, 68, rates, attributes);
+    canvas_.Text(kWidth / 2, 50, Joined(ages), attributes);
+    canvas_.Text(kWidth / 2, 68, rates, attributes);
   }
 
-  void HorizontalLine(double y, const char* colour, const std::string& width) {
-    svg_ += "<line x1=\"" + Number(kPlotLeft) + "\" y1=\"" + Number(y) + "\" x2=\"" +
-            Number(kPlotRight) + "\" y2=\"" + Number(y) + "\" stroke=\"" + colour +
-            "\" stroke-width=\"" + width + "\"/>\n";
-  }
-  void VerticalLine(double x, const char* colour, const std::string& more) {
-    svg_ += "<line x1=\"" + Number(x) + "\" y1=\"" + Number(kPlotTop) + "\" x2=\"" + Number(x) +
-            "\" y2=\"" + Number(kPlotBottom) + "\" stroke=\"" + colour + "\" " + more + "/>\n";
-  }
-
-  void Axes() {
-    const std::string tickText = "font-size=\"12\" fill=\"#000000\"";
+  void DollarTicks() {
     const long steps = std::lround((range_.high - range_.low) / range_.step);
     for (long i = 0; i <= steps; ++i) {
       const double dollars = range_.low + i * range_.step;
-      if (std::fabs(dollars) >= range_.step / 2) HorizontalLine(Y(dollars), kGridColour, "1");
-      Text(kPlotLeft - 8, Y(dollars) + 4, Dollars(dollars), tickText + " text-anchor=\"end\"");
+      const double y = Y(dollars);
+      if (std::fabs(dollars) >= range_.step / 2)
+        canvas_.Line(kPlotLeft, y, kPlotRight, y, Stroke(kGridColour, "1"));
+      canvas_.Text(kPlotLeft - 8, y + 4, Dollars(dollars),
+                   "font-size=\"12\" fill=\"#000000\" text-anchor=\"end\"");
     }
+    canvas_.Line(kPlotLeft, Y(0), kPlotRight, Y(0), Stroke("#000000", "1.2"));
+  }
+
+  void AgeTicks() {
     for (int age = chart_.firstAge; age <= chart_.lastAge; ++age) {
       const bool major = age % 5 == 0;
-      if (major) VerticalLine(X(age), kGridColour, "stroke-width=\"1\"");
-      svg_ += "<line x1=\"" + Number(X(age)) + "\" y1=\"" + Number(kPlotBottom) + "\" x2=\"" +
-              Number(X(age)) + "\" y2=\"" + Number(kPlotBottom + (major ? 7 : 4)) +
-              "\" stroke=\"#000000\" stroke-width=\"1\"/>\n";
+      if (major) canvas_.Line(X(age), kPlotTop, X(age), kPlotBottom, Stroke(kGridColour, "1"));
+      canvas_.Line(X(age), kPlotBottom, X(age), kPlotBottom + (major ? 7 : 4),
+                   Stroke("#000000", "1"));
       if (major || age == chart_.firstAge)
-        Text(X(age), kPlotBottom + 22, std::to_string(age), tickText + " text-anchor=\"middle\"");
+        canvas_.Text(X(age), kPlotBottom + 22, std::to_string(age),
+                     "font-size=\"12\" fill=\"#000000\" text-anchor=\"middle\"");
     }
-    svg_ += "<rect x=\"" + Number(kPlotLeft) + "\" y=\"" + Number(kPlotTop) + "\" width=\"" +
-            Number(kPlotRight - kPlotLeft) + "\" height=\"" + Number(kPlotBottom - kPlotTop) +
-            "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"/>\n";
-    HorizontalLine(Y(0), "#000000", "1.2");
-    Text((kPlotLeft + kPlotRight) / 2, kPlotBottom + 46, "Your age",
-         "font-size=\"14\" text-anchor=\"middle\" fill=\"#000000\"");
-    const std::string middle = Number((kPlotTop + kPlotBottom) / 2);
-    svg_ += "<text x=\"0\" y=\"0\" transform=\"translate(22 " + middle +
-            ") rotate(-90)\" font-size=\"14\" text-anchor=\"middle\" fill=\"#000000\">"
-            "Difference with interest, constant dollars</text>\n";
+  }
+
+  void Axes() {
+    AgeTicks();
+    DollarTicks();
+    canvas_.Rect(kPlotLeft, kPlotTop, kPlotRight - kPlotLeft, kPlotBottom - kPlotTop,
+                 "fill=\"none\" " + Stroke("#000000", "1"));
+    canvas_.Text((kPlotLeft + kPlotRight) / 2, kPlotBottom + 46, "Your age",
+                 "font-size=\"14\" text-anchor=\"middle\" fill=\"#000000\"");
+    canvas_.Element("<text x=\"0\" y=\"0\" transform=\"translate(22 " +
+                    SvgNumber((kPlotTop + kPlotBottom) / 2) +
+                    ") rotate(-90)\" font-size=\"14\" text-anchor=\"middle\" fill=\"#000000\">"
+                    "Difference with interest, constant dollars</text>");
   }
 
   void LifeMarker(int age, const std::string& label, double labelY) {
     if (age < chart_.firstAge || age > chart_.lastAge) return;
-    VerticalLine(X(age), "#444444", "stroke-width=\"1.5\" stroke-dasharray=\"1 4\"");
+    canvas_.Line(X(age), kPlotTop, X(age), kPlotBottom,
+                 Stroke("#444444", "1.5") + " stroke-dasharray=\"1 4\"");
     const bool right = X(age) < kPlotRight - 150;
-    HaloText(X(age) + (right ? 5 : -5), labelY, label,
-             std::string("font-size=\"12\" fill=\"#222222\" text-anchor=\"") +
-                 (right ? "start" : "end") + "\"");
+    canvas_.HaloText(X(age) + (right ? 5 : -5), labelY, label,
+                     std::string("font-size=\"12\" fill=\"#222222\" text-anchor=\"") +
+                         (right ? "start" : "end") + "\"");
   }
 
   void LifeExpectancies() {
@@ -226,84 +214,35 @@ class ChartWriter {
                kPlotTop + 32);
   }
 
-  void Marker(char shape, double x, double y, const char* colour, bool hollow) {
-    const std::string fill = hollow ? "#ffffff" : colour;
-    const std::string paint =
-        "fill=\"" + fill + "\" stroke=\"" + colour + "\" stroke-width=\"1.5\"";
-    const auto points = [&](std::initializer_list<std::pair<double, double>> corners) {
-      std::string list;
-      for (const auto& [dx, dy] : corners) list += Number(x + dx) + "," + Number(y + dy) + " ";
-      list.pop_back();
-      svg_ += "<polygon points=\"" + list + "\" " + paint + "/>\n";
-    };
-    switch (shape) {
-      case 's':
-        points({{-4, -4}, {4, -4}, {4, 4}, {-4, 4}});
-        break;
-      case 't':
-        points({{0, -5}, {5, 4}, {-5, 4}});
-        break;
-      case 'v':
-        points({{0, 5}, {5, -4}, {-5, -4}});
-        break;
-      case 'd':
-        points({{0, -5.5}, {5, 0}, {0, 5.5}, {-5, 0}});
-        break;
-      case 'x':
-        points({{-5, -2},
-                {-2, -2},
-                {-2, -5},
-                {2, -5},
-                {2, -2},
-                {5, -2},
-                {5, 2},
-                {2, 2},
-                {2, 5},
-                {-2, 5},
-                {-2, 2},
-                {-5, 2}});
-        break;
-      default:
-        svg_ +=
-            "<circle cx=\"" + Number(x) + "\" cy=\"" + Number(y) + "\" r=\"4.5\" " + paint + "/>\n";
-    }
+  std::string LineAttributes(size_t index) const {
+    const bool reference = AtFullRetirementAge(index);
+    std::string attributes = "fill=\"none\" " + Stroke(ColourOf(index), reference ? "3" : "2.2") +
+                             " stroke-linejoin=\"round\"";
+    if (!reference && *StyleOf(index).dashes)
+      attributes += std::string(" stroke-dasharray=\"") + StyleOf(index).dashes + "\"";
+    return attributes;
   }
 
-  void Line(const ChartLine& line, size_t index) {
-    const char* colour = ColourOf(index);
-    const bool zero = IsZeroLine(line);
-    std::string path;
-    bool drawing = false;
-    for (size_t i = 0; i < line.values.size(); ++i) {
-      if (!std::isfinite(line.values[i])) {
-        drawing = false;
+  // The line is broken where an amount has grown beyond a float.
+  void Line(size_t index) {
+    const std::vector<float>& values = chart_.lines[index].values;
+    const std::string attributes = LineAttributes(index);
+    std::vector<std::pair<double, double>> points;
+    for (size_t i = 0; i <= values.size(); ++i) {
+      if (i < values.size() && std::isfinite(values[i])) {
+        points.push_back({X(chart_.firstAge + static_cast<double>(i)), Y(values[i])});
         continue;
       }
-      path += (drawing ? " L" : " M") + Number(X(chart_.firstAge + static_cast<double>(i))) + " " +
-              Number(Y(line.values[i]));
-      drawing = true;
+      if (!points.empty()) canvas_.Polyline(points, attributes);
+      points.clear();
     }
-    if (path.empty()) return;
-    svg_ += "<path d=\"" + path.substr(1) + "\" fill=\"none\" stroke=\"" + colour +
-            "\" stroke-width=\"" + (zero ? "3" : "2.2") + "\" stroke-linejoin=\"round\"";
-    if (!zero && *StyleOf(index).dashes)
-      svg_ += std::string(" stroke-dasharray=\"") + StyleOf(index).dashes + "\"";
-    svg_ += "/>\n";
-    if (zero) return;
+    if (AtFullRetirementAge(index)) return;
     // A marker every few ages, staggered so that lines that run together still show theirs.
-    for (size_t i = index % 4; i < line.values.size(); i += 4)
-      if (std::isfinite(line.values[i]))
-        Marker(StyleOf(index).marker, X(chart_.firstAge + static_cast<double>(i)),
-               Y(line.values[i]), colour, false);
+    for (size_t i = index % 4; i < values.size(); i += 4)
+      if (std::isfinite(values[i]))
+        canvas_.Marker(StyleOf(index).marker, X(chart_.firstAge + static_cast<double>(i)),
+                       Y(values[i]), ColourOf(index));
   }
-
-  // A label box taken, so that later labels keep clear of it.
-  struct Box {
-    double left, top, right, bottom;
-    bool Overlaps(const Box& o) const {
-      return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
-    }
-  };
 
   double FreeY(double x, double y, double width) {
     for (double offset : {-12.0, 22.0, -26.0, 36.0, -40.0, 50.0, -54.0}) {
@@ -317,57 +256,66 @@ class ChartWriter {
     return y - 12;
   }
 
-  void Crossover(const ChartLine& line, size_t index) {
+  void Crossover(size_t index) {
+    const ChartLine& line = chart_.lines[index];
     if (!line.crossoverAge) return;
     const int age = *line.crossoverAge;
     if (age < chart_.firstAge || age > chart_.lastAge) return;
-    const float value = line.values[age - chart_.firstAge];
-    const double x = X(age), y = Y(value);
-    const char* colour = ColourOf(index);
-    svg_ += "<circle cx=\"" + Number(x) + "\" cy=\"" + Number(y) +
-            "\" r=\"7\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"2.5\"/>\n";
+    const double x = X(age), y = Y(line.values[age - chart_.firstAge]);
+    canvas_.Circle(x, y, 7, "fill=\"none\" " + Stroke(ColourOf(index), "2.5"));
     const std::string label = std::to_string(line.startAge) + ": " + std::to_string(age);
-    HaloText(x, FreeY(x, y, 7.5 * label.size()), label,
-             std::string("font-size=\"12\" font-weight=\"bold\" text-anchor=\"middle\" fill=\"") +
-                 colour + "\"");
+    canvas_.HaloText(x, FreeY(x, y, 7.5 * label.size()), label,
+                     "font-size=\"12\" font-weight=\"bold\" text-anchor=\"middle\" "
+                     "fill=\"#222222\"");
   }
 
-  // Each line's start age at its right end, moved apart where the ends lie close.
-  void Labels() {
+  // Where each line's label goes: beside its right end, moved apart where ends lie close.
+  std::vector<std::pair<double, double>> LabelPlaces(std::vector<size_t>& order) const {
     const size_t count = chart_.lines.size();
-    std::vector<std::pair<double, size_t>> ends;
+    std::vector<double> ends(count);
     for (size_t i = 0; i < count; ++i) {
       const std::vector<float>& values = chart_.lines[i].values;
-      const double last = values.empty() || !std::isfinite(values.back()) ? 0 : values.back();
-      ends.push_back({Y(last), i});
+      ends[i] = Y(values.empty() || !std::isfinite(values.back()) ? 0 : values.back());
+      order.push_back(i);
     }
-    std::sort(ends.begin(), ends.end());
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return ends[a] < ends[b]; });
     constexpr double kSpacing = 17;
-    std::vector<double> placed(count);
-    for (size_t k = 0; k < count; ++k)
-      placed[k] = k == 0 ? ends[k].first : std::max(ends[k].first, placed[k - 1] + kSpacing);
-    const double overflow = count == 0 ? 0 : placed[count - 1] - (kHeight - 30);
+    std::vector<std::pair<double, double>> places;  // the line's end, the label's height
     for (size_t k = 0; k < count; ++k) {
-      if (overflow > 0) placed[k] -= overflow;
-      const auto [endY, i] = ends[k];
-      const ChartLine& line = chart_.lines[i];
-      const char* colour = ColourOf(i);
-      const double labelX = kPlotRight + 22;
-      svg_ += "<line x1=\"" + Number(kPlotRight) + "\" y1=\"" + Number(endY) + "\" x2=\"" +
-              Number(labelX - 4) + "\" y2=\"" + Number(placed[k]) + "\" stroke=\"" + colour +
-              "\" stroke-width=\"1\"/>\n";
-      if (!IsZeroLine(line)) Marker(StyleOf(i).marker, labelX + 4, placed[k], colour, false);
-      const std::string text =
-          "start " + std::to_string(line.startAge) + (IsZeroLine(line) ? " (FRA)" : "");
-      Text(labelX + 13, placed[k] + 4, text,
-           std::string("font-size=\"13\" font-weight=\"bold\" fill=\"") + colour + "\"");
+      const double end = ends[order[k]];
+      places.push_back({end, k == 0 ? end : std::max(end, places.back().second + kSpacing)});
+    }
+    const double overflow = places.empty() ? 0 : places.back().second - (kHeight - 30);
+    if (overflow > 0)
+      for (auto& place : places) place.second -= overflow;
+    return places;
+  }
+
+  // A sample of the line, with its dashes and marker, then the start age in dark text that
+  // reads as well in grey as in colour.
+  void Labels() {
+    std::vector<size_t> order;
+    const std::vector<std::pair<double, double>> places = LabelPlaces(order);
+    constexpr double kSampleX = kPlotRight + 14;
+    constexpr double kSampleWidth = 22;
+    for (size_t k = 0; k < places.size(); ++k) {
+      const size_t i = order[k];
+      const auto [endY, labelY] = places[k];
+      canvas_.Line(kPlotRight, endY, kSampleX, labelY, Stroke(ColourOf(i), "1"));
+      canvas_.Line(kSampleX, labelY, kSampleX + kSampleWidth, labelY, LineAttributes(i));
+      if (!AtFullRetirementAge(i))
+        canvas_.Marker(StyleOf(i).marker, kSampleX + kSampleWidth / 2, labelY, ColourOf(i));
+      canvas_.Text(kSampleX + kSampleWidth + 5, labelY + 4,
+                   "start " + std::to_string(chart_.lines[i].startAge) +
+                       (AtFullRetirementAge(i) ? " (FRA)" : ""),
+                   "font-size=\"13\" font-weight=\"bold\" fill=\"#222222\"");
     }
   }
 
   const ChartLines& chart_;
   const Range range_;
+  SvgCanvas canvas_;
   std::vector<Box> taken_;
-  std::string svg_;
 };
 
 }  // namespace
