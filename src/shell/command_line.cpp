@@ -31,8 +31,11 @@ class Parser {
     if (std::optional<std::string> error = SetViewMode()) return *error;
     if (options_.printer && options_.mode != RunMode::kInteractive)
       return std::string(
-          "--printer is for printing from the menu; --report and --csv write to "
-          "standard output");
+          options_.mode == RunMode::kReport || options_.mode == RunMode::kCsv
+              ? "--printer is for printing from the menu; --report and --csv write to "
+                "standard output"
+              : "--printer is for printing from the menu; --grid writes to standard output "
+                "and --chart to its file");
     return options_;
   }
 

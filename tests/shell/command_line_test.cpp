@@ -82,7 +82,11 @@ TEST(CommandLineTest, MistakesAreNamed) {
       {{"--csv", "--chart=a.svg"}, "--chart cannot be used with --report, --csv or --grid"},
       {{"--chart", "a.svg", "--chart", "b.svg"}, "--chart is given more than once"},
       {{"--grid", "--printer", "lp"},
-       "--printer is for printing from the menu; --report and --csv write to standard output"},
+       "--printer is for printing from the menu; --grid writes to standard output and --chart "
+       "to its file"},
+      {{"--chart=-", "--printer", "lp"},
+       "--printer is for printing from the menu; --grid writes to standard output and --chart "
+       "to its file"},
   };
   for (const auto& c : cases) {
     const std::variant<Options, std::string> parsed = ParseCommandLine(c.args);
