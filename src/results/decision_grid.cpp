@@ -56,7 +56,11 @@ StartAgeOutcome OutcomeOf(const Plan& calculated) {
   outcome.startAge = in.retirementAge;
   outcome.beforeLifeExpectancy = true;
   outcome.reductionOrCredit = static_cast<int16_t>(in.earlyReduction + in.lateCredit);
-  outcome.monthlyBenefit = static_cast<int16_t>(in.monthlyBenefit + outcome.reductionOrCredit);
+  const AgeTables& t = calculated.tables;
+  // The option's benefit holds the spouse's too once calculated.
+  const double ownYearly =
+      double{t.optionBenefit[in.retirementAge]} - t.optionSpouseBenefit[in.retirementAge];
+  outcome.firstYearMonthly = static_cast<float>(ownYearly / 12);
   outcome.crossoverAge = CrossoverAge(calculated);
   return outcome;
 }

@@ -21,8 +21,9 @@ struct StartAgeOutcome {
   int16_t startAge = 0;
   // A start at or after the plan's life expectancy is not a plan the inputs allow.
   bool beforeLifeExpectancy = false;
-  int16_t monthlyBenefit = 0;     // the option's, with its early reduction or late credit
-  int16_t reductionOrCredit = 0;  // the early reduction (negative) or the late credit
+  // The worker's own benefit of the option's first year, a twelfth of the yearly amount.
+  float firstYearMonthly = 0;
+  int16_t reductionOrCredit = 0;  // the early reduction (negative) or the late credit, $ a month
   std::optional<int16_t> crossoverAge;
 };
 

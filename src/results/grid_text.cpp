@@ -44,12 +44,12 @@ std::string CrossoverText(const std::optional<int16_t>& age) {
 
 std::string StartAgeLine(const StartAgeOutcome& outcome, const PlanInputs& in) {
   if (!outcome.beforeLifeExpectancy)
-    return Printed("%5d   not before the life expectancy of %d\n", outcome.startAge,
+    return Printed("%5d      not before the life expectancy of %d\n", outcome.startAge,
                    in.lifeExpectancy);
   const char* note = outcome.startAge == in.normalRetirementAge ? "full retirement age" : "";
   const int change = outcome.reductionOrCredit;
   const std::string changeText = change > 0 ? "+" + std::to_string(change) : std::to_string(change);
-  std::string line = Printed("%5d%10d%18s%12s   %s", outcome.startAge, outcome.monthlyBenefit,
+  std::string line = Printed("%5d%13.0f%18s%12s   %s", outcome.startAge, outcome.firstYearMonthly,
                              changeText.c_str(), CrossoverText(outcome.crossoverAge).c_str(), note);
   while (line.ends_with(' ')) line.pop_back();
   return line + "\n";
@@ -57,12 +57,16 @@ std::string StartAgeLine(const StartAgeOutcome& outcome, const PlanInputs& in) {
 
 std::string StartAgeTable(const DecisionGrid& grid) {
   std::string text =
-      "Start   Monthly   Early reduction   Crossover\n"
-      "  age   benefit    or late credit         age\n";
+      "Start   First-year   Early reduction   Crossover\n"
+      "  age    monthly $    or late credit         age\n";
   for (const StartAgeOutcome& outcome : grid.startAges) text += StartAgeLine(outcome, grid.inputs);
   return text +
-         "The crossover of an early start is the breakeven age; of a late start, the age\n"
-         "at which it has caught up with the start at the full retirement age.\n\n";
+         Wrapped(
+             "The first-year monthly benefit is the worker's own, in constant dollars; the "
+             "reduction or credit is in dollars a month. The crossover of an early start "
+             "is the breakeven age; of a late start, the age at which it has caught up "
+             "with the BASE CASE.") +
+         "\n";
 }
 
 // How the grid's dollars are written so that every value fits its cell.

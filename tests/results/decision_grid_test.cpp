@@ -7,6 +7,7 @@
 #include "engine/calculation.h"
 #include "engine/plan_fixture.h"
 #include "entry/income_tax_screen.h"
+#include "plan/rounding.h"
 #include "results/grid_text.h"
 #include "shell/headless.h"
 
@@ -68,7 +69,8 @@ TEST(DecisionGridTest, TheStartAgeTableGivesTheMonthlyFiguresOfEachStart) {
   const struct {
     int16_t startAge;
     bool allowed;
-    int16_t monthly, change;
+    float monthly;
+    int16_t change;
     std::optional<int16_t> crossover;
   } cases[] = {
       {62, true, 800, -200, std::nullopt},  // still ahead at 68
@@ -80,11 +82,16 @@ TEST(DecisionGridTest, TheStartAgeTableGivesTheMonthlyFiguresOfEachStart) {
     const StartAgeOutcome& outcome = grid.startAges[c.startAge - 62];
     EXPECT_EQ(outcome.startAge, c.startAge);
     EXPECT_EQ(outcome.beforeLifeExpectancy, c.allowed) << c.startAge;
-    EXPECT_EQ(outcome.monthlyBenefit, c.monthly) << c.startAge;
+    EXPECT_EQ(outcome.firstYearMonthly, c.monthly) << c.startAge;
     EXPECT_EQ(outcome.reductionOrCredit, c.change) << c.startAge;
     EXPECT_EQ(outcome.crossoverAge, c.crossover) << c.startAge;
   }
   EXPECT_EQ(ComputeDecisionGrid(EarlyStartPlan(false)).startAges[0].crossoverAge, 79);
+  // One year of real growth, on the worker's own benefit only.
+  Plan growing = EarlyStartPlan(true);
+  growing.inputs.colaRate = 4;
+  const float yearly = TruncateTowardZero(static_cast<float>(12 * 800 * (1.04f / 1.03f)));
+  EXPECT_EQ(ComputeDecisionGrid(growing).startAges[0].firstYearMonthly, yearly / 12);
   EXPECT_EQ(grid.inputs.normalRetirementAge, 65);
   EXPECT_EQ(grid.inputs.retirementAge, 65);
 }
@@ -133,8 +140,8 @@ TEST(DecisionGridTest, TextStaysWithin80ColumnsAndMarksOneBestStartAgePerRow) {
 TEST(DecisionGridTest, TextShowsTheRuleSetTheCellsInDollarsAndTheReading) {
   const std::string text = GridText(ComputeDecisionGrid(StartUpPlan()));
   EXPECT_TRUE(text.starts_with("Velmora decision grid, rules of 1994\n")) << text;
-  EXPECT_NE(text.find("   62       800              -200          79\n"), std::string::npos);
-  EXPECT_NE(text.find("   65      1000                 0               full retirement age\n"),
+  EXPECT_NE(text.find("   62          800              -200          79\n"), std::string::npos);
+  EXPECT_NE(text.find("   65         1000                 0               full retirement age\n"),
             std::string::npos);
   EXPECT_NE(text.find("in\ndollars,"), std::string::npos) << text;
   EXPECT_NE(
