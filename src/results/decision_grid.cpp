@@ -16,14 +16,17 @@ constexpr int kFirstIncomeAge = 62;
 // one calculation and nothing more.
 class GridRunner {
  public:
+  // The years past the plan's life expectancy get the standard deduction, as the tax
+  // screen gives every year it shows; the plan's own years keep their deductions.
   explicit GridRunner(const Plan& plan) : plan_(plan), work_(plan) {
-    const int planLife = plan.inputs.lifeExpectancy;
+    const int planLife =
+        std::clamp<int>(plan.inputs.lifeExpectancy, kFirstIncomeAge - 1, kLastLifeExpectancy);
     work_.inputs.lifeExpectancy = kLastLifeExpectancy;
     for (int age = planLife + 1; age <= kLastLifeExpectancy; ++age) work_.tables.deduction[age] = 0;
     ApplyDeductionFloors(work_);
     deductions_ = work_.tables.deduction;
-    std::copy_n(plan.tables.deduction.begin() + kFirstIncomeAge, planLife - kFirstIncomeAge + 1,
-                deductions_.begin() + kFirstIncomeAge);
+    std::copy(plan.tables.deduction.begin() + kFirstIncomeAge,
+              plan.tables.deduction.begin() + planLife + 1, deductions_.begin() + kFirstIncomeAge);
   }
 
   void SetLifeExpectancy(int16_t life) {
