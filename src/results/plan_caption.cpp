@@ -1,5 +1,7 @@
 #include "results/plan_caption.h"
 
+#include <cstdlib>
+
 #include "shell/headless.h"
 
 namespace velmora {
@@ -10,9 +12,9 @@ std::string RuleSetName(RuleSet rules) {
 
 std::vector<std::string> KeyInputParts(const PlanInputs& in) {
   std::vector<std::string> parts{
-      "worker " + std::to_string(in.currentAge) + ", $" + std::to_string(in.monthlyBenefit) +
-      " a month at full retirement age " + std::to_string(in.normalRetirementAge) + ", lives to " +
-      std::to_string(in.lifeExpectancy)};
+      "worker " + std::to_string(in.currentAge) + ", " + (in.monthlyBenefit < 0 ? "-$" : "$") +
+      std::to_string(std::abs(in.monthlyBenefit)) + " a month at full retirement age " +
+      std::to_string(in.normalRetirementAge) + ", lives to " + std::to_string(in.lifeExpectancy)};
   if (in.spouseAge > 0)
     parts.push_back("spouse " + std::to_string(in.spouseAge) + ", starts at " +
                     std::to_string(in.spouseRetirementAge) + ", lives to " +

@@ -151,6 +151,10 @@ TEST(DecisionGridTest, TextShowsTheRuleSetTheCellsInDollarsAndTheReading) {
   EXPECT_NE(text.find("Reading: start at 62 if you live to 76 or less, at 63 from 77 to 78,"),
             std::string::npos)
       << text;
+  Plan owing = StartUpPlan();
+  owing.inputs.monthlyBenefit = -500;
+  EXPECT_NE(GridText(ComputeDecisionGrid(owing)).find("worker 62, -$500 a month"),
+            std::string::npos);
   Plan later = StartUpPlan();
   UseRuleSet(later, RuleSet::k2026);
   EXPECT_TRUE(
