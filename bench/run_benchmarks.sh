@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Velmora's speed figures side by side, from one run: the calculation per call, the
-# decision grid in-process and as a whole process against --csv, the start-up time to the title box, the CPU used while idle at the main menu, and the
-# bytes sent to the terminal for a few small changes against a full repaint.
-# Usage: bench/run_benchmarks.sh   (builds build/ first; needs tmux; takes about 30 s)
+# decision grid in-process and as a whole process against --csv, the start-up time to
+# the title box, the CPU used while idle at the main menu, and the bytes sent to the
+# terminal for a few small changes against a full repaint.
+# Usage: bench/run_benchmarks.sh   (builds build/ first; needs tmux and hyperfine; takes
+# about 40 s)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
