@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Velmora's speed figures side by side, from one run: the calculation per call, the
-# start-up time to the title box, the CPU used while idle at the main menu, and the
-# bytes sent to the terminal for a few small changes against a full repaint.
-# Usage: bench/run_benchmarks.sh   (builds build/ first; needs tmux; takes about 30 s)
+# decision grid in-process and as a whole process against --csv, the start-up time to
+# the title box, the CPU used while idle at the main menu, and the bytes sent to the
+# terminal for a few small changes against a full repaint.
+# Usage: bench/run_benchmarks.sh   (builds build/ first; needs tmux and hyperfine; takes
+# about 40 s)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -22,13 +24,27 @@ echo "Velmora benchmarks: $(nproc) cores, $(date -u +%Y-%m-%d)"
 # --- The calculation, as the Results commands run it.
 while IFS=, read -r name _ real _ unit _; do
   case $name in
-    *StartUpPlan*) label="RunCalculation, start-up plan" ;;
-    *MarriedWithIncomes*) label="RunCalculation, married, incomes to 99" ;;
+    *RunCalculationStartUpPlan*) label="RunCalculation, start-up plan" ;;
+    *RunCalculationMarriedWithIncomes*) label="RunCalculation, married, incomes to 99" ;;
+    *DecisionGridStartUpPlan*) label="Decision grid (--grid), start-up plan" ;;
+    *DecisionGridMarriedWithIncomes*) label="Decision grid (--grid), married, incomes to 99" ;;
     *) continue ;;
   esac
   figure "$label" "$(awk -v t="$real" -v u="$unit" 'BEGIN {
-    s = (u == "ns") ? t / 1000 : (u == "us") ? t : t * 1000; printf "%.2f us per call", s }')"
+    s = (u == "ns") ? t / 1000 : (u == "us") ? t : t * 1000
+    if (s < 1000) printf "%.2f us per call", s; else printf "%.3f ms per call", s / 1000 }')"
 done < <(build/bench/velmora_bench --benchmark_format=csv 2>/dev/null)
+
+# --- The grid as a whole process against --csv of the same plan (hyperfine, mean).
+plan_file=$PWD/examples/married-early.json
+hyperfine --warmup 5 --runs 50 -N --export-csv "$E2E_DIR/processes.csv" \
+  "$program --csv --plan $plan_file" "$program --grid --plan $plan_file" >/dev/null
+mean_ms() { awk -F, -v row="$1" 'NR == row + 2 { print $2 * 1000 }' "$E2E_DIR/processes.csv"; }
+csv_ms=$(mean_ms 0)
+grid_ms=$(mean_ms 1)
+figure "velmora --csv, whole process (mean of 50)" "$(printf '%.2f ms' "$csv_ms")"
+figure "velmora --grid, whole process (mean of 50)" "$(awk -v g="$grid_ms" -v c="$csv_ms" 'BEGIN {
+  printf "%.2f ms (%.2f times --csv)", g, g / c }')"
 
 # --- Start-up: from starting the program in a running tmux pane to the title box.
 e2e_start "$program"

@@ -1,10 +1,12 @@
 // A full calculation run, as the Results commands start it: the start-up plan, and a
 // married plan with incomes in every year up to 99 and a spouse who outlives the worker.
+// Then the decision grid of both, every start age against every life expectancy.
 
 #include <benchmark/benchmark.h>
 
 #include "engine/calculation.h"
 #include "plan/plan.h"
+#include "results/decision_grid.h"
 
 namespace velmora {
 namespace {
@@ -42,8 +44,25 @@ void BM_RunCalculationMarriedWithIncomes(benchmark::State& state) {
   RunOn(state, MarriedPlanWithIncomes());
 }
 
+void GridOf(benchmark::State& state, const Plan& plan) {
+  for (auto _ : state) {
+    DecisionGrid grid = ComputeDecisionGrid(plan);
+    benchmark::DoNotOptimize(grid.rows.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_DecisionGridStartUpPlan(benchmark::State& state) {
+  GridOf(state, StartUpPlan());
+}
+void BM_DecisionGridMarriedWithIncomes(benchmark::State& state) {
+  GridOf(state, MarriedPlanWithIncomes());
+}
+
 BENCHMARK(BM_RunCalculationStartUpPlan);
 BENCHMARK(BM_RunCalculationMarriedWithIncomes);
+BENCHMARK(BM_DecisionGridStartUpPlan);
+BENCHMARK(BM_DecisionGridMarriedWithIncomes);
 
 }  // namespace
 }  // namespace velmora

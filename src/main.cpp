@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "results/make_printer.h"
+#include "shell/chart_file.h"
 #include "shell/command_line.h"
 #include "shell/error_trap.h"
 #include "shell/headless.h"
@@ -73,6 +74,9 @@ int Run(const std::vector<std::string>& args) {
   std::variant<std::optional<velmora::Plan>, std::string> chosen = velmora::StartPlanOf(options);
   if (const std::string* error = std::get_if<std::string>(&chosen)) return Refuse(*error, false);
   const std::optional<velmora::Plan>& startPlan = std::get<std::optional<velmora::Plan>>(chosen);
+  if (options.mode == velmora::RunMode::kChart)
+    return velmora::WriteChartFile(startPlan.value_or(velmora::StartUpPlan()), *options.chartFile,
+                                   std::cout, std::cerr);
   if (options.mode != velmora::RunMode::kInteractive)
     return velmora::WriteHeadless(options.mode, startPlan.value_or(velmora::StartUpPlan()),
                                   std::cout, std::cerr);

@@ -77,16 +77,6 @@ bool ExitedCleanly(pid_t pid) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t n = WriteQuietly(fd, data.data(), data.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
 std::string ReadAll(int fd) {
   std::string text;
   char buffer[4096];
@@ -103,7 +93,7 @@ std::string ReadAll(int fd) {
 bool RunWithInput(const std::vector<std::string>& args, std::string_view input) {
   Child child;
   if (!Spawn(args, Direction::kToChild, environ, child)) return false;
-  const bool allWritten = WriteAll(child.fd, input);
+  const bool allWritten = WriteAllQuietly(child.fd, input);
   close(child.fd);
   return ExitedCleanly(child.pid) && allWritten;
 }

@@ -31,4 +31,14 @@ ssize_t WriteQuietly(int fd, const void* data, size_t size) {
   return written;
 }
 
+bool WriteAllQuietly(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t n = WriteQuietly(fd, data.data(), data.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
 }  // namespace velmora

@@ -16,6 +16,7 @@ struct ValueOption {
 constexpr ValueOption kValueOptions[] = {
     {"--plan", &Options::planFile, "a file name"},
     {"--printer", &Options::printer, "a destination"},
+    {"--chart", &Options::chartFile, "a file name, or - for standard output"},
 };
 
 class Parser {
@@ -29,10 +30,14 @@ class Parser {
       if (arg == "--version") return Finished(RunMode::kVersion);
       if (std::optional<std::string> error = Take(arg)) return *error;
     }
+    if (std::optional<std::string> error = SetViewMode()) return *error;
     if (options_.printer && options_.mode != RunMode::kInteractive)
       return std::string(
-          "--printer is for printing from the menu; --report and --csv write to "
-          "standard output");
+          options_.mode == RunMode::kReport || options_.mode == RunMode::kCsv
+              ? "--printer is for printing from the menu; --report and --csv write to "
+                "standard output"
+              : "--printer is for printing from the menu; --grid writes to standard output "
+                "and --chart to its file");
     return options_;
   }
 
@@ -49,6 +54,10 @@ class Parser {
     if (arg == "--rules") return SetRules(NextValue());
     if (arg.starts_with("--rules="))
       return SetRules(arg.substr(std::string_view("--rules=").size()));
+    if (arg == "--grid") {
+      grid_ = true;
+      return std::nullopt;
+    }
     for (const ValueOption& option : kValueOptions) {
       if (arg == option.name) return SetValue(option, NextValue());
       if (arg.starts_with(std::string(option.name) + "="))
@@ -74,6 +83,20 @@ class Parser {
     return std::nullopt;
   }
 
+  // --grid turns --csv into the grid's CSV; --chart stands alone.
+  std::optional<std::string> SetViewMode() {
+    if (options_.chartFile) {
+      if (grid_ || options_.mode != RunMode::kInteractive)
+        return std::string("--chart cannot be used with --report, --csv or --grid");
+      options_.mode = RunMode::kChart;
+    }
+    if (!grid_) return std::nullopt;
+    if (options_.mode == RunMode::kReport)
+      return std::string("--grid cannot be used with --report");
+    options_.mode = options_.mode == RunMode::kCsv ? RunMode::kGridCsv : RunMode::kGrid;
+    return std::nullopt;
+  }
+
   // The next argument, unless it is missing or is another option.
   std::string NextValue() {
     if (next_ >= args_.size() || args_[next_].starts_with("--")) return "";
@@ -92,6 +115,7 @@ class Parser {
   const std::vector<std::string>& args_;
   size_t next_ = 0;
   Options options_;
+  bool grid_ = false;
 };
 
 }  // namespace
@@ -105,6 +129,8 @@ const std::string& UsageText() {
       "Usage: velmora [--plan FILE] [--rules 1994|2026] [--printer DEST]\n"
       "       velmora --report [--plan FILE] [--rules 1994|2026]\n"
       "       velmora --csv [--plan FILE] [--rules 1994|2026]\n"
+      "       velmora --grid [--csv] [--plan FILE] [--rules 1994|2026]\n"
+      "       velmora --chart FILE [--plan FILE] [--rules 1994|2026]\n"
       "       velmora --help | --version\n"
       "\n"
       "Compares starting Social Security retirement benefits at the normal retirement\n"
@@ -120,6 +146,11 @@ const std::string& UsageText() {
       "                  wins over the \"rules\" field of a plan file\n"
       "  --report        write the printed report to standard output and exit\n"
       "  --csv           write the comparison table as CSV to standard output and exit\n"
+      "  --grid          write every start age from 62 to 70 against every life\n"
+      "                  expectancy up to 99 to standard output and exit; with --csv,\n"
+      "                  as CSV, one line per start age and life expectancy\n"
+      "  --chart FILE    write an SVG chart of the accumulated difference of every\n"
+      "                  start age to FILE (- for standard output) and exit\n"
       "  -h, --help      show this help and exit\n"
       "  --version       show the version and exit\n"
       "\n"

@@ -10,7 +10,7 @@
 
 namespace velmora {
 
-enum class RunMode { kInteractive, kReport, kCsv, kHelp, kVersion };
+enum class RunMode { kInteractive, kReport, kCsv, kHelp, kVersion, kGrid, kGridCsv, kChart };
 
 struct Options {
   RunMode mode = RunMode::kInteractive;
@@ -18,6 +18,7 @@ struct Options {
   std::optional<std::string> printer;
   // The rules the figures follow; without --rules, those of the plan file (else 1994).
   std::optional<RuleSet> rules;
+  std::optional<std::string> chartFile;  // "-" for standard output
 };
 
 // The arguments after the program name; an unknown option, a missing value or a

@@ -4,6 +4,8 @@
 
 #include "engine/calculation.h"
 #include "results/comparison_columns.h"
+#include "results/decision_grid.h"
+#include "results/grid_text.h"
 #include "results/report_lines.h"
 
 namespace velmora {
@@ -38,8 +40,25 @@ std::string PlainDecimal(float value) {
   return std::string(buffer, result.ptr);
 }
 
+namespace {
+
+std::string HeadlessText(RunMode mode, const Plan& plan) {
+  switch (mode) {
+    case RunMode::kCsv:
+      return ComparisonCsv(plan);
+    case RunMode::kGrid:
+      return GridText(ComputeDecisionGrid(plan));
+    case RunMode::kGridCsv:
+      return GridCsv(ComputeDecisionGrid(plan));
+    default:
+      return ReportText(plan);
+  }
+}
+
+}  // namespace
+
 int WriteHeadless(RunMode mode, const Plan& plan, std::ostream& out, std::ostream& err) {
-  out << (mode == RunMode::kCsv ? ComparisonCsv(plan) : ReportText(plan));
+  out << HeadlessText(mode, plan);
   out.flush();
   if (out) return 0;
   err << "velmora: the output could not be written\n";

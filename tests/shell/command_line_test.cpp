@@ -35,6 +35,28 @@ TEST(CommandLineTest, OptionsAreTakenInEitherSpelling) {
   }
 }
 
+TEST(CommandLineTest, GridAndChartTakeTheirModes) {
+  const struct {
+    std::vector<std::string> args;
+    RunMode mode;
+    std::optional<std::string> chartFile;
+  } cases[] = {
+      {{"--grid"}, RunMode::kGrid, std::nullopt},
+      {{"--grid", "--plan", "a.json"}, RunMode::kGrid, std::nullopt},
+      {{"--grid", "--csv"}, RunMode::kGridCsv, std::nullopt},
+      {{"--csv", "--plan=a.json", "--grid"}, RunMode::kGridCsv, std::nullopt},
+      {{"--chart", "out.svg"}, RunMode::kChart, "out.svg"},
+      {{"--plan", "a.json", "--chart", "-"}, RunMode::kChart, "-"},
+      {{"--chart=-"}, RunMode::kChart, "-"},
+  };
+  for (const auto& c : cases) {
+    const std::variant<Options, std::string> parsed = ParseCommandLine(c.args);
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<std::string>(parsed);
+    EXPECT_EQ(std::get<Options>(parsed).mode, c.mode) << testing::PrintToString(c.args);
+    EXPECT_EQ(std::get<Options>(parsed).chartFile, c.chartFile) << testing::PrintToString(c.args);
+  }
+}
+
 TEST(CommandLineTest, MistakesAreNamed) {
   const struct {
     std::vector<std::string> args;
@@ -61,6 +83,17 @@ TEST(CommandLineTest, MistakesAreNamed) {
       {{"--rules=current"}, "--rules must be 1994 or 2026, not 'current'"},
       {{"--rules", " 2026"}, "--rules must be 1994 or 2026, not ' 2026'"},
       {{"--rules", "1994", "--rules=2026"}, "--rules is given more than once"},
+      {{"--grid", "--report"}, "--grid cannot be used with --report"},
+      {{"--chart"}, "--chart needs a file name, or - for standard output"},
+      {{"--chart", "a.svg", "--grid"}, "--chart cannot be used with --report, --csv or --grid"},
+      {{"--csv", "--chart=a.svg"}, "--chart cannot be used with --report, --csv or --grid"},
+      {{"--chart", "a.svg", "--chart", "b.svg"}, "--chart is given more than once"},
+      {{"--grid", "--printer", "lp"},
+       "--printer is for printing from the menu; --grid writes to standard output and --chart "
+       "to its file"},
+      {{"--chart=-", "--printer", "lp"},
+       "--printer is for printing from the menu; --grid writes to standard output and --chart "
+       "to its file"},
   };
   for (const auto& c : cases) {
     const std::variant<Options, std::string> parsed = ParseCommandLine(c.args);
@@ -84,6 +117,8 @@ TEST(CommandLineTest, RulesAreTakenForEveryMode) {
       {{"--report", "--rules", "2026"}, RunMode::kReport, RuleSet::k2026},
       {{"--rules=2026", "--csv", "--plan", "a.json"}, RunMode::kCsv, RuleSet::k2026},
       {{"--rules", "2026", "--printer", "lp"}, RunMode::kInteractive, RuleSet::k2026},
+      {{"--grid", "--rules", "2026"}, RunMode::kGrid, RuleSet::k2026},
+      {{"--chart", "-", "--rules=2026"}, RunMode::kChart, RuleSet::k2026},
   };
   for (const auto& c : cases) {
     const std::variant<Options, std::string> parsed = ParseCommandLine(c.args);
@@ -94,8 +129,9 @@ TEST(CommandLineTest, RulesAreTakenForEveryMode) {
 }
 
 TEST(CommandLineTest, UsageNamesEveryOptionAndTheEnvironment) {
-  for (const char* word : {"--plan FILE", "--printer DEST", "--report", "--csv", "--help",
-                           "--version", "VELMORA_PRINTER", "lp:QUEUE", "--rules YEAR"})
+  for (const char* word :
+       {"--plan FILE", "--printer DEST", "--report", "--csv", "--grid", "--chart FILE", "--help",
+        "--version", "VELMORA_PRINTER", "lp:QUEUE", "--rules YEAR"})
     EXPECT_NE(UsageText().find(word), std::string::npos) << word;
   EXPECT_EQ(VersionText(), "velmora 1.0.0\n");
 }

@@ -1,0 +1,60 @@
+#pragma once
+// Every start age from 62 to 70 against every life expectancy up to 99: each cell a full
+// calculation of the plan with that start age and life expectancy.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "plan/plan.h"
+
+namespace velmora {
+
+constexpr int16_t kFirstStartAge = 62;
+constexpr int16_t kLastStartAge = 70;
+constexpr int16_t kLastLifeExpectancy = 99;
+constexpr int kStartAgeCount = kLastStartAge - kFirstStartAge + 1;
+
+// The plan as given, only with a start age of its own.
+struct StartAgeOutcome {
+  int16_t startAge = 0;
+  // A start at or after the plan's life expectancy is not a plan the inputs allow.
+  bool beforeLifeExpectancy = false;
+  // The worker's own benefit of the option's first year, a twelfth of the yearly amount.
+  float firstYearMonthly = 0;
+  int16_t reductionOrCredit = 0;  // the early reduction (negative) or the late credit, $ a month
+  std::optional<int16_t> crossoverAge;
+};
+
+struct GridCell {
+  float finalCumulativeWithInterest = 0;
+  std::optional<int16_t> crossoverAge;
+};
+
+struct GridRow {
+  int16_t lifeExpectancy = 0;
+  // Indexed by start age - 62; empty where the start age is not allowed or not below
+  // the life expectancy.
+  std::array<std::optional<GridCell>, kStartAgeCount> cells;
+  int16_t bestStartAge = 0;  // the largest cell; a tie goes to the earlier age
+};
+
+struct DecisionGrid {
+  // The plan's inputs with the fields a calculation derives from them.
+  PlanInputs inputs;
+  int16_t firstStartAge = kFirstStartAge;  // 62, or the current age when that is later
+  std::vector<StartAgeOutcome> startAges;  // firstStartAge to 70
+  std::vector<GridRow> rows;               // life expectancies up to 99
+};
+
+// The first start age and the first life expectancy the inputs allow for this worker.
+int16_t FirstStartAge(const PlanInputs& in);
+int16_t FirstLifeExpectancy(const PlanInputs& in);
+
+// Entries of the income table past the life expectancy are dropped, and years the plan
+// does not reach get no income and the standard deduction, as a plan file of that life
+// expectancy would have them.
+DecisionGrid ComputeDecisionGrid(const Plan& plan);
+
+}  // namespace velmora

@@ -1,0 +1,17 @@
+#pragma once
+// The decision grid as text of at most 80 columns, and as CSV in long form.
+
+#include <string>
+
+#include "results/decision_grid.h"
+
+namespace velmora {
+
+// The start-age table, the grid with the best start age of each row marked, and the
+// grid's reading.
+std::string GridText(const DecisionGrid& grid);
+
+// One line per cell: lifeExpectancy,startAge,finalCumulativeWithInterest,crossoverAge,best.
+std::string GridCsv(const DecisionGrid& grid);
+
+}  // namespace velmora

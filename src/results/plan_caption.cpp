@@ -1,0 +1,33 @@
+#include "results/plan_caption.h"
+
+#include <cstdlib>
+
+#include "shell/headless.h"
+
+namespace velmora {
+
+std::string RuleSetCaption(RuleSet rules) {
+  return rules == RuleSet::k2026 ? "rules of 2026" : "rules of 1994";
+}
+
+std::vector<std::string> KeyInputParts(const PlanInputs& in) {
+  std::vector<std::string> parts{
+      "worker " + std::to_string(in.currentAge) + ", " + (in.monthlyBenefit < 0 ? "-$" : "$") +
+      std::to_string(std::abs(in.monthlyBenefit)) + " a month at full retirement age " +
+      std::to_string(in.normalRetirementAge) + ", lives to " + std::to_string(in.lifeExpectancy)};
+  if (in.spouseAge > 0)
+    parts.push_back("spouse " + std::to_string(in.spouseAge) + ", starts at " +
+                    std::to_string(in.spouseRetirementAge) + ", lives to " +
+                    std::to_string(in.spouseLifeExpectancy));
+  parts.push_back("interest " + PlainDecimal(in.interestRate) + " %, inflation " +
+                  PlainDecimal(in.inflationRate) + " %, COLA " + PlainDecimal(in.colaRate) + " %");
+  return parts;
+}
+
+std::string KeyInputs(const PlanInputs& in) {
+  std::string text;
+  for (const std::string& part : KeyInputParts(in)) text += (text.empty() ? "" : "; ") + part;
+  return text;
+}
+
+}  // namespace velmora

@@ -1,0 +1,16 @@
+#pragma once
+// The chart of a plan written to a file, or to standard output for "-".
+
+#include <ostream>
+#include <string>
+
+#include "plan/plan.h"
+
+namespace velmora {
+
+// A file is written beside its final name and renamed into place when complete, so a
+// failed write leaves no partial chart and an earlier file as it was. 0, or 1 with a
+// message on err.
+int WriteChartFile(const Plan& plan, const std::string& path, std::ostream& out, std::ostream& err);
+
+}  // namespace velmora

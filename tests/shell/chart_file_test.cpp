@@ -1,0 +1,55 @@
+#include "shell/chart_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <sstream>
+
+#include "results/chart_lines.h"
+#include "results/chart_svg.h"
+#include "results/temp_folder.h"
+
+namespace velmora {
+namespace {
+
+TEST(ChartFileTest, WritesTheChartToTheFileOrToStandardOutput) {
+  TempFolder folder;
+  const Plan plan = StartUpPlan();
+  const std::string chart = ChartSvg(ComputeChartLines(plan));
+  std::ostringstream out, err;
+  WriteFile(folder / "chart.svg", "an earlier, longer file" + std::string(1 << 16, '.'));
+  EXPECT_EQ(WriteChartFile(plan, folder / "chart.svg", out, err), 0);
+  EXPECT_EQ(FileText(folder / "chart.svg"), chart);
+  EXPECT_EQ(out.str(), "");
+  struct stat info {};
+  ASSERT_EQ(stat((folder / "chart.svg").c_str(), &info), 0);
+  const mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+  EXPECT_EQ(WriteChartFile(plan, "-", out, err), 0);
+  EXPECT_EQ(out.str(), chart);
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST(ChartFileTest, AFailedWriteSaysWhyAndLeavesNothingBehind) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "taken.svg");
+  for (const std::string& path : {folder / "missing/chart.svg", folder / "taken.svg"}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(WriteChartFile(StartUpPlan(), path, out, err), 1) << path;
+    EXPECT_TRUE(err.str().starts_with("velmora: " + path + ": cannot be written: ")) << err.str();
+  }
+  size_t entries = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    EXPECT_EQ(entry.path().filename(), "taken.svg");
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1u);
+  std::ostringstream broken, err;
+  broken.setstate(std::ios::badbit);
+  EXPECT_EQ(WriteChartFile(StartUpPlan(), "-", broken, err), 1);
+  EXPECT_EQ(err.str(), "velmora: the output could not be written\n");
+}
+
+}  // namespace
+}  // namespace velmora
