@@ -6,7 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Stated in full, so whatever run.sh or test.sh left in build/ is set back.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BENCH=ON \
+  -DVELMORA_FUZZ=OFF -DVELMORA_SANITIZE= >/dev/null
 cmake --build build --target velmora velmora_bench >/dev/null
 program=$PWD/build/velmora
 

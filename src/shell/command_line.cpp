@@ -14,6 +14,7 @@ struct ValueOption {
 constexpr ValueOption kValueOptions[] = {
     {"--plan", &Options::planFile, "a file name"},
     {"--printer", &Options::printer, "a destination"},
+    {"--save", &Options::saveFile, "a file name"},
 };
 
 class Parser {
@@ -31,6 +32,9 @@ class Parser {
       return std::string(
           "--printer is for printing from the menu; --report and --csv write to "
           "standard output");
+    if (options_.saveFile && options_.mode != RunMode::kInteractive)
+      return std::string(
+          "--save keeps what is typed on the screens; --report and --csv change nothing");
     return options_;
   }
 
@@ -88,7 +92,7 @@ std::variant<Options, std::string> ParseCommandLine(const std::vector<std::strin
 
 const std::string& UsageText() {
   static const std::string text =
-      "Usage: velmora [--plan FILE] [--printer DEST]\n"
+      "Usage: velmora [--plan FILE] [--save FILE] [--printer DEST]\n"
       "       velmora --report [--plan FILE]\n"
       "       velmora --csv [--plan FILE]\n"
       "       velmora --help | --version\n"
@@ -98,7 +102,9 @@ const std::string& UsageText() {
       "\n"
       "Options:\n"
       "  --plan FILE     start from the inputs of a plan file (JSON) instead of the\n"
-      "                  defaults\n"
+      "                  defaults; - reads it from standard input\n"
+      "  --save FILE     keep the inputs in a plan file, written each time an input\n"
+      "                  screen returns to the main menu and at exit\n"
       "  --printer DEST  where Results / Print sends the report: lp (the CUPS default\n"
       "                  destination), lp:QUEUE (that CUPS queue), or a path: a device\n"
       "                  such as /dev/usb/lp0, or a file each report is appended to\n"
@@ -115,7 +121,10 @@ const std::string& UsageText() {
 }
 
 const std::string& VersionText() {
-  static const std::string text = "velmora " VELMORA_VERSION "\n";
+  static const std::string text = "velmora " VELMORA_VERSION
+                                  "\n"
+                                  "Copyright (c) 2026 The Velmora developers\n"
+                                  "MIT License: see the file LICENSE.\n";
   return text;
 }
 

@@ -12,7 +12,8 @@
 namespace velmora {
 
 // The start-up plan with the file's inputs in place, or the message that names the file,
-// the field and the rule it breaks (with line and column for broken JSON).
+// the field and the rule it breaks (with line and column for broken JSON). The path "-"
+// reads standard input.
 std::variant<Plan, std::string> LoadPlanFile(const std::string& path);
 
 // The same for text already read; name stands for the file in messages.
