@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh test
-jobs=$(nproc)
+jobs=${VELMORA_JOBS:-$(nproc)}  # parallel build and test jobs
 # The printing test starts a CUPS scheduler of its own under a temporary folder; the
 # machine's own CUPS, its configuration and queues are left alone.
 
