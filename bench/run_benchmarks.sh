@@ -21,11 +21,12 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 echo "Velmora benchmarks: $(nproc) cores, $(date -u +%Y-%m-%d)"
 
-# --- The calculation, as the Results commands run it.
+# --- The calculation, as the Results commands run it, and reading a plan file.
 while IFS=, read -r name _ real _ unit _; do
   case $name in
     *StartUpPlan*) label="RunCalculation, start-up plan" ;;
     *MarriedWithIncomes*) label="RunCalculation, married, incomes to 99" ;;
+    *LoadPlanFile*) label="LoadPlanFile, the example plan" ;;
     *) continue ;;
   esac
   figure "$label" "$(awk -v t="$real" -v u="$unit" 'BEGIN {

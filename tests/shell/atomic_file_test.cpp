@@ -83,7 +83,8 @@ TEST_F(AtomicFileTest, TargetsThatCanNeverBeWrittenAreNamed) {
       {(folder / "new.json").string(), std::nullopt},
       {"relative-name.json", std::nullopt},
       {(folder / "missing" / "plan.json").string(),
-       "the folder " + (folder / "missing").string() + " cannot be used: No such file or directory"},
+       "the folder " + (folder / "missing").string() +
+           " cannot be used: No such file or directory"},
       {path + "/plan.json", path + " is not a folder"},
       {folder.string(), "is not a plain file"},
       {"/dev/null", "is not a plain file"},
