@@ -5,10 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh test
-jobs=$(nproc)
-# The printing test needs a CUPS server with a queue that prints to a file; setting one
-# up needs root. Without it that test skips, except in CI, where it fails.
-if [ "$(id -u)" -eq 0 ]; then bash tests/e2e/cups_setup.sh; fi
+jobs=${VELMORA_JOBS:-$(nproc)}  # parallel build and test jobs
+# The printing test starts a CUPS scheduler of its own under a temporary folder; the
+# machine's own CUPS, its configuration and queues are left alone.
 
 # UBSan's "undefined" leaves out the floating-point checks: a float too large for the
 # integer it is converted to, and a division by a zero float (nothing here divides by
@@ -19,18 +18,26 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_retur
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 echo "== format"
-git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+# The files git tracks, or in a source tarball without .git the files on disk.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files -z '*.cpp' '*.h'
+else
+  find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0
+fi | xargs -0 clang-format --dry-run -Werror
 
 echo "== build and test"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=ON >/dev/null
+# Every option is stated, so whatever run.sh or the benchmarks left in build/ is set back.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=ON \
+  -DVELMORA_TESTS=ON -DVELMORA_BENCH=ON -DVELMORA_FUZZ=OFF -DVELMORA_SANITIZE= >/dev/null
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 
 echo "== sanitizers ($sanitizers)"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_WERROR=ON \
-  -DVELMORA_SANITIZE=$sanitizers -DVELMORA_BENCH=OFF >/dev/null
+  -DVELMORA_SANITIZE=$sanitizers -DVELMORA_TESTS=ON -DVELMORA_BENCH=OFF -DVELMORA_FUZZ=OFF \
+  >/dev/null
 cmake --build build-sanitize -j "$jobs"
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j "$jobs"
 
 echo "== fuzzing (libFuzzer with $sanitizers)"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \

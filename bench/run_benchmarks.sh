@@ -8,7 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Stated in full, so whatever run.sh or test.sh left in build/ is set back.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BENCH=ON \
+  -DVELMORA_FUZZ=OFF -DVELMORA_SANITIZE= >/dev/null
 cmake --build build --target velmora velmora_bench >/dev/null
 program=$PWD/build/velmora
 
@@ -21,13 +23,14 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 echo "Velmora benchmarks: $(nproc) cores, $(date -u +%Y-%m-%d)"
 
-# --- The calculation, as the Results commands run it.
+# --- The calculation, as the Results commands run it, and reading a plan file.
 while IFS=, read -r name _ real _ unit _; do
   case $name in
     *RunCalculationStartUpPlan*) label="RunCalculation, start-up plan" ;;
     *RunCalculationMarriedWithIncomes*) label="RunCalculation, married, incomes to 99" ;;
     *DecisionGridStartUpPlan*) label="Decision grid (--grid), start-up plan" ;;
     *DecisionGridMarriedWithIncomes*) label="Decision grid (--grid), married, incomes to 99" ;;
+    *LoadPlanFile*) label="LoadPlanFile, the example plan" ;;
     *) continue ;;
   esac
   figure "$label" "$(awk -v t="$real" -v u="$unit" 'BEGIN {

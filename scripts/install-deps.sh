@@ -6,7 +6,8 @@ set -euo pipefail
 
 build_packages=(g++ cmake ninja-build pkg-config libncurses-dev nlohmann-json3-dev)
 test_packages=(clang-format googletest libgtest-dev libgmock-dev libbenchmark-dev tmux clang
-               libclang-rt-14-dev cups cups-client cups-bsd libxml2-utils librsvg2-bin hyperfine)
+               libclang-rt-14-dev cups cups-client cups-bsd libxml2-utils librsvg2-bin hyperfine
+               man-db groff dpkg-dev file)
 
 wanted=("${build_packages[@]}")
 if [ "${1:-build}" = test ]; then wanted+=("${test_packages[@]}"); fi

@@ -1,5 +1,9 @@
 // Wires the real terminal, the screen kit, the printer and the planning session
 // together, and turns the ways the program can end into an exit status.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -13,6 +17,7 @@
 #include <vector>
 
 #include "results/make_printer.h"
+#include "shell/atomic_file.h"
 #include "shell/chart_file.h"
 #include "shell/command_line.h"
 #include "shell/error_trap.h"
@@ -35,10 +40,12 @@ int StopOnError(velmora::ui::Kit& kit, velmora::ui::NcursesTerminal& terminal,
   return 1;
 }
 
-int RunInteractive(velmora::Printer& printer, const std::optional<velmora::Plan>& startPlan) {
+int RunInteractive(velmora::Printer& printer, const std::optional<velmora::Plan>& startPlan,
+                   const std::optional<std::string>& saveFile) {
   velmora::ui::NcursesTerminal terminal;
   velmora::ui::Kit kit(terminal);
   velmora::Session session(kit, printer);
+  session.saveFile = saveFile;
   try {
     velmora::RunVelmora(session, startPlan);
   } catch (const velmora::ProgramExit& exit) {
@@ -58,28 +65,56 @@ int RunInteractive(velmora::Printer& printer, const std::optional<velmora::Plan>
 
 // Everything the arguments ask for is checked before the terminal is touched, so a
 // refusal reads as plain text with status 2.
-int Refuse(const std::string& message, bool withUsage) {
+int Refuse(const std::string& message, bool pointToHelp) {
   std::cerr << "velmora: " << message << "\n";
-  if (withUsage) std::cerr << "\n" << velmora::UsageText();
+  if (pointToHelp) std::cerr << velmora::kTryHelp << "\n";
   return 2;
+}
+
+// A plan read from standard input leaves the keys to come from the terminal.
+void TakeKeysFromTerminal() {
+  if (isatty(STDIN_FILENO)) return;
+  const int tty = open("/dev/tty", O_RDONLY | O_CLOEXEC);
+  if (tty < 0) return;
+  dup2(tty, STDIN_FILENO);
+  close(tty);
+}
+
+// A reader that goes away makes the write fail, which is reported, instead of ending
+// the program without a word.
+void ReportVanishedReaders() {
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
+int WriteStandardOutput(const std::string& text) {
+  ReportVanishedReaders();
+  return velmora::WriteOutput(text, std::cout, std::cerr);
 }
 
 int Run(const std::vector<std::string>& args) {
   const std::variant<velmora::Options, std::string> parsed = velmora::ParseCommandLine(args);
   if (const std::string* error = std::get_if<std::string>(&parsed)) return Refuse(*error, true);
   const velmora::Options& options = std::get<velmora::Options>(parsed);
-  if (options.mode == velmora::RunMode::kHelp) return std::cout << velmora::UsageText() ? 0 : 1;
+  if (options.mode == velmora::RunMode::kHelp) return WriteStandardOutput(velmora::UsageText());
   if (options.mode == velmora::RunMode::kVersion)
-    return std::cout << velmora::VersionText() ? 0 : 1;
+    return WriteStandardOutput(velmora::VersionText());
+  if (options.saveFile) {
+    if (const std::optional<std::string> problem = velmora::ReplaceTargetProblem(*options.saveFile))
+      return Refuse("--save " + *options.saveFile + ": " + *problem, false);
+  }
   std::variant<std::optional<velmora::Plan>, std::string> chosen = velmora::StartPlanOf(options);
   if (const std::string* error = std::get_if<std::string>(&chosen)) return Refuse(*error, false);
   const std::optional<velmora::Plan>& startPlan = std::get<std::optional<velmora::Plan>>(chosen);
-  if (options.mode == velmora::RunMode::kChart)
-    return velmora::WriteChartFile(startPlan.value_or(velmora::StartUpPlan()), *options.chartFile,
-                                   std::cout, std::cerr);
-  if (options.mode != velmora::RunMode::kInteractive)
+  if (options.planFile == "-" && options.mode == velmora::RunMode::kInteractive)
+    TakeKeysFromTerminal();
+  if (options.mode != velmora::RunMode::kInteractive) {
+    ReportVanishedReaders();
+    if (options.mode == velmora::RunMode::kChart)
+      return velmora::WriteChartFile(startPlan.value_or(velmora::StartUpPlan()), *options.chartFile,
+                                     std::cout, std::cerr);
     return velmora::WriteHeadless(options.mode, startPlan.value_or(velmora::StartUpPlan()),
                                   std::cout, std::cerr);
+  }
   std::unique_ptr<velmora::Printer> printer;
   try {
     printer =
@@ -87,7 +122,7 @@ int Run(const std::vector<std::string>& args) {
   } catch (const std::invalid_argument& error) {
     return Refuse(error.what(), false);
   }
-  return RunInteractive(*printer, startPlan);
+  return RunInteractive(*printer, startPlan, options.saveFile);
 }
 
 }  // namespace

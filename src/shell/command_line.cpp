@@ -17,6 +17,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--plan", &Options::planFile, "a file name"},
     {"--printer", &Options::printer, "a destination"},
     {"--chart", &Options::chartFile, "a file name, or - for standard output"},
+    {"--save", &Options::saveFile, "a file name"},
 };
 
 class Parser {
@@ -38,6 +39,10 @@ class Parser {
                 "standard output"
               : "--printer is for printing from the menu; --grid writes to standard output "
                 "and --chart to its file");
+    if (options_.saveFile && options_.mode != RunMode::kInteractive)
+      return std::string(
+          "--save keeps what is typed on the screens; --report, --csv, --grid and --chart "
+          "change nothing");
     return options_;
   }
 
@@ -126,7 +131,7 @@ std::variant<Options, std::string> ParseCommandLine(const std::vector<std::strin
 
 const std::string& UsageText() {
   static const std::string text =
-      "Usage: velmora [--plan FILE] [--rules 1994|2026] [--printer DEST]\n"
+      "Usage: velmora [--plan FILE] [--save FILE] [--rules 1994|2026] [--printer DEST]\n"
       "       velmora --report [--plan FILE] [--rules 1994|2026]\n"
       "       velmora --csv [--plan FILE] [--rules 1994|2026]\n"
       "       velmora --grid [--csv] [--plan FILE] [--rules 1994|2026]\n"
@@ -138,7 +143,9 @@ const std::string& UsageText() {
       "\n"
       "Options:\n"
       "  --plan FILE     start from the inputs of a plan file (JSON) instead of the\n"
-      "                  defaults\n"
+      "                  defaults; - reads it from standard input\n"
+      "  --save FILE     keep the inputs in a plan file, written each time an input\n"
+      "                  screen returns to the main menu and at exit\n"
       "  --printer DEST  where Results / Print sends the report: lp (the CUPS default\n"
       "                  destination), lp:QUEUE (that CUPS queue), or a path: a device\n"
       "                  such as /dev/usb/lp0, or a file each report is appended to\n"
@@ -177,7 +184,10 @@ const std::string& UsageText() {
 }
 
 const std::string& VersionText() {
-  static const std::string text = "velmora " VELMORA_VERSION "\n";
+  static const std::string text = "velmora " VELMORA_VERSION
+                                  "\n"
+                                  "Copyright (c) 2026 The Velmora developers\n"
+                                  "MIT License: see the file LICENSE.\n";
   return text;
 }
 

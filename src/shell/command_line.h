@@ -14,19 +14,23 @@ enum class RunMode { kInteractive, kReport, kCsv, kHelp, kVersion, kGrid, kGridC
 
 struct Options {
   RunMode mode = RunMode::kInteractive;
-  std::optional<std::string> planFile;
+  std::optional<std::string> planFile;  // "-" for standard input
   std::optional<std::string> printer;
   // The rules the figures follow; without --rules, those of the plan file (else 1994).
   std::optional<RuleSet> rules;
   std::optional<std::string> chartFile;  // "-" for standard output
+  std::optional<std::string> saveFile;
 };
 
 // The arguments after the program name; an unknown option, a missing value or a
-// combination that makes no sense gives the message to show above the usage.
+// combination that makes no sense gives the one line that names the mistake.
 std::variant<Options, std::string> ParseCommandLine(const std::vector<std::string>& args);
 
-// Every option and environment variable, for --help and after a usage error.
+// Every option and environment variable, for --help.
 const std::string& UsageText();
+
+// What a usage error says after the line that names the mistake.
+inline constexpr const char* kTryHelp = "Try 'velmora --help'.";
 
 const std::string& VersionText();
 

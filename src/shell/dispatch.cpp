@@ -11,6 +11,7 @@
 #include "results/results_summary.h"
 #include "shell/error_trap.h"
 #include "shell/exit_screen.h"
+#include "shell/plan_saving.h"
 #include "shell/startup.h"
 
 namespace velmora {
@@ -39,12 +40,20 @@ void PrintResults(Session& s) {
   PrintReport(s);
 }
 
+// The plan is kept before the exit screen can end the program.
+void LeaveProgram(Session& s) {
+  SavePlan(s);
+  ShowExitScreen(s);
+}
+
+constexpr int16_t kDataInputMenu = 2;
+
 const std::array<Action, 15> kActions{{
-    {1, 1, ShowExitScreen},
-    {2, 1, AgeDataScreen},
-    {2, 2, BenefitBaseScreen},
-    {2, 3, InterestRatesScreen},
-    {2, 4, IncomeTaxScreen},
+    {1, 1, LeaveProgram},
+    {kDataInputMenu, 1, AgeDataScreen},
+    {kDataInputMenu, 2, BenefitBaseScreen},
+    {kDataInputMenu, 3, InterestRatesScreen},
+    {kDataInputMenu, 4, IncomeTaxScreen},
     {3, 1, ShowResults},
     {3, 2, PrintResults},
     {4, 1, ShowPage<ShowGeneralInstructions>},
@@ -69,6 +78,7 @@ void DispatchMenuChoice(Session& s) {
     } catch (const PrintAbandoned&) {
       // The trap has already brought the main screen back.
     }
+    if (menu == kDataInputMenu) SavePlan(s);
     return;
   }
 }

@@ -1,6 +1,8 @@
 #include "shell/headless.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 
 #include "engine/calculation.h"
 #include "results/comparison_columns.h"
@@ -58,10 +60,17 @@ std::string HeadlessText(RunMode mode, const Plan& plan) {
 }  // namespace
 
 int WriteHeadless(RunMode mode, const Plan& plan, std::ostream& out, std::ostream& err) {
-  out << HeadlessText(mode, plan);
+  return WriteOutput(HeadlessText(mode, plan), out, err);
+}
+
+int WriteOutput(const std::string& text, std::ostream& out, std::ostream& err) {
+  errno = 0;
+  out << text;
   out.flush();
   if (out) return 0;
-  err << "velmora: the output could not be written\n";
+  err << "velmora: the output could not be written";
+  if (errno != 0) err << ": " << std::strerror(errno);
+  err << "\n";
   return 1;
 }
 

@@ -24,4 +24,8 @@ std::string PlainDecimal(float value);
 // 1 with a message on err when out does not take it all.
 int WriteHeadless(RunMode mode, const Plan& plan, std::ostream& out, std::ostream& err);
 
+// Writes text to out and flushes it: 0, or 1 with a message on err when out does not
+// take it all (a full disk, a reader that went away).
+int WriteOutput(const std::string& text, std::ostream& out, std::ostream& err);
+
 }  // namespace velmora

@@ -1,12 +1,13 @@
 #include "shell/plan_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -313,6 +314,29 @@ std::string SyntaxDetail(const json::parse_error& error) {
                                                                          : detail;
 }
 
+// Reads all that fd gives into text, grown as it comes rather than set aside in
+// advance; or says why it cannot.
+std::optional<std::string> ReadWhole(int fd, std::string& text) {
+  char chunk[16384];
+  while (text.size() <= kLargestFile) {
+    const ssize_t got = read(fd, chunk, sizeof chunk);
+    if (got == 0) return std::nullopt;
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::string("cannot be read: ") + std::strerror(errno);
+    text.append(chunk, static_cast<size_t>(got));
+  }
+  return "is larger than 1 MiB, too large for a plan";
+}
+
+// The plan in the file that fd reads, named in messages as name.
+std::variant<Plan, std::string> LoadPlanFrom(int fd, const std::string& name,
+                                             std::optional<RuleSet> rules) {
+  std::string text;
+  if (const std::optional<std::string> problem = ReadWhole(fd, text)) return name + ": " + *problem;
+  if (text.empty()) return name + ": is empty, not a plan";
+  return ReadPlanText(text, name, rules);
+}
+
 }  // namespace
 
 std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::string& name,
@@ -331,14 +355,16 @@ std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::s
 
 std::variant<Plan, std::string> LoadPlanFile(const std::string& path,
                                              std::optional<RuleSet> rules) {
-  const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!file) return path + ": cannot be read: " + std::strerror(errno);
-  std::string text(kLargestFile + 1, '\0');
-  const size_t size = std::fread(text.data(), 1, text.size(), file.get());
-  if (std::ferror(file.get())) return path + ": cannot be read: " + std::strerror(errno);
-  if (size > kLargestFile) return path + ": is larger than 1 MiB, too large for a plan";
-  text.resize(size);
-  return ReadPlanText(text, path, rules);
+  if (path == "-") return LoadPlanFrom(STDIN_FILENO, "standard input", rules);
+  // Without O_NONBLOCK, opening a FIFO waits for a writer, perhaps for ever; one without
+  // a writer then reads as empty. Reads wait again once the file is open.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return path + ": cannot be read: " + std::strerror(errno);
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  std::variant<Plan, std::string> plan = LoadPlanFrom(fd, path, rules);
+  close(fd);
+  return plan;
 }
 
 }  // namespace velmora

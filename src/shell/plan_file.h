@@ -13,8 +13,8 @@
 namespace velmora {
 
 // The start-up plan with the file's inputs in place, or the message that names the file,
-// the field and the rule it breaks (with line and column for broken JSON). Rules given
-// (from --rules) take the place of the file's "rules".
+// the field and the rule it breaks (with line and column for broken JSON). The path "-"
+// reads standard input. Rules given (from --rules) take the place of the file's "rules".
 std::variant<Plan, std::string> LoadPlanFile(const std::string& path,
                                              std::optional<RuleSet> rules = std::nullopt);
 

@@ -3,6 +3,8 @@
 // the display mode chosen on the title box.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "plan/plan.h"
 #include "results/printer.h"
@@ -17,6 +19,8 @@ struct Session {
   Printer& printer;
   // -1 when the user chose colour on the title box, 0 for monochrome.
   int16_t colorMode = 0;
+  // Where the plan is kept (--save), if anywhere.
+  std::optional<std::string> saveFile;
 };
 
 }  // namespace velmora

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The command line without a terminal: help and version, usage errors and refused plan
-# files with status 2 before the screen is touched, and the report and CSV on standard
-# output.
+# files with status 2 before the screen is touched, plans from standard input and FIFOs,
+# refused save paths, and the report and CSV on standard output, whose failed writes
+# are reported.
 set -u
 velmora=$1
 dir=$(mktemp -d "${TMPDIR:-/tmp}/velmora-cli.XXXXXX")
@@ -28,14 +29,61 @@ expect 0 --help
 grep -q -- "--printer DEST" "$dir/out" || fail "--help lacks --printer"
 grep -q "VELMORA_PRINTER" "$dir/out" || fail "--help lacks VELMORA_PRINTER"
 expect 0 --version
-[ "$(cat "$dir/out")" = "velmora 1.0.0" ] || fail "--version says $(cat "$dir/out")"
+[ "$(head -n 1 "$dir/out")" = "velmora 1.0.0" ] || fail "--version says $(cat "$dir/out")"
+grep -q "MIT" "$dir/out" || fail "--version does not name the licence"
 
-for args in "--bogus" "--plan" "stray" "--report --csv"; do
+# A usage error: the fault in one line, then where to look, and nothing else.
+for args in "--bogus|unknown option '--bogus'" "--plan|--plan needs a file name" \
+  "stray|unexpected argument 'stray'" "--report --csv|--report and --csv cannot be used together"; do
   # shellcheck disable=SC2086
-  expect 2 $args
-  [ ! -s "$dir/out" ] || fail "velmora $args wrote to standard output"
-  grep -q "^Usage: velmora" "$dir/err" || fail "velmora $args gave no usage"
+  expect 2 ${args%%|*}
+  [ ! -s "$dir/out" ] || fail "velmora ${args%%|*} wrote to standard output"
+  printf "velmora: %s\nTry 'velmora --help'.\n" "${args#*|}" | cmp -s - "$dir/err" ||
+    fail "velmora ${args%%|*} said: $(cat "$dir/err")"
 done
+
+# Output that cannot be written: a full device, or a reader that has gone away.
+for args in --help --version --report --csv; do
+  "$velmora" $args >/dev/full 2>"$dir/err"
+  [ $? = 1 ] || fail "velmora $args to a full device did not fail"
+  grep -q "could not be written: No space left on device" "$dir/err" ||
+    fail "velmora $args to a full device said: $(cat "$dir/err")"
+done
+status=$( ("$velmora" --csv 2>"$dir/err"; echo $? >"$dir/status") | true; cat "$dir/status")
+[ "$status" = 1 ] || fail "--csv into a closed pipe ended with $status"
+grep -q "could not be written: Broken pipe" "$dir/err" || fail "closed pipe: $(cat "$dir/err")"
+
+# A plan from standard input reads as the same plan from its file; an empty one and a
+# FIFO without a writer are refused at once, and a FIFO with one is read.
+"$velmora" --csv --plan "$plan" >"$dir/from-file" || fail "--csv --plan failed"
+"$velmora" --csv --plan - <"$plan" >"$dir/out" 2>"$dir/err" || fail "--plan - <file: $(cat "$dir/err")"
+cmp -s "$dir/from-file" "$dir/out" || fail "--plan - <file gives other figures"
+cat "$plan" | "$velmora" --csv --plan - >"$dir/out" 2>"$dir/err" || fail "--plan - from a pipe: $(cat "$dir/err")"
+cmp -s "$dir/from-file" "$dir/out" || fail "--plan - from a pipe gives other figures"
+expect 2 --csv --plan -
+grep -qxF "velmora: standard input: is empty, not a plan" "$dir/err" || fail "empty input: $(cat "$dir/err")"
+mkfifo "$dir/fifo"
+timeout 10 "$velmora" --report --plan "$dir/fifo" >"$dir/out" 2>"$dir/err" </dev/null
+status=$?
+[ "$status" = 2 ] || fail "a FIFO without a writer ended with $status"
+grep -qxF "velmora: $dir/fifo: is empty, not a plan" "$dir/err" || fail "FIFO: $(cat "$dir/err")"
+(sleep 0.5; cat "$plan") >"$dir/fifo" &
+timeout 10 "$velmora" --csv --plan "$dir/fifo" >"$dir/out" 2>"$dir/err" </dev/null ||
+  fail "a FIFO with a writer: $(cat "$dir/err")"
+wait
+cmp -s "$dir/from-file" "$dir/out" || fail "a FIFO with a writer gives other figures"
+
+# A save path that could never be written is refused before the terminal is touched.
+mkdir "$dir/locked" && chmod 0555 "$dir/locked"
+for target in "$dir/missing/plan.json|the folder $dir/missing cannot be used" \
+  "$dir|is not a plain file" "$plan/x.json|$plan is not a folder"; do
+  TERM=xterm expect 2 --save "${target%%|*}"
+  grep -qF "velmora: --save ${target%%|*}: ${target#*|}" "$dir/err" || fail "save refusal: $(cat "$dir/err")"
+done
+if [ "$(id -u)" -ne 0 ]; then  # root may write anywhere
+  expect 2 --save "$dir/locked/plan.json"
+  grep -qF "is not writable" "$dir/err" || fail "save refusal: $(cat "$dir/err")"
+fi
 
 echo '{"currentAge": 62, "retirementAge": 75}' >"$dir/bad.json"
 for mode in "" --report --csv; do
@@ -60,7 +108,4 @@ head -n 1 "$dir/out" | grep -q "^age,earnedIncome,otherIncome,baseBenefit," || f
 [ "$(wc -l <"$dir/out")" = 33 ] || fail "the CSV has $(wc -l <"$dir/out") lines"
 grep -q "^93," "$dir/out" || fail "the CSV stops before the spouse's last age"
 
-"$velmora" --report >/dev/full 2>"$dir/err"
-[ $? = 1 ] || fail "a report to a full device did not fail"
-grep -q "could not be written" "$dir/err" || fail "no message for the full device"
 echo "command line: ok"

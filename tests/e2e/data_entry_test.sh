@@ -8,17 +8,8 @@ e2e_wait_for "VELMORA"
 e2e_keys Tab Enter  # Monochrome
 e2e_wait_for "Select an item by using a mouse, arrows keys or press a highlighted letter"
 
-open_data_input() {  # the item's place in the "Data Input" menu, the window title
-  e2e_keys M-d
-  e2e_wait_for "Tax Information"
-  local downs=$1
-  while ((downs-- > 0)); do e2e_keys Down; done
-  e2e_keys Enter
-  e2e_wait_for "$2"
-}
-
 # Age data: current age 64 on row 9, digits from column 47.
-open_data_input 0 " Age/Spouse Data "
+e2e_open_data_input 0 " Age/Spouse Data "
 e2e_keys Down Enter
 e2e_wait_for "Enter data and/or press ENTER if correct"
 e2e_type "64.5"
@@ -27,14 +18,14 @@ e2e_wait_gone "Enter data and/or press ENTER if correct"
 e2e_assert_at 9 46 " 64.5 "
 e2e_keys Escape
 e2e_wait_gone " Age/Spouse Data "
-open_data_input 0 " Age/Spouse Data "
+e2e_open_data_input 0 " Age/Spouse Data "
 e2e_assert_at 9 46 " 64 "
 e2e_assert_at 10 46 " 65 "
 e2e_keys Enter  # on the return line
 e2e_wait_gone " Age/Spouse Data "
 
 # Benefit base: the amount on row 10 from column 33; Down opens the entry, Enter closes.
-open_data_input 1 " Social Security "
+e2e_open_data_input 1 " Social Security "
 e2e_assert_at 10 33 " 1000 "
 e2e_keys Down
 e2e_wait_for "Enter data and/or press ENTER if correct"
@@ -44,13 +35,13 @@ e2e_wait_gone "Enter data and/or press ENTER if correct"
 e2e_assert_at 10 33 " 1500 "
 e2e_keys Enter
 e2e_wait_gone " Social Security "
-open_data_input 1 " Social Security "
+e2e_open_data_input 1 " Social Security "
 e2e_assert_at 10 33 " 1500 "
 e2e_keys Enter
 e2e_wait_gone " Social Security "
 
 # Interest rates: the interest rate on row 14 from column 42, first below the return line.
-open_data_input 2 " Interest Rates "
+e2e_open_data_input 2 " Interest Rates "
 e2e_keys Down Enter
 e2e_wait_for "Enter data and/or press ENTER if correct"
 e2e_type "0.5"
@@ -59,14 +50,14 @@ e2e_wait_gone "Enter data and/or press ENTER if correct"
 e2e_assert_at 14 42 " .5 "
 e2e_keys Escape
 e2e_wait_gone " Interest Rates "
-open_data_input 2 " Interest Rates "
+e2e_open_data_input 2 " Interest Rates "
 e2e_assert_at 14 42 " .5 "
 e2e_assert_at 15 42 " 3 "
 e2e_keys Escape
 e2e_wait_gone " Interest Rates "
 
 # Income table: the Earned cell of age 64 on row 11 from column 12.
-open_data_input 3 " Income/Tax Data "
+e2e_open_data_input 3 " Income/Tax Data "
 e2e_assert_at 11 4 " 64      0       0       3800 "
 e2e_keys Down Down Down Enter
 e2e_wait_for "Enter data and/or press ENTER when correct"
@@ -76,7 +67,7 @@ e2e_wait_gone "Enter data and/or press ENTER when correct"
 e2e_assert_at 11 12 " 25000 "
 e2e_keys Up Up Up Enter  # the return line
 e2e_wait_gone " Income/Tax Data "
-open_data_input 3 " Income/Tax Data "
+e2e_open_data_input 3 " Income/Tax Data "
 e2e_assert_at 11 4 " 64      25000   0       3800 "
 e2e_keys Escape
 e2e_wait_gone " Income/Tax Data "

@@ -193,3 +193,14 @@ e2e_assert_exit_status() {
   [ -n "$E2E_EXIT_STATUS" ] || e2e_wait_exit
   [ "$E2E_EXIT_STATUS" = "$1" ] || e2e_fail "the program ended with status $E2E_EXIT_STATUS, not $1"
 }
+
+# Opens an input screen from the "Data Input" menu: its place in the menu, its window
+# title.
+e2e_open_data_input() {
+  e2e_keys M-d
+  e2e_wait_for "Tax Information"
+  local downs=$1
+  while ((downs-- > 0)); do e2e_keys Down; done
+  e2e_keys Enter
+  e2e_wait_for "$2"
+}

@@ -17,7 +17,7 @@ using ui::Key;
 constexpr int ScreenRow(int tableRow) {
   return tableRow + 8;
 }
-constexpr int kLeft = 0, kRight = 38;
+constexpr int kRight = 38;  // the right half starts 38 columns on
 constexpr int kAgeCol = 4, kEarnedCol = 12, kOtherCol = 20, kDeductionCol = 28;
 
 class IncomeTaxScreenTest : public EntryScreenTest {

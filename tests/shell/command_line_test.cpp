@@ -9,7 +9,7 @@ TEST(CommandLineTest, OptionsAreTakenInEitherSpelling) {
   const struct {
     std::vector<std::string> args;
     RunMode mode;
-    std::optional<std::string> planFile, printer;
+    std::optional<std::string> planFile, printer, saveFile = std::nullopt;
   } cases[] = {
       {{}, RunMode::kInteractive, std::nullopt, std::nullopt},
       {{"--plan", "a.json"}, RunMode::kInteractive, "a.json", std::nullopt},
@@ -24,6 +24,12 @@ TEST(CommandLineTest, OptionsAreTakenInEitherSpelling) {
       {{"-h"}, RunMode::kHelp, std::nullopt, std::nullopt},
       {{"--report", "--help", "--csv"}, RunMode::kHelp, std::nullopt, std::nullopt},
       {{"--version", "--bogus"}, RunMode::kVersion, std::nullopt, std::nullopt},
+      {{"--plan", "a.json", "--save", "a.json"},
+       RunMode::kInteractive,
+       "a.json",
+       std::nullopt,
+       "a.json"},
+      {{"--save=b.json"}, RunMode::kInteractive, std::nullopt, std::nullopt, "b.json"},
   };
   for (const auto& c : cases) {
     const std::variant<Options, std::string> parsed = ParseCommandLine(c.args);
@@ -32,6 +38,7 @@ TEST(CommandLineTest, OptionsAreTakenInEitherSpelling) {
     EXPECT_EQ(options.mode, c.mode) << testing::PrintToString(c.args);
     EXPECT_EQ(options.planFile, c.planFile) << testing::PrintToString(c.args);
     EXPECT_EQ(options.printer, c.printer) << testing::PrintToString(c.args);
+    EXPECT_EQ(options.saveFile, c.saveFile) << testing::PrintToString(c.args);
   }
 }
 
@@ -94,6 +101,14 @@ TEST(CommandLineTest, MistakesAreNamed) {
       {{"--chart=-", "--printer", "lp"},
        "--printer is for printing from the menu; --grid writes to standard output and --chart "
        "to its file"},
+      {{"--save"}, "--save needs a file name"},
+      {{"--save", "a", "--save=b"}, "--save is given more than once"},
+      {{"--csv", "--save", "a"},
+       "--save keeps what is typed on the screens; --report, --csv, --grid and --chart change "
+       "nothing"},
+      {{"--grid", "--save", "a"},
+       "--save keeps what is typed on the screens; --report, --csv, --grid and --chart change "
+       "nothing"},
   };
   for (const auto& c : cases) {
     const std::variant<Options, std::string> parsed = ParseCommandLine(c.args);
@@ -130,10 +145,11 @@ TEST(CommandLineTest, RulesAreTakenForEveryMode) {
 
 TEST(CommandLineTest, UsageNamesEveryOptionAndTheEnvironment) {
   for (const char* word :
-       {"--plan FILE", "--printer DEST", "--report", "--csv", "--grid", "--chart FILE", "--help",
-        "--version", "VELMORA_PRINTER", "lp:QUEUE", "--rules YEAR"})
+       {"--plan FILE", "--save FILE", "--printer DEST", "--report", "--csv", "--grid",
+        "--chart FILE", "--help", "--version", "VELMORA_PRINTER", "lp:QUEUE", "--rules YEAR"})
     EXPECT_NE(UsageText().find(word), std::string::npos) << word;
-  EXPECT_EQ(VersionText(), "velmora 1.0.0\n");
+  EXPECT_TRUE(VersionText().starts_with("velmora 1.0.0\n")) << VersionText();
+  EXPECT_NE(VersionText().find("MIT"), std::string::npos) << VersionText();
 }
 
 // The help says which rules answer by default and what the rules of 2026 change.

@@ -1,6 +1,7 @@
 #include "shell/plan_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -224,6 +225,15 @@ TEST(PlanFileTest, FileIsReadFromDiskAndProblemsNameIt) {
   EXPECT_EQ(std::get<std::string>(LoadPlanFile(folder.string()))
                 .rfind(folder.string() + ": cannot be read: ", 0),
             0u);
+}
+
+TEST(PlanFileTest, AFifoWithoutAWriterReadsAsEmptyAtOnce) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("velmora-fifo-" + std::to_string(getpid())))
+          .string();
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  EXPECT_EQ(std::get<std::string>(LoadPlanFile(path)), path + ": is empty, not a plan");
+  std::filesystem::remove(path);
 }
 
 TEST(PlanFileTest, EndlessInputIsRefusedAsTooLarge) {

@@ -1,0 +1,58 @@
+#include "shell/plan_file_text.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "shell/rule_set_name.h"
+
+namespace velmora {
+namespace {
+
+using nlohmann::ordered_json;
+
+// The double with the shortest text that still reads back as the float, so a file says
+// 3.1 and not 3.0999999046325684.
+double ReadableFloat(float value) {
+  char text[64];
+  const std::to_chars_result end = std::to_chars(text, text + sizeof text - 1, value);
+  *end.ptr = '\0';
+  const double shortest = std::strtod(text, nullptr);
+  return static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
+}
+
+ordered_json TableEntries(const AgeTable& table, int lastAge) {
+  ordered_json entries = ordered_json::object();
+  for (int age = 62; age <= lastAge; ++age) {
+    if (table[age] != 0) entries[std::to_string(age)] = ReadableFloat(table[age]);
+  }
+  return entries;
+}
+
+}  // namespace
+
+std::string PlanFileText(const Plan& plan) {
+  const PlanInputs& in = plan.inputs;
+  const int lastAge = in.lifeExpectancy;
+  ordered_json file;
+  file["rules"] = RuleSetName(in.rules);
+  file["currentAge"] = in.currentAge;
+  file["retirementAge"] = in.retirementAge;
+  file["lifeExpectancy"] = in.lifeExpectancy;
+  file["spouseAge"] = in.spouseAge;
+  file["spouseRetirementAge"] = in.spouseRetirementAge;
+  file["spouseLifeExpectancy"] = in.spouseLifeExpectancy;
+  file["monthlyBenefit"] = in.monthlyBenefit;
+  file["interestRate"] = ReadableFloat(in.interestRate);
+  file["inflationRate"] = ReadableFloat(in.inflationRate);
+  file["colaRate"] = ReadableFloat(in.colaRate);
+  // A plan of 1994 may not name the spouse's own benefit, which only 2026 counts.
+  if (in.rules == RuleSet::k2026) file["spouseOwnBenefit"] = in.spouseOwnBenefit;
+  file["earnedIncome"] = TableEntries(plan.tables.earnedIncome, lastAge);
+  file["otherIncome"] = TableEntries(plan.tables.otherIncome, lastAge);
+  file["deduction"] = TableEntries(plan.tables.deduction, lastAge);
+  file["applyDeductionFloors"] = false;
+  return file.dump(2) + "\n";
+}
+
+}  // namespace velmora

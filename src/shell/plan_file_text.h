@@ -1,0 +1,16 @@
+#pragma once
+// The plan file that keeps a plan's inputs: the fields that LoadPlanFile reads, with
+// numbers that read back as the very same values.
+
+#include <string>
+
+#include "plan/plan.h"
+
+namespace velmora {
+
+// JSON text, one field a line; the tables hold their entries from 62 to the life
+// expectancy that are not 0. The deductions are kept as they stand, so the file turns
+// off the raising to the standard deduction that reading would otherwise do.
+std::string PlanFileText(const Plan& plan);
+
+}  // namespace velmora

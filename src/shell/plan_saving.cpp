@@ -1,0 +1,15 @@
+#include "shell/plan_saving.h"
+
+#include "shell/atomic_file.h"
+#include "shell/plan_file_text.h"
+
+namespace velmora {
+
+void SavePlan(Session& s) {
+  if (!s.saveFile) return;
+  const std::optional<std::string> problem = ReplaceFile(*s.saveFile, PlanFileText(s.plan));
+  if (!problem) return;
+  s.kit.AlertBox(4, "Plan not saved: " + *problem, 9, 10, 15, 70, "OK", "", "");
+}
+
+}  // namespace velmora

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# --save keeps what is typed: entries on two screens survive a hang-up and read back
+# with --plan to the same figures; --plan F --save F edits F in place and keeps it at
+# exit; a save that fails later is shown over the main screen and the session goes on.
+. "$(dirname "$0")/lib.sh"
+
+main_prompt="Select an item by using a mouse, arrows keys or press a highlighted letter"
+saved="$E2E_DIR/plans/plan.json"
+mkdir -p "$E2E_DIR/plans"
+
+start_on_main_menu() {
+  e2e_tmux kill-server >/dev/null 2>&1
+  E2E_EXIT_STATUS=""
+  e2e_start "$@"
+  e2e_wait_for "VELMORA"
+  e2e_keys Tab Enter
+  e2e_wait_for "$main_prompt"
+}
+type_entry() {  # the entry box's prompt, the text
+  e2e_wait_for "$1"
+  e2e_type "$2"
+  e2e_keys Enter
+  e2e_wait_gone "$1"
+}
+set_benefit() {
+  e2e_open_data_input 1 " Social Security "
+  e2e_keys Down
+  type_entry "Enter data and/or press ENTER if correct" "$1"
+  e2e_keys Enter
+  e2e_wait_gone " Social Security "
+}
+# The figures that a plan file gives.
+csv_of() { "$1" --csv --plan "$2" 2>&1; }
+expect_figures() {  # the saved file, the plan it must equal, what for
+  local want got
+  want=$(csv_of "$program" "$2") || e2e_fail "the expected plan is refused: $want"
+  got=$(csv_of "$program" "$1") || e2e_fail "the saved plan is refused ($3): $got"
+  [ "$got" = "$want" ] || e2e_fail "the saved plan gives other figures ($3)"
+}
+program=$1
+
+# Two screens, then a hang-up while the main menu shows.
+start_on_main_menu "$program" --save "$saved"
+set_benefit 1500
+e2e_open_data_input 3 " Income/Tax Data "
+e2e_keys Down Down Down Enter  # the Earned cell of age 64
+type_entry "Enter data and/or press ENTER when correct" 25000
+e2e_keys Up Up Up Enter  # the return line
+e2e_wait_gone " Income/Tax Data "
+e2e_wait_for "$main_prompt"
+kill -HUP "$(e2e_program_pid)"
+e2e_wait_exit
+e2e_assert_exit_status 129
+echo '{"monthlyBenefit": 1500, "earnedIncome": {"64": 25000}}' >"$E2E_DIR/expected.json"
+expect_figures "$saved" "$E2E_DIR/expected.json" "after the hang-up"
+
+# The same file edited in place: it opens with what was kept, and exit keeps the change.
+start_on_main_menu "$program" --plan "$saved" --save "$saved"
+e2e_open_data_input 1 " Social Security "
+e2e_assert_at 10 33 " 1500 "
+e2e_keys Enter
+e2e_wait_gone " Social Security "
+set_benefit 1200
+e2e_keys M-f x
+e2e_wait_for "Press Tab to Select and then press Enter"
+e2e_keys Enter
+e2e_assert_exit_status 0
+echo '{"monthlyBenefit": 1200, "earnedIncome": {"64": 25000}}' >"$E2E_DIR/expected.json"
+expect_figures "$saved" "$E2E_DIR/expected.json" "edited in place"
+[ "$(ls -A "$E2E_DIR/plans")" = plan.json ] || e2e_fail "left behind: $(ls -A "$E2E_DIR/plans")"
+
+# The folder goes away under the running program: the save is refused in a box, the
+# user carries on.
+start_on_main_menu "$program" --save "$saved"
+rm -rf "$E2E_DIR/plans"
+set_benefit 1300
+e2e_wait_for "Plan not saved: No such file or directory"
+e2e_assert_contains "$main_prompt"
+e2e_keys Enter
+e2e_wait_gone "Plan not saved"
+e2e_keys M-r s
+e2e_wait_for "Press any key to continue"
+e2e_assert_running
+echo "save: ok"

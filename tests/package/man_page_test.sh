@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The manual page renders without a warning and documents every option that --help
+# lists; the bash completion offers those options and file names after --plan.
+# Usage: man_page_test.sh PROGRAM
+set -u
+velmora=$1
+root=$(cd "$(dirname "$0")/../.." && pwd)
+page=$root/doc/velmora.1
+completion=$root/doc/velmora.bash-completion
+dir=$(mktemp -d "${TMPDIR:-/tmp}/velmora-man.XXXXXX")
+trap 'rm -rf "$dir"' EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+groff -ww -z -man "$page" 2>"$dir/groff" || fail "groff failed"
+[ ! -s "$dir/groff" ] || fail "groff warns: $(cat "$dir/groff")"
+MANWIDTH=80 man --warnings -l "$page" >"$dir/page" 2>"$dir/man" || fail "man -l failed"
+[ ! -s "$dir/man" ] || fail "man -l warns: $(cat "$dir/man")"
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS PRINTING "PLAN FILES" "EXIT STATUS" \
+  ENVIRONMENT FILES EXAMPLES; do
+  grep -qx "$section" "$dir/page" || fail "the page has no section $section"
+done
+
+# Every option of --help, as --help spells it, heads an entry of OPTIONS.
+"$velmora" --help >"$dir/help" || fail "--help failed"
+options=$(grep -oE -- '(^|[ [|])--?[a-z][a-z-]*' "$dir/help" | grep -oE -- '--?[a-z][a-z-]*' | sort -u)
+[ "$(echo "$options" | wc -l)" -ge 7 ] || fail "found only these options in --help: $options"
+sed -n '/^OPTIONS$/,/^[A-Z]/p' "$dir/page" >"$dir/options"
+for option in $options; do
+  grep -qE -- "^       ($option|.*, $option)([ ,=]|$)" "$dir/options" ||
+    fail "the page's OPTIONS do not describe $option"
+done
+for variable in VELMORA_PRINTER NO_COLOR TERM LANG; do
+  grep -q "^       $variable" "$dir/page" || fail "ENVIRONMENT lacks $variable"
+done
+
+# The completion offers the same options, and files after --plan.
+touch "$dir/plan-a.json"
+completed=$(cd "$dir" && bash -c '. "$1"; COMP_WORDS=("$2" --); COMP_CWORD=1; _velmora
+  printf "%s\n" "${COMPREPLY[@]}"; COMP_WORDS=("$2" --plan plan-); COMP_CWORD=2; _velmora
+  printf "%s\n" "${COMPREPLY[@]}"' _ "$completion" "$velmora")
+for option in $options plan-a.json; do
+  case $option in --*) ;; -*) continue ;; esac
+  echo "$completed" | grep -qx -- "$option" || fail "the completion does not offer $option"
+done
+echo "man page: ok"

@@ -1,0 +1,94 @@
+#include "shell/plan_file_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <variant>
+
+#include "plan/rule_set.h"
+#include "shell/headless.h"
+#include "shell/plan_file.h"
+
+namespace velmora {
+namespace {
+
+Plan ReadBack(const Plan& plan) {
+  std::variant<Plan, std::string> read = ReadPlanText(PlanFileText(plan), "saved.json");
+  if (const std::string* error = std::get_if<std::string>(&read)) {
+    ADD_FAILURE() << *error << "\n" << PlanFileText(plan);
+    return plan;
+  }
+  return std::get<Plan>(read);
+}
+
+auto Inputs(const PlanInputs& in) {
+  return std::tie(in.currentAge, in.retirementAge, in.lifeExpectancy, in.spouseAge,
+                  in.spouseRetirementAge, in.spouseLifeExpectancy, in.ageDifference,
+                  in.monthlyBenefit, in.interestRate, in.inflationRate, in.colaRate, in.rules,
+                  in.currentYear, in.spouseOwnBenefit);
+}
+
+Plan Married() {
+  Plan plan = StartUpPlan();
+  PlanInputs& in = plan.inputs;
+  in.currentAge = 60, in.retirementAge = 62, in.lifeExpectancy = 99;
+  in.spouseAge = 57, in.spouseRetirementAge = 63, in.spouseLifeExpectancy = 95;
+  in.ageDifference = 3, in.monthlyBenefit = -120;
+  in.interestRate = 0.1f, in.inflationRate = -99.99f, in.colaRate = -3.4028235e38f;
+  // Floats whose shortest text is long, tiny or huge, at both ends of the table.
+  const float amounts[] = {123456.789f, 1e-45f, 1.17549435e-38f, -2.5f, 16777217.0f, 0.3f};
+  for (int age = 62; age <= 99; ++age) {
+    const float amount = amounts[age % 6];
+    plan.tables.earnedIncome[age] = amount;
+    plan.tables.otherIncome[age] = -amount / 7;
+    plan.tables.deduction[age] = age % 2 == 0 ? 0.0f : amount * 3;
+  }
+  return plan;
+}
+
+// The married plan under the rules of 2026, with the spouse's own benefit they count.
+Plan MarriedUnder2026() {
+  Plan plan = Married();
+  UseRuleSet(plan, RuleSet::k2026);
+  plan.inputs.spouseOwnBenefit = 1234;
+  return plan;
+}
+
+TEST(PlanFileTextTest, WhatIsWrittenReadsBackToTheSameInputsTablesAndFigures) {
+  Plan single = StartUpPlan();
+  single.tables.earnedIncome[62] = 25000.37f;
+  single.tables.deduction[85] = 1.0f;  // below the standard deduction: kept as it is
+  for (const Plan& plan : {StartUpPlan(), single, Married(), MarriedUnder2026()}) {
+    const Plan back = ReadBack(plan);
+    EXPECT_EQ(Inputs(back.inputs), Inputs(plan.inputs)) << PlanFileText(plan);
+    EXPECT_EQ(back.tables.earnedIncome, plan.tables.earnedIncome);
+    EXPECT_EQ(back.tables.otherIncome, plan.tables.otherIncome);
+    EXPECT_EQ(back.tables.deduction, plan.tables.deduction);
+    EXPECT_EQ(ComparisonCsv(back), ComparisonCsv(plan));
+    EXPECT_EQ(PlanFileText(back), PlanFileText(plan));
+  }
+}
+
+TEST(PlanFileTextTest, NumbersAreWrittenInTheirShortestForm) {
+  Plan plan = StartUpPlan();
+  plan.inputs.colaRate = 3.1f;
+  plan.tables.otherIncome[64] = 0.1f;
+  const std::string text = PlanFileText(plan);
+  EXPECT_NE(text.find("\"colaRate\": 3.1,"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"64\": 0.1"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"applyDeductionFloors\": false"), std::string::npos) << text;
+}
+
+TEST(PlanFileTextTest, EntriesBeyondTheLifeExpectancyAreLeftOut) {
+  // The reader refuses ages past the life expectancy, and no figure uses them.
+  Plan plan = StartUpPlan();
+  plan.tables.earnedIncome[85] = 100;
+  plan.tables.earnedIncome[86] = 200;
+  const Plan back = ReadBack(plan);
+  EXPECT_EQ(back.tables.earnedIncome[85], 100);
+  EXPECT_EQ(back.tables.earnedIncome[86], 0);
+}
+
+}  // namespace
+}  // namespace velmora
