@@ -146,7 +146,8 @@ float BuildCase(const BenefitLaw& law, const Plan& plan, const CaseStarts& start
   const PlanInputs& in = plan.inputs;
   const float growth = GrowthFactor(in);
   CaseParts c = SetUpCase(law, in, starts);
-  const int first = std::min({c.worker.first, c.spouseOnRecord.first, c.spouseOwn.first});
+  const int first =
+      std::min({c.worker.first, c.spouseOnRecord.first, c.spouseOwn.first, c.survivor.first});
   const AgeSpan ages = ComputedAges(first, LastTableAge(in));
   for (int age = ages.first; age <= ages.last; ++age) {
     c.workerRecomputation.ApplyAt(age, law, c.worker);
