@@ -22,6 +22,8 @@ echo "Velmora benchmarks: $(nproc) cores, $(date -u +%Y-%m-%d)"
 # --- The calculation, as the Results commands run it.
 while IFS=, read -r name _ real _ unit _; do
   case $name in
+    *StartUpPlan2026*) label="RunCalculation, start-up plan, 2026 rules" ;;
+    *MarriedWithIncomes2026*) label="RunCalculation, married, incomes to 99, 2026 rules" ;;
     *StartUpPlan*) label="RunCalculation, start-up plan" ;;
     *MarriedWithIncomes*) label="RunCalculation, married, incomes to 99" ;;
     *) continue ;;

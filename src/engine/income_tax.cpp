@@ -16,7 +16,7 @@ constexpr int kFirstTaxedAge = 62;
 // The figures of one year's filing in constant dollars: those the law fixes in nominal
 // dollars are divided by the price rise since the law's year.
 struct YearFigures {
-  const FilingFigures& filing;
+  const FilingFigures* filing;
   double persons;
   int olderPersons;
   float firstThreshold;
@@ -31,7 +31,7 @@ YearFigures FiguresOfYear(const TaxLaw& law, const Filing& filing, int year, dou
   const auto constant = [priceRise](double figure) {
     return static_cast<float>(priceRise == 1.0 ? figure : figure / priceRise);
   };
-  return {f,
+  return {&f,
           static_cast<double>(filing.persons),
           filing.olderPersons,
           constant(f.firstThreshold),
@@ -90,9 +90,9 @@ float IncomeTax(const TaxLaw& law, const YearFigures& year, float earned, float 
   const double seniorDeductions = SeniorDeductions(law, year, adjustedGross);
   const float taxableIncome =
       std::max(static_cast<float>(((double{adjustedGross} - deduction) - seniorDeductions) -
-                                  year.persons * year.filing.personalExemption),
+                                  year.persons * year.filing->personalExemption),
                0.0f);
-  return static_cast<float>(TruncateTowardZero(BracketTax(law, year.filing, taxableIncome)));
+  return static_cast<float>(TruncateTowardZero(BracketTax(law, *year.filing, taxableIncome)));
 }
 
 // The benefit a case's tax counts: the worker's own, or the household's.
@@ -101,25 +101,48 @@ float TaxedBenefit(const TaxLaw& law, const AgeTable& own, const AgeTable& spous
   return static_cast<float>(double{own[age]} + spouse[age]);
 }
 
-// Prices rise by the inflation rate a year; without a real value left (at -100 % or
-// below) every benefit is 0 and the figures stay as the law states them.
-double PriceRiseSince(const TaxLaw& law, const PlanInputs& in, int year) {
-  const double yearlyRise = 1.0 + in.inflationRate / 100.0;
-  if (law.nominalYear == 0 || !(yearlyRise > 0)) return 1.0;
-  return std::pow(yearlyRise, year - law.nominalYear);
+// Prices rise by the inflation rate every year from the law's year on. Without a real
+// value left (at -100 % or below) every benefit is 0 and the figures stay as the law
+// states them; so they do when the law fixes none in nominal dollars.
+class PriceRise {
+ public:
+  PriceRise(const TaxLaw& law, const PlanInputs& in, int firstYear)
+      : yearly_(1.0 + in.inflationRate / 100.0) {
+    if (law.nominalYear == 0 || !(yearly_ > 0)) {
+      yearly_ = 1.0;
+      return;
+    }
+    sinceLawYear_ = std::pow(yearly_, firstYear - law.nominalYear);
+  }
+  double SinceLawYear() const { return sinceLawYear_; }
+  void NextYear() { sinceLawYear_ *= yearly_; }
+
+ private:
+  double yearly_;
+  double sinceLawYear_ = 1.0;
+};
+
+// Under a law whose figures all follow prices and whose filing never changes, as in
+// 1994, the figures of the first year serve every year.
+bool FiguresChangeByYear(const TaxLaw& law) {
+  return law.singleAfterDeath || law.nominalYear != 0 || law.seniorFirstYear <= law.seniorLastYear;
 }
 
 }  // namespace
 
 void ComputeIncomeTaxes(Plan& plan) {
-  const TaxLaw law = TaxLawOf(plan);
+  const TaxLaw& law = TaxLawOf(plan);
   const PlanInputs& in = plan.inputs;
   AgeTables& tables = plan.tables;
   const AgeSpan ages = ComputedAges(kFirstTaxedAge, LastTaxedAge(law, in));
-  for (int age = ages.first; age <= ages.last; ++age) {
-    const int year = in.birthYear + age;
-    const YearFigures figures =
-        FiguresOfYear(law, FilingAt(law, in, age), year, PriceRiseSince(law, in, year));
+  PriceRise priceRise(law, in, in.birthYear + ages.first);
+  const auto figuresAt = [&](int age) {
+    return FiguresOfYear(law, FilingAt(law, in, age), in.birthYear + age, priceRise.SinceLawYear());
+  };
+  const bool byYear = FiguresChangeByYear(law);
+  YearFigures figures = figuresAt(ages.first);
+  for (int age = ages.first; age <= ages.last; ++age, priceRise.NextYear()) {
+    if (byYear) figures = figuresAt(age);
     const float earned = tables.earnedIncome[age];
     const float other = tables.otherIncome[age];
     const float deduction = tables.deduction[age];

@@ -9,7 +9,7 @@ namespace velmora {
 // The standard deduction of each taxed year for the filing of that year, with the extra
 // amount for each person filing who is of the older age by then.
 void ApplyDeductionFloors(Plan& plan) {
-  const TaxLaw law = TaxLawOf(plan);
+  const TaxLaw& law = TaxLawOf(plan);
   const PlanInputs& in = plan.inputs;
   for (int age = 62; age <= LastTaxedAge(law, in); ++age) {
     const Filing filing = FilingAt(law, in, age);

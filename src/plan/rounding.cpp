@@ -4,10 +4,6 @@
 
 namespace velmora {
 
-double TruncateTowardZero(double value) {
-  return std::trunc(value);
-}
-
 // Worked out with exact operations only, so that it neither depends on nor touches the
 // floating-point rounding mode; switching the mode for each call would cost more than the
 // rest of a calculation run.

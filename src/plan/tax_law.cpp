@@ -34,6 +34,12 @@ TaxLaw TaxLawOf1994(const TaxYearConstants& tax) {
   return law;
 }
 
+// The figures are built in and never change, so the law is made from them once.
+const TaxLaw& TaxLawOf1994() {
+  static const TaxLaw kLaw = TaxLawOf1994(StartUpPlan().tax);
+  return kLaw;
+}
+
 // Rev. Proc. 2025-32 (brackets, standard and additional deductions), IRC 86 and
 // Publication 915 (benefit taxation), Schedule 1-A lines 31-36 (senior deduction).
 const TaxLaw& TaxLawOf2026() {
@@ -74,8 +80,8 @@ const TaxLaw& TaxLawOf2026() {
   return kLaw;
 }
 
-TaxLaw TaxLawOf(const Plan& plan) {
-  return plan.inputs.rules == RuleSet::k2026 ? TaxLawOf2026() : TaxLawOf1994(plan.tax);
+const TaxLaw& TaxLawOf(const Plan& plan) {
+  return plan.inputs.rules == RuleSet::k2026 ? TaxLawOf2026() : TaxLawOf1994();
 }
 
 }  // namespace velmora

@@ -47,13 +47,16 @@ struct TaxLaw {
   int nominalYear = 0;
 };
 
-// The 1994 law, from the tax-year figures of the plan.
+// The 1994 law of the given tax-year figures.
 TaxLaw TaxLawOf1994(const TaxYearConstants& tax);
+
+// The 1994 law of the built-in figures of the tax year (SetTaxYearConstants).
+const TaxLaw& TaxLawOf1994();
 
 // The law of 2026 (Rev. Proc. 2025-32, Publication 915, Schedule 1-A).
 const TaxLaw& TaxLawOf2026();
 
 // The law of the plan's rule set.
-TaxLaw TaxLawOf(const Plan& plan);
+const TaxLaw& TaxLawOf(const Plan& plan);
 
 }  // namespace velmora

@@ -29,8 +29,7 @@ TEST(TaxLaw, TaxAtEachTopOf2026IsThatOfTheBracketsBelow) {
 }
 
 TEST(TaxLaw, TaxAtEachTopOf1994IsThatOfTheBracketsBelowToTheDollar) {
-  Plan plan = StartUpPlan();
-  const TaxLaw law = TaxLawOf1994(plan.tax);
+  const TaxLaw& law = TaxLawOf1994();
   EXPECT_EQ(law.single.bracketCount, 5);
   // The 1994 tables give the base taxes in whole dollars.
   ExpectBaseTaxesFollowTheRates(law, law.single, 1.0);
