@@ -58,7 +58,7 @@ void ComputeBenefitRules2026(Plan& plan) {
   const BenefitLaw& law = BenefitLawOf2026();
   PlanInputs& in = plan.inputs;
   in.birthYear = ClampedWhole<int16_t>(in.currentYear - in.currentAge);
-  const int fullMonths = FullRetirementMonths(law.fullRetirementAge, in.birthYear);
+  const int fullMonths = ValueForYear(law.fullRetirementAge, in.birthYear);
   in.normalRetirementAge = ClampedWhole<int16_t>(FirstWholeAgeFrom(fullMonths));
   const int change = OwnBenefitChange(law, in.monthlyBenefit, fullMonths, in.retirementAge);
   in.earlyReduction = ClampedWhole<int16_t>(std::min(change, 0));
@@ -67,7 +67,7 @@ void ComputeBenefitRules2026(Plan& plan) {
   in.spouseEarlyReduction = 0;
   if (in.spouseAge <= 0) return;
   in.spouseBirthYear = ClampedWhole<int16_t>(in.currentYear - in.spouseAge);
-  const int spouseFullMonths = FullRetirementMonths(law.fullRetirementAge, in.spouseBirthYear);
+  const int spouseFullMonths = ValueForYear(law.fullRetirementAge, in.spouseBirthYear);
   in.spouseNormalRetirementAge = ClampedWhole<int16_t>(FirstWholeAgeFrom(spouseFullMonths));
   // The benefit on the worker's record starts when both have started.
   const int spouseAgeAtStart =

@@ -90,9 +90,9 @@ struct Persons {
 };
 
 Persons PersonsOf(const BenefitLaw& law, const PlanInputs& in) {
-  return {FullRetirementMonths(law.fullRetirementAge, in.birthYear),
-          FullRetirementMonths(law.fullRetirementAge, in.spouseBirthYear),
-          FullRetirementMonths(law.survivorFullRetirementAge, in.spouseBirthYear)};
+  return {ValueForYear(law.fullRetirementAge, in.birthYear),
+          ValueForYear(law.fullRetirementAge, in.spouseBirthYear),
+          ValueForYear(law.survivorFullRetirementAge, in.spouseBirthYear)};
 }
 
 void SetUpWorker(const BenefitLaw& law, const PlanInputs& in, const Persons& p, int start,

@@ -7,6 +7,7 @@ namespace velmora {
 const BenefitLaw& BenefitLawOf2026() {
   static const BenefitLaw kLaw = {
       .currentYear = 2026,
+      // 66 from 1943 to 1954; earlier births lie outside every input range of 2026.
       .fullRetirementAge = {{{0, 792},
                              {1955, 794},
                              {1956, 796},
@@ -32,14 +33,6 @@ const BenefitLaw& BenefitLawOf2026() {
       .earningsWithheldShare = 0.5,
   };
   return kLaw;
-}
-
-int FullRetirementMonths(const RetirementAgeSchedule& schedule, int birthYear) {
-  int months = schedule.front().months;
-  for (const AgeByBirthYear& step : schedule) {
-    if (birthYear >= step.fromBirthYear) months = step.months;
-  }
-  return months;
 }
 
 }  // namespace velmora

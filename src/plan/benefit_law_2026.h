@@ -3,18 +3,14 @@
 // year, the reduction and credit schedules, the spouse and survivor rules and the
 // earnings test.
 
-#include <array>
 #include <cstdint>
+
+#include "plan/step_table.h"
 
 namespace velmora {
 
-// A full retirement age that rises with the birth year: from each listed year on, the
-// age in months beside it.
-struct AgeByBirthYear {
-  int fromBirthYear;
-  int months;
-};
-using RetirementAgeSchedule = std::array<AgeByBirthYear, 7>;
+// A full retirement age in months by birth year.
+using RetirementAgeSchedule = StepTable<int, 7>;
 
 // A reduction of so many 3600ths of the benefit a month for the first months, and of
 // another number for each further month.
@@ -40,8 +36,5 @@ struct BenefitLaw {
 };
 
 const BenefitLaw& BenefitLawOf2026();
-
-// The full retirement age in months of a person born in the given year.
-int FullRetirementMonths(const RetirementAgeSchedule& schedule, int birthYear);
 
 }  // namespace velmora

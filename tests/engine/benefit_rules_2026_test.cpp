@@ -133,8 +133,8 @@ TEST(BenefitRules2026, FullRetirementAgesInMonthsByBirthYear) {
       {2007, 67 * 12, 67 * 12},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FullRetirementMonths(law.fullRetirementAge, c.birthYear), c.months) << c.birthYear;
-    EXPECT_EQ(FullRetirementMonths(law.survivorFullRetirementAge, c.birthYear), c.survivorMonths)
+    EXPECT_EQ(ValueForYear(law.fullRetirementAge, c.birthYear), c.months) << c.birthYear;
+    EXPECT_EQ(ValueForYear(law.survivorFullRetirementAge, c.birthYear), c.survivorMonths)
         << c.birthYear;
   }
   EXPECT_EQ(FirstWholeAgeFrom(67 * 12), 67);
