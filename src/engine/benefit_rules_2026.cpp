@@ -61,8 +61,9 @@ void ComputeBenefitRules2026(Plan& plan) {
   const int fullMonths = ValueForYear(law.fullRetirementAge, in.birthYear);
   in.normalRetirementAge = ClampedWhole<int16_t>(FirstWholeAgeFrom(fullMonths));
   const int change = OwnBenefitChange(law, in.monthlyBenefit, fullMonths, in.retirementAge);
-  in.earlyReduction = ClampedWhole<int16_t>(std::min(change, 0));
-  in.lateCredit = ClampedWhole<int16_t>(std::max(change, 0));
+  const bool early = 12 * in.retirementAge < fullMonths;
+  in.earlyReduction = ClampedWhole<int16_t>(early ? change : 0);
+  in.lateCredit = ClampedWhole<int16_t>(early ? 0 : change);
   in.spouseNormalRetirementAge = 0;
   in.spouseEarlyReduction = 0;
   if (in.spouseAge <= 0) return;

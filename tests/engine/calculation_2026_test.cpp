@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/calculation.h"
 #include "plan_fixture.h"
 
@@ -61,6 +63,61 @@ TEST(RunCalculation2026, TheRuleSetOfThePlanDecides) {
   EXPECT_EQ(under2026.inputs.normalRetirementAge, 67);
   EXPECT_EQ(under2026.inputs.earlyReduction, -300);
   EXPECT_EQ(under2026.inputs.spouseEarlyReduction, -175);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Every age pair of the input ranges with extreme figures: nothing undefined happens
+// (the sanitizer build checks), no benefit or tax is negative for a benefit that is not,
+// and a plan whose OPTION CASE starts both at their full ages equals its BASE CASE.
+TEST(RunCalculation2026, AnyInputOfTheRangesGivesADefinedResult) {
+  for (int16_t currentAge : {19, 40, 62, 65}) {
+    for (int16_t spouseAge : {0, 20, 55, 62, 70}) {
+      for (float inflation : {-100.0f, 0.0f, 3.0f, 100.0f}) {
+        for (int16_t benefit : {0, 1001, 9999}) {
+          Plan plan = Plan2026();
+          PlanInputs& in = plan.inputs;
+          in.currentAge = currentAge;
+          in.retirementAge = 67;
+          in.lifeExpectancy = 99;
+          in.monthlyBenefit = benefit;
+          in.spouseOwnBenefit = 9999;
+          in.inflationRate = inflation;
+          in.colaRate = 5;
+          if (spouseAge > 0) MarrySpouse(plan, spouseAge, std::max<int16_t>(spouseAge, 67), 99);
+          for (int age = 62; age <= 99; ++age) {
+            plan.tables.earnedIncome[age] = age < 67 ? 1e6f : 0;
+            plan.tables.otherIncome[age] = 1e7f;
+          }
+          RunCalculation(plan);
+          const AgeTables& t = plan.tables;
+          for (int age = 1; age <= 150; ++age) {
+            ASSERT_GE(t.baseBenefit[age], 0) << age;
+            ASSERT_GE(t.optionSpouseBenefit[age], 0) << age;
+            ASSERT_GE(t.optionTax[age], 0) << age;
+            if (in.spouseRetirementAge == in.spouseNormalRetirementAge || spouseAge == 0) {
+              ASSERT_EQ(t.yearlyDifference[age], 0) << age;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(RunCalculation2026, ANegativeBenefitStaysDefined) {
+  Plan plan = Plan2026();
+  plan.inputs.monthlyBenefit = -500;
+  MarrySpouse(plan, 60, 62, 99);
+  plan.tables.earnedIncome[62] = 50000;
+  RunCalculation(plan);
+  EXPECT_EQ(plan.inputs.earlyReduction, 150);  // 30 % of -500, toward 0
+  EXPECT_EQ(plan.tables.optionBenefit[63], 12 * -350);
+  EXPECT_EQ(plan.tables.optionSpouseBenefit[64], 0);  // no half of a negative benefit
 }
 
 }  // namespace
