@@ -52,7 +52,7 @@ struct SurvivorPart {
   int first = kLastComputedAge + 1;  // the first survivor year, after the worker's death
   int last = 0;
   int paidFrom = 0;
-  double reduction = 1;
+  double factorAtFirstAge = 1;  // what is left after the survivor's reduction
   float amount = 0;
 
   bool Covers(int age) const { return age >= first && age <= last; }
@@ -62,7 +62,7 @@ struct SurvivorPart {
     if (age == first)
       amount = static_cast<float>(std::max(double{workerAmount}, floor * baseAmount));
     if (age < paidFrom) return 0;
-    if (age == paidFrom) amount = static_cast<float>(amount * reduction);
+    if (age == paidFrom) amount = static_cast<float>(amount * factorAtFirstAge);
     amount *= growth;
     return static_cast<float>(TruncateTowardZero(amount));
   }
