@@ -26,6 +26,8 @@ echo "Velmora benchmarks: $(nproc) cores, $(date -u +%Y-%m-%d)"
 # --- The calculation, as the Results commands run it, and reading a plan file.
 while IFS=, read -r name _ real _ unit _; do
   case $name in
+    *StartUpPlan2026*) label="RunCalculation, start-up plan, 2026 rules" ;;
+    *MarriedWithIncomes2026*) label="RunCalculation, married, incomes to 99, 2026 rules" ;;
     *RunCalculationStartUpPlan*) label="RunCalculation, start-up plan" ;;
     *RunCalculationMarriedWithIncomes*) label="RunCalculation, married, incomes to 99" ;;
     *DecisionGridStartUpPlan*) label="Decision grid (--grid), start-up plan" ;;

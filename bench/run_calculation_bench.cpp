@@ -1,11 +1,14 @@
 // A full calculation run, as the Results commands start it: the start-up plan, and a
-// married plan with incomes in every year up to 99 and a spouse who outlives the worker.
-// Then the decision grid of both, every start age against every life expectancy.
+// married plan with incomes in every year up to 99 and a spouse who outlives the worker,
+// each under the rules of 1994 and of 2026 (the married one there with the spouse's own
+// benefit, the earnings test at work and inflation shrinking the nominal figures). Then the
+// decision grid of both, every start age against every life expectancy.
 
 #include <benchmark/benchmark.h>
 
 #include "engine/calculation.h"
 #include "plan/plan.h"
+#include "plan/rule_set.h"
 #include "results/decision_grid.h"
 
 namespace velmora {
@@ -29,6 +32,12 @@ Plan MarriedPlanWithIncomes() {
   return plan;
 }
 
+Plan Under2026(Plan plan) {
+  UseRuleSet(plan, RuleSet::k2026);
+  plan.inputs.spouseOwnBenefit = 300;
+  return plan;
+}
+
 void RunOn(benchmark::State& state, Plan plan) {
   for (auto _ : state) {
     RunCalculation(plan);
@@ -42,6 +51,12 @@ void BM_RunCalculationStartUpPlan(benchmark::State& state) {
 }
 void BM_RunCalculationMarriedWithIncomes(benchmark::State& state) {
   RunOn(state, MarriedPlanWithIncomes());
+}
+void BM_RunCalculationStartUpPlan2026(benchmark::State& state) {
+  RunOn(state, Under2026(StartUpPlan()));
+}
+void BM_RunCalculationMarriedWithIncomes2026(benchmark::State& state) {
+  RunOn(state, Under2026(MarriedPlanWithIncomes()));
 }
 
 void GridOf(benchmark::State& state, const Plan& plan) {
@@ -61,6 +76,8 @@ void BM_DecisionGridMarriedWithIncomes(benchmark::State& state) {
 
 BENCHMARK(BM_RunCalculationStartUpPlan);
 BENCHMARK(BM_RunCalculationMarriedWithIncomes);
+BENCHMARK(BM_RunCalculationStartUpPlan2026);
+BENCHMARK(BM_RunCalculationMarriedWithIncomes2026);
 BENCHMARK(BM_DecisionGridStartUpPlan);
 BENCHMARK(BM_DecisionGridMarriedWithIncomes);
 

@@ -1,44 +1,16 @@
 #include "engine/benefit_rules.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/stored_number.h"
+#include "plan/benefit_law_1994.h"
 
 namespace velmora {
 namespace {
 
-constexpr float kEarlyFactorPerMonth = -0.0055555557f;
-// The float of -0.006944444, one step nearer 0 than the float of -1/144.
-constexpr float kSpouseEarlyFactorPerMonth = -0.006944444f;
-constexpr float kSpouseShare = 0.5f;
-constexpr int kCreditMonthLimit = 60;
-constexpr int kSpouseFullBenefitAge = 65;
-
-// The normal age rises by two months a birth year, first from 65 to 66, later to 67.
-float NormalRetirementAgeFor(int birthYear) {
-  constexpr std::array<float, 5> kToward66 = {65.17f, 65.33f, 65.5f, 65.67f, 65.83f};
-  constexpr std::array<float, 5> kToward67 = {66.17f, 66.33f, 66.5f, 66.67f, 66.83f};
-  if (birthYear <= 1937) return 65.0f;
-  if (birthYear <= 1942) return kToward66[birthYear - 1938];
-  if (birthYear <= 1954) return 66.0f;
-  if (birthYear <= 1959) return kToward67[birthYear - 1955];
-  return 67.0f;
-}
-
 int16_t WholeNormalRetirementAge(int birthYear) {
-  return ClampedWhole<int16_t>(RoundHalfEven(NormalRetirementAgeFor(birthYear)));
-}
-
-// Credit per month late, by the calendar year of reaching 65; from 1990 it rises every
-// second year, up to 8 % a year from 2008.
-float LateCreditRateFor(int yearOf65) {
-  constexpr std::array<float, 10> kFrom1990 = {
-      0.0029166667f, 0.0033333334f, 0.00375f,      0.0041666664f, 0.0045833336f,
-      0.005f,        0.005416667f,  0.0058333334f, 0.00625f,      0.006666667f};
-  if (yearOf65 < 1982) return 0.00083333335f;
-  if (yearOf65 < 1990) return 0.0025f;
-  return kFrom1990[(std::min(yearOf65, 2008) - 1990) / 2];
+  return ClampedWhole<int16_t>(
+      RoundHalfEven(ValueForYear(BenefitLawOf1994().normalRetirementAge, birthYear)));
 }
 
 }  // namespace
@@ -57,27 +29,31 @@ void ComputeNormalRetirementAges(Plan& plan) {
 void ComputeEarlyReduction(Plan& plan) {
   PlanInputs& in = plan.inputs;
   const int monthsEarly = std::max((in.normalRetirementAge - in.retirementAge) * 12, 0);
-  in.earlyReduction = ClampedWhole<int16_t>(
-      TruncatedFloat(static_cast<double>(in.monthlyBenefit) * monthsEarly * kEarlyFactorPerMonth));
+  in.earlyReduction =
+      ClampedWhole<int16_t>(TruncatedFloat(static_cast<double>(in.monthlyBenefit) * monthsEarly *
+                                           BenefitLawOf1994().earlyFactorPerMonth));
 }
 
 void ComputeLateCredit(Plan& plan) {
   PlanInputs& in = plan.inputs;
-  const float rate = LateCreditRateFor(in.currentYear - in.currentAge + 65);
+  const BenefitLaw1994& law = BenefitLawOf1994();
+  const float rate =
+      ValueForYear(law.lateCreditRateByYearOf65, in.currentYear - in.currentAge + 65);
   const int monthsLate =
-      std::clamp((in.retirementAge - in.normalRetirementAge) * 12, 0, kCreditMonthLimit);
+      std::clamp((in.retirementAge - in.normalRetirementAge) * 12, 0, law.creditMonthLimit);
   in.lateCredit = ClampedWhole<int16_t>(
       RoundedFloat(static_cast<double>(in.monthlyBenefit) * rate * monthsLate));
 }
 
 void ComputeSpouseEarlyReduction(Plan& plan) {
   PlanInputs& in = plan.inputs;
+  const BenefitLaw1994& law = BenefitLawOf1994();
   in.spouseEarlyReduction = 0;
-  if (in.spouseRetirementAge <= 0 || in.spouseRetirementAge >= kSpouseFullBenefitAge) return;
-  const float halfBenefit = RoundedFloat(static_cast<double>(in.monthlyBenefit) * kSpouseShare);
-  const int monthsEarly = (kSpouseFullBenefitAge - in.spouseRetirementAge) * 12;
+  if (in.spouseRetirementAge <= 0 || in.spouseRetirementAge >= law.spouseFullBenefitAge) return;
+  const float halfBenefit = RoundedFloat(static_cast<double>(in.monthlyBenefit) * law.spouseShare);
+  const int monthsEarly = (law.spouseFullBenefitAge - in.spouseRetirementAge) * 12;
   in.spouseEarlyReduction = ClampedWhole<int16_t>(
-      RoundedFloat(double{halfBenefit} * monthsEarly * kSpouseEarlyFactorPerMonth));
+      RoundedFloat(double{halfBenefit} * monthsEarly * law.spouseEarlyFactorPerMonth));
 }
 
 }  // namespace velmora

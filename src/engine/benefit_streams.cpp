@@ -8,14 +8,6 @@
 namespace velmora {
 namespace {
 
-// At an inflation rate of -100 % or below the deflator is 0 or negative and no real
-// growth exists; a factor of 0 then pays nothing, where the division would fail.
-float GrowthFactor(const PlanInputs& in) {
-  const double deflator = 1.0 + in.inflationRate / 100.0;
-  if (!(deflator > 0)) return 0.0f;
-  return static_cast<float>((1.0 + in.colaRate / 100.0) / deflator);
-}
-
 // Grows the running amount once for every age from first to last and stores it, whole,
 // at that age. The fraction stays in the running amount.
 void GrowAndStore(float& amount, float growth, AgeTable& table, int first, int last) {
@@ -55,6 +47,14 @@ void BuildSpouseStreams(const PlanInputs& in, float growth, float baseAmount, fl
 }
 
 }  // namespace
+
+// At an inflation rate of -100 % or below the deflator is 0 or negative and no real
+// growth exists; a factor of 0 then pays nothing, where the division would fail.
+float GrowthFactor(const PlanInputs& in) {
+  const double deflator = 1.0 + in.inflationRate / 100.0;
+  if (!(deflator > 0)) return 0.0f;
+  return static_cast<float>((1.0 + in.colaRate / 100.0) / deflator);
+}
 
 void BuildBenefitStreams(Plan& plan) {
   const PlanInputs& in = plan.inputs;

@@ -13,4 +13,8 @@ namespace velmora {
 // inflation rate of -100 % or less leaves no real value to grow: every stream is then 0.
 void BuildBenefitStreams(Plan& plan);
 
+// The yearly real growth of every benefit: the cost-of-living rate over inflation; 0 at
+// an inflation rate of -100 % or below, where no real value is left.
+float GrowthFactor(const PlanInputs& in);
+
 }  // namespace velmora

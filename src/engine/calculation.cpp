@@ -4,7 +4,9 @@
 
 #include "engine/age_span.h"
 #include "engine/benefit_rules.h"
+#include "engine/benefit_rules_2026.h"
 #include "engine/benefit_streams.h"
+#include "engine/benefit_streams_2026.h"
 #include "engine/comparison.h"
 #include "engine/income_tax.h"
 
@@ -20,16 +22,27 @@ void ClearSparseTables(AgeTables& t) {
   }
 }
 
-}  // namespace
-
-void RunCalculation(Plan& plan) {
-  plan.inputs.breakevenAge = 0;
-  ClearSparseTables(plan.tables);
+// The monthly figures and the yearly benefits by the rules of the plan's rule set; the
+// taxes and the comparison read the rule set's data themselves.
+void BuildBenefits(Plan& plan) {
+  if (plan.inputs.rules == RuleSet::k2026) {
+    ComputeBenefitRules2026(plan);
+    BuildBenefitStreams2026(plan);
+    return;
+  }
   ComputeNormalRetirementAges(plan);
   ComputeEarlyReduction(plan);
   ComputeLateCredit(plan);
   ComputeSpouseEarlyReduction(plan);
   BuildBenefitStreams(plan);
+}
+
+}  // namespace
+
+void RunCalculation(Plan& plan) {
+  plan.inputs.breakevenAge = 0;
+  ClearSparseTables(plan.tables);
+  BuildBenefits(plan);
   ComputeIncomeTaxes(plan);
   CompareCases(plan);
 }

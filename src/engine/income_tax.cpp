@@ -1,92 +1,157 @@
 #include "engine/income_tax.h"
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 
 #include "engine/age_span.h"
+#include "engine/filing.h"
 #include "engine/stored_number.h"
+#include "plan/tax_law.h"
 
 namespace velmora {
 namespace {
 
 constexpr int kFirstTaxedAge = 62;
-constexpr float kFirstTierShare = 0.5f;
-constexpr float kSecondTierShare = 0.85f;  // the float 0.85000002
 
-struct FilingStatus {
-  float persons;
+// The figures of one year's filing in constant dollars: those the law fixes in nominal
+// dollars are divided by the price rise since the law's year.
+struct YearFigures {
+  const FilingFigures* filing;
+  double persons;
+  int olderPersons;
   float firstThreshold;
   float secondThreshold;
-  const std::array<float, 4>& bracketTop;
-  const std::array<float, 4>& bracketBaseTax;
+  bool seniorYear;
+  float seniorDeduction;
+  float seniorPhaseOutStart;
 };
 
-FilingStatus FilingStatusOf(const Plan& plan) {
-  const TaxYearConstants& t = plan.tax;
-  if (plan.inputs.spouseAge > 0) {
-    return {2, t.baseAmountJoint, t.adjustedBaseAmountJoint, t.bracketTopJoint,
-            t.bracketBaseTaxJoint};
-  }
-  return {1, t.baseAmountSingle, t.adjustedBaseAmountSingle, t.bracketTopSingle,
-          t.bracketBaseTaxSingle};
+YearFigures FiguresOfYear(const TaxLaw& law, const Filing& filing, int year, double priceRise) {
+  const FilingFigures& f = *filing.figures;
+  const auto constant = [priceRise](double figure) {
+    return static_cast<float>(priceRise == 1.0 ? figure : figure / priceRise);
+  };
+  return {&f,
+          static_cast<double>(filing.persons),
+          filing.olderPersons,
+          constant(f.firstThreshold),
+          constant(f.secondThreshold),
+          year >= law.seniorFirstYear && year <= law.seniorLastYear,
+          constant(f.seniorDeduction),
+          constant(f.seniorPhaseOutStart)};
 }
 
 // Nothing of the benefit is taxable up to the first threshold, half of what lies above
-// it up to the second, and 85 % beyond that on top of the full first tier; never more
-// than half, or 85 %, of the benefit itself.
-float TaxableBenefit(const FilingStatus& status, float provisionalIncome, float benefit) {
-  const double t1 = status.firstThreshold;
-  const double t2 = status.secondThreshold;
+// it up to the second, and 85 % beyond that on top of the first tier; never more than
+// half, or 85 %, of the benefit itself.
+float TaxableBenefit(const TaxLaw& law, const YearFigures& year, float provisionalIncome,
+                     float benefit) {
+  const double t1 = year.firstThreshold;
+  const double t2 = year.secondThreshold;
   if (provisionalIncome <= t1) return 0;
   if (provisionalIncome <= t2) {
-    return static_cast<float>(
-        std::min((provisionalIncome - t1) * kFirstTierShare, double{benefit} * kFirstTierShare));
+    return static_cast<float>(std::min((provisionalIncome - t1) * law.firstTierShare,
+                                       double{benefit} * law.firstTierShare));
   }
-  return static_cast<float>(
-      std::min((t2 - t1) * kFirstTierShare + (provisionalIncome - t2) * kSecondTierShare,
-               double{benefit} * kSecondTierShare));
+  double firstTier = (t2 - t1) * law.firstTierShare;
+  if (law.firstTierLimitedByBenefit) {
+    firstTier = std::min(firstTier, double{benefit} * law.firstTierShare);
+  }
+  return static_cast<float>(std::min(firstTier + (provisionalIncome - t2) * law.secondTierShare,
+                                     double{benefit} * law.secondTierShare));
+}
+
+// Each person of the older age deducts the senior amount, less the phase-out rate on the
+// modified AGI above its start; none outside the senior years.
+double SeniorDeductions(const TaxLaw& law, const YearFigures& year, float adjustedGross) {
+  if (!year.seniorYear || year.olderPersons == 0) return 0;
+  const double above = std::max(0.0, double{adjustedGross} - year.seniorPhaseOutStart);
+  const float each =
+      static_cast<float>(std::max(0.0, year.seniorDeduction - above * law.seniorPhaseOutRate));
+  return double{each} * year.olderPersons;
 }
 
 // The tax on a taxable income: the base tax up to the bracket's lower edge plus the
 // bracket's rate on the rest.
-float BracketTax(const FilingStatus& status, const std::array<float, 5>& rate,
-                 float taxableIncome) {
-  std::size_t bracket = 0;
-  while (bracket < status.bracketTop.size() && taxableIncome > status.bracketTop[bracket]) {
-    ++bracket;
-  }
-  if (bracket == 0) return static_cast<float>(double{taxableIncome} * rate[0]);
-  return static_cast<float>((double{taxableIncome} - status.bracketTop[bracket - 1]) *
-                                rate[bracket] +
-                            status.bracketBaseTax[bracket - 1]);
+float BracketTax(const TaxLaw& law, const FilingFigures& f, float taxableIncome) {
+  int bracket = 0;
+  while (bracket < f.bracketCount - 1 && taxableIncome > f.bracketTops[bracket]) ++bracket;
+  if (bracket == 0) return static_cast<float>(double{taxableIncome} * law.bracketRates[0]);
+  return static_cast<float>((double{taxableIncome} - f.bracketTops[bracket - 1]) *
+                                law.bracketRates[bracket] +
+                            f.bracketBaseTaxes[bracket - 1]);
 }
 
-float IncomeTax(const TaxYearConstants& tax, const FilingStatus& status, float earned, float other,
+float IncomeTax(const TaxLaw& law, const YearFigures& year, float earned, float other,
                 float deduction, float benefit) {
   const float provisionalIncome = static_cast<float>(double{earned} + other + benefit / 2.0);
-  const float taxableBenefit = TaxableBenefit(status, provisionalIncome, benefit);
+  const float taxableBenefit = TaxableBenefit(law, year, provisionalIncome, benefit);
   const float adjustedGross = static_cast<float>(double{earned} + other + taxableBenefit);
+  const double seniorDeductions = SeniorDeductions(law, year, adjustedGross);
   const float taxableIncome =
-      std::max(static_cast<float>((double{adjustedGross} - deduction) -
-                                  double{status.persons} * tax.personalExemption),
+      std::max(static_cast<float>(((double{adjustedGross} - deduction) - seniorDeductions) -
+                                  year.persons * year.filing->personalExemption),
                0.0f);
-  return static_cast<float>(TruncateTowardZero(BracketTax(status, tax.bracketRate, taxableIncome)));
+  return static_cast<float>(TruncateTowardZero(BracketTax(law, *year.filing, taxableIncome)));
+}
+
+// The benefit a case's tax counts: the worker's own, or the household's.
+float TaxedBenefit(const TaxLaw& law, const AgeTable& own, const AgeTable& spouse, int age) {
+  if (!law.householdBenefits) return own[age];
+  return static_cast<float>(double{own[age]} + spouse[age]);
+}
+
+// Prices rise by the inflation rate every year from the law's year on. Without a real
+// value left (at -100 % or below) every benefit is 0 and the figures stay as the law
+// states them; so they do when the law fixes none in nominal dollars.
+class PriceRise {
+ public:
+  PriceRise(const TaxLaw& law, const PlanInputs& in, int firstYear)
+      : yearly_(1.0 + in.inflationRate / 100.0) {
+    if (law.nominalYear == 0 || !(yearly_ > 0)) {
+      yearly_ = 1.0;
+      return;
+    }
+    sinceLawYear_ = std::pow(yearly_, firstYear - law.nominalYear);
+  }
+  double SinceLawYear() const { return sinceLawYear_; }
+  void NextYear() { sinceLawYear_ *= yearly_; }
+
+ private:
+  double yearly_;
+  double sinceLawYear_ = 1.0;
+};
+
+// Under a law whose figures all follow prices and whose filing never changes, as in
+// 1994, the figures of the first year serve every year.
+bool FiguresChangeByYear(const TaxLaw& law) {
+  return law.singleAfterDeath || law.nominalYear != 0 || law.seniorFirstYear <= law.seniorLastYear;
 }
 
 }  // namespace
 
 void ComputeIncomeTaxes(Plan& plan) {
-  const FilingStatus status = FilingStatusOf(plan);
+  const TaxLaw& law = TaxLawOf(plan);
+  const PlanInputs& in = plan.inputs;
   AgeTables& tables = plan.tables;
-  const AgeSpan ages = ComputedAges(kFirstTaxedAge, plan.inputs.lifeExpectancy);
-  for (int age = ages.first; age <= ages.last; ++age) {
+  const AgeSpan ages = ComputedAges(kFirstTaxedAge, LastTaxedAge(law, in));
+  PriceRise priceRise(law, in, in.birthYear + ages.first);
+  const auto figuresAt = [&](int age) {
+    return FiguresOfYear(law, FilingAt(law, in, age), in.birthYear + age, priceRise.SinceLawYear());
+  };
+  const bool byYear = FiguresChangeByYear(law);
+  YearFigures figures = figuresAt(ages.first);
+  for (int age = ages.first; age <= ages.last; ++age, priceRise.NextYear()) {
+    if (byYear) figures = figuresAt(age);
     const float earned = tables.earnedIncome[age];
     const float other = tables.otherIncome[age];
     const float deduction = tables.deduction[age];
     tables.baseTax[age] =
-        IncomeTax(plan.tax, status, earned, other, deduction, tables.baseBenefit[age]);
+        IncomeTax(law, figures, earned, other, deduction,
+                  TaxedBenefit(law, tables.baseBenefit, tables.baseSpouseBenefit, age));
     tables.optionTax[age] =
-        IncomeTax(plan.tax, status, earned, other, deduction, tables.optionBenefit[age]);
+        IncomeTax(law, figures, earned, other, deduction,
+                  TaxedBenefit(law, tables.optionBenefit, tables.optionSpouseBenefit, age));
   }
 }
 

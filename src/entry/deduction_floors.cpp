@@ -1,28 +1,22 @@
 #include <algorithm>
 
+#include "engine/filing.h"
 #include "entry/income_tax_screen.h"
+#include "plan/tax_law.h"
 
 namespace velmora {
-namespace {
 
-// The standard deduction of the year in which the worker has the given age, with the
-// extra amount for each partner who is 65 or over by then.
-float DeductionFloor(const PlanInputs& in, const TaxYearConstants& tax, int age) {
-  const auto extra = [](bool applies, float amount) { return applies ? double{amount} : 0.0; };
-  if (in.spouseAge <= 0)
-    return static_cast<float>(tax.standardDeductionSingle +
-                              extra(age >= 65, tax.extraDeductionSingle));
-  const int spouseAgeThen = age - in.ageDifference;
-  return static_cast<float>(tax.standardDeductionJoint + extra(age >= 65, tax.extraDeductionJoint) +
-                            extra(spouseAgeThen >= 65, tax.extraDeductionJoint));
-}
-
-}  // namespace
-
+// The standard deduction of each taxed year for the filing of that year, with the extra
+// amount for each person filing who is of the older age by then.
 void ApplyDeductionFloors(Plan& plan) {
-  for (int age = 62; age <= plan.inputs.lifeExpectancy; ++age) {
+  const TaxLaw& law = TaxLawOf(plan);
+  const PlanInputs& in = plan.inputs;
+  for (int age = 62; age <= LastTaxedAge(law, in); ++age) {
+    const Filing filing = FilingAt(law, in, age);
+    const float floor = static_cast<float>(filing.figures->standardDeduction +
+                                           filing.olderPersons * filing.figures->extraDeduction);
     float& deduction = plan.tables.deduction[age];
-    deduction = std::max(deduction, DeductionFloor(plan.inputs, plan.tax, age));
+    deduction = std::max(deduction, floor);
   }
 }
 

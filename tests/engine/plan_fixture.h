@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "plan/plan.h"
+#include "plan/rule_set.h"
 
 namespace velmora {
 
@@ -22,6 +23,19 @@ inline Plan EarlyStartPlan(bool married) {
   Plan plan = StartUpPlan();
   plan.inputs.retirementAge = 62;
   if (married) MarrySpouse(plan, 60, 62, 90);
+  return plan;
+}
+
+// The start-up plan under the 2026 rules with every rate at 0, so that every yearly
+// amount is twelve times its monthly figure: a worker of 62 in 2026 (born 1964, full
+// retirement age 67) who starts at 62 and lives to 85.
+inline Plan Plan2026() {
+  Plan plan = StartUpPlan();
+  UseRuleSet(plan, RuleSet::k2026);
+  plan.inputs.retirementAge = 62;
+  plan.inputs.interestRate = 0;
+  plan.inputs.inflationRate = 0;
+  plan.inputs.colaRate = 0;
   return plan;
 }
 

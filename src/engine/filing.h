@@ -1,0 +1,23 @@
+#pragma once
+// Who files the tax return of a year, and with which figures.
+
+#include "plan/plan.h"
+#include "plan/tax_law.h"
+
+namespace velmora {
+
+struct Filing {
+  const FilingFigures* figures;
+  int persons;       // filing together
+  int olderPersons;  // of them, those of the law's older age
+};
+
+// The last age that is taxed: the worker's life expectancy, or the last age of the table
+// under a law that taxes the one left after a death.
+int LastTaxedAge(const TaxLaw& law, const PlanInputs& in);
+
+// The filing of the year in which the worker has the given age: joint while married
+// (under a law that taxes the one left, only while both live), single otherwise.
+Filing FilingAt(const TaxLaw& law, const PlanInputs& in, int age);
+
+}  // namespace velmora

@@ -1,0 +1,38 @@
+#include "plan/benefit_law_2026.h"
+
+namespace velmora {
+
+// ssa.gov handbook 720, 724; POMS RS 00615.201, .305, .320, .690, .693; the earnings-test
+// exempt amount of 2026 from ssa.gov/oact/COLA/rtdet.html.
+const BenefitLaw& BenefitLawOf2026() {
+  static const BenefitLaw kLaw = {
+      .currentYear = 2026,
+      // 66 from 1943 to 1954; earlier births lie outside every input range of 2026.
+      .fullRetirementAge = {{{0, 792},
+                             {1955, 794},
+                             {1956, 796},
+                             {1957, 798},
+                             {1958, 800},
+                             {1959, 802},
+                             {1960, 804}}},
+      .survivorFullRetirementAge = {{{0, 792},
+                                     {1957, 794},
+                                     {1958, 796},
+                                     {1959, 798},
+                                     {1960, 800},
+                                     {1961, 802},
+                                     {1962, 804}}},
+      .ownReduction = {36, 20, 15},     // 5/9 and 5/12 of 1 % a month
+      .spouseReduction = {36, 25, 15},  // 25/36 and 5/12 of 1 % a month
+      .creditPer300 = 2,                // 2/3 of 1 % a month
+      .lastCreditAge = 70,
+      .survivorFloor = 0.825,
+      .survivorFirstAge = 60,
+      .survivorReductionAtFirstAge = 0.285,
+      .earningsExempt = 24480,
+      .earningsWithheldShare = 0.5,
+  };
+  return kLaw;
+}
+
+}  // namespace velmora

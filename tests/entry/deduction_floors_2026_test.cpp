@@ -1,0 +1,76 @@
+// The deduction floors under the 2026 rules (Rev. Proc. 2025-32): the standard deduction
+// of the filing of each year, 32200 joint or 16100 single, with 1650 for each spouse of
+// 65 or over while both live and 2050 for a single filer of 65 or over; the survivor's
+// years are taxed and get the single figures.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "entry/income_tax_screen.h"
+#include "plan/plan.h"
+#include "plan/rule_set.h"
+
+namespace velmora {
+namespace {
+
+Plan MarriedPlan2026(int16_t spouseAge, int16_t spouseLifeExpectancy) {
+  Plan plan = StartUpPlan();
+  UseRuleSet(plan, RuleSet::k2026);
+  PlanInputs& in = plan.inputs;
+  in.lifeExpectancy = 70;
+  in.spouseAge = spouseAge;
+  in.spouseRetirementAge = std::max<int16_t>(62, spouseAge);
+  in.spouseLifeExpectancy = spouseLifeExpectancy;
+  in.ageDifference = static_cast<int16_t>(in.currentAge - spouseAge);
+  return plan;
+}
+
+TEST(DeductionFloors2026, JointWhileBothLiveSingleForTheOneLeft) {
+  // Worker 62 to 70, spouse 60 to 90: the table runs to worker age 92.
+  Plan plan = MarriedPlan2026(60, 90);
+  ApplyDeductionFloors(plan);
+  const AgeTable& d = plan.tables.deduction;
+  EXPECT_EQ(d[62], 32200);             // both under 65
+  EXPECT_EQ(d[65], 32200 + 1650);      // the worker 65, the spouse 63
+  EXPECT_EQ(d[67], 32200 + 2 * 1650);  // both 65 or over
+  EXPECT_EQ(d[70], 32200 + 2 * 1650);
+  EXPECT_EQ(d[71], 16100 + 2050);  // the survivor, 69
+  EXPECT_EQ(d[92], 16100 + 2050);
+  EXPECT_EQ(d[93], 0);
+}
+
+TEST(DeductionFloors2026, TheOneLeftBefore65HasNoExtraAmount) {
+  // A spouse 30 years younger is 41 in the first survivor year and 65 at worker age 95.
+  Plan plan = MarriedPlan2026(32, 80);
+  ApplyDeductionFloors(plan);
+  const AgeTable& d = plan.tables.deduction;
+  EXPECT_EQ(d[70], 32200 + 1650);
+  EXPECT_EQ(d[71], 16100);
+  EXPECT_EQ(d[94], 16100);
+  EXPECT_EQ(d[95], 16100 + 2050);
+}
+
+TEST(DeductionFloors2026, TheWorkerLeftAfterTheSpouseFilesSingle) {
+  // Spouse 60 to 64 (worker ages 62 to 66): single from worker age 67.
+  Plan plan = MarriedPlan2026(60, 64);
+  plan.tables.deduction[68] = 40000;
+  ApplyDeductionFloors(plan);
+  const AgeTable& d = plan.tables.deduction;
+  EXPECT_EQ(d[66], 32200 + 1650);
+  EXPECT_EQ(d[67], 16100 + 2050);
+  EXPECT_EQ(d[68], 40000);  // an entry above its floor stays
+}
+
+TEST(DeductionFloors2026, SingleWorker) {
+  Plan plan = StartUpPlan();
+  UseRuleSet(plan, RuleSet::k2026);
+  ApplyDeductionFloors(plan);
+  EXPECT_EQ(plan.tables.deduction[64], 16100);
+  EXPECT_EQ(plan.tables.deduction[65], 16100 + 2050);
+  EXPECT_EQ(plan.tables.deduction[85], 16100 + 2050);
+  EXPECT_EQ(plan.tables.deduction[86], 0);
+}
+
+}  // namespace
+}  // namespace velmora
