@@ -84,7 +84,7 @@ int Run(const std::vector<std::string>& args) {
     printer =
         velmora::MakePrinter(velmora::PrinterDestination(options, std::getenv("VELMORA_PRINTER")));
   } catch (const std::invalid_argument& error) {
-    return Refuse(error.what(), false);
+    return Refuse(velmora::PrinterSource(options) + ": " + error.what(), false);
   }
   return RunInteractive(*printer, startPlan);
 }

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "ui/quoted_text.h"
+
 namespace velmora {
 namespace {
 
@@ -49,8 +51,8 @@ class Parser {
       if (arg.starts_with(std::string(option.name) + "="))
         return SetValue(option, arg.substr(option.name.size() + 1));
     }
-    if (arg.starts_with("-")) return "unknown option '" + arg + "'";
-    return "unexpected argument '" + arg + "'";
+    if (arg.starts_with("-")) return "unknown option " + ui::QuotedText(arg);
+    return "unexpected argument " + ui::QuotedText(arg);
   }
 
   std::optional<std::string> SetMode(RunMode mode) {
@@ -122,6 +124,10 @@ const std::string& VersionText() {
 std::string PrinterDestination(const Options& options, const char* environmentValue) {
   if (options.printer) return *options.printer;
   return environmentValue != nullptr ? environmentValue : "";
+}
+
+std::string PrinterSource(const Options& options) {
+  return options.printer ? "--printer" : "VELMORA_PRINTER";
 }
 
 }  // namespace velmora

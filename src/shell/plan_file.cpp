@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "entry/income_tax_screen.h"
+#include "ui/quoted_text.h"
 
 namespace velmora {
 namespace {
@@ -30,8 +31,9 @@ struct Refusal {
   throw Refusal{field + ": " + rule};
 }
 
+// A value as the file wrote it, escaped: JSON leaves C1 controls and others raw.
 std::string Shown(const json& value) {
-  return value.dump();
+  return ui::EscapedText(value.dump());
 }
 
 // A whole number within [low, high]; other numbers, and other types, are refused.
@@ -173,7 +175,7 @@ void SetSpouseAges(PlanInputs& in, const FileFields& fields) {
 // Ages are written plainly ("64"), from 62 to the life expectancy.
 void ReadTable(AgeTable& table, const json& entries, const std::string& name, int lastAge) {
   for (const auto& [key, value] : entries.items()) {
-    const std::string field = name + ", age " + key;
+    const std::string field = name + ", age " + ui::EscapedText(key);
     const bool plain = !key.empty() && key.size() <= 3 &&
                        key.find_first_not_of("0123456789") == std::string::npos &&
                        key.front() != '0';
@@ -197,7 +199,7 @@ Plan PlanOf(const json& document) {
   FileFields fields;
   for (const auto& [key, value] : document.items()) {
     const auto reader = FieldReaders().find(key);
-    if (reader == FieldReaders().end()) Refuse(key, UnknownFieldRule(key));
+    if (reader == FieldReaders().end()) Refuse(ui::EscapedText(key), UnknownFieldRule(key));
     reader->second(key, value, plan, fields);
   }
   CheckWorkerAges(plan.inputs);
@@ -206,6 +208,12 @@ Plan PlanOf(const json& document) {
     ReadTable(plan.tables.*t.table, *t.entries, t.name, plan.inputs.lifeExpectancy);
   if (fields.applyDeductionFloors) ApplyDeductionFloors(plan);
   return plan;
+}
+
+// A key as messages name it: a top-level field, or an age within a table.
+std::string FieldName(const std::string& table, const std::string& key) {
+  const std::string shown = ui::EscapedText(key);
+  return table.empty() ? shown : ui::EscapedText(table) + ", age " + shown;
 }
 
 // Refuses a key given twice in one object, which JSON readers would otherwise settle
@@ -238,7 +246,7 @@ class DuplicateKeyCheck {
     lastKey_ = key;
     Frame& frame = frames_.back();
     if (frame.keys.insert(key).second) return;
-    const std::string field = frames_.size() == 1 ? key : frame.name + ", age " + key;
+    const std::string field = FieldName(frames_.size() == 1 ? "" : frame.name, key);
     Refuse(field, "is given more than once");
   }
   std::vector<Frame> frames_;
@@ -276,16 +284,65 @@ std::string SyntaxDetail(const json::parse_error& error) {
                                                                          : detail;
 }
 
+// Finds the number too large even for a double (such as 1e400) that stopped the reader,
+// whose own exception gives neither its place nor its field: the text is read once more
+// with nothing kept but the keys that lead to the number.
+class OverflowLocator : public json::json_sax_t {
+ public:
+  explicit OverflowLocator(std::string_view text) : text_(text) {}
+
+  // The field, line and column of the number, and the number.
+  std::string Where() const { return where_; }
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override {
+    keys_.push_back(keys_.empty() ? "" : keys_.back());
+    return true;
+  }
+  bool key(string_t& key) override {
+    keys_.back() = key;
+    return true;
+  }
+  bool end_object() override {
+    keys_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t) override { return start_object(0); }
+  bool end_array() override { return end_object(); }
+  bool parse_error(std::size_t byte, const std::string& token,
+                   const nlohmann::detail::exception&) override {
+    const std::string table = keys_.size() >= 2 ? keys_[keys_.size() - 2] : "";
+    const std::string field = keys_.empty() ? "" : FieldName(table, keys_.back());
+    where_ = Position(text_, byte + 1 - std::min(byte, token.size())) + ": " + field +
+             ": is beyond the range of a number: " + ui::EscapedText(token);
+    return false;
+  }
+
+ private:
+  std::string_view text_;
+  std::vector<std::string> keys_;  // the last key read at each depth
+  std::string where_;
+};
+
 }  // namespace
 
-std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::string& name) {
+std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::string& path) {
+  const std::string name = ui::EscapedText(path);
   try {
     return PlanOf(json::parse(text, DuplicateKeyCheck{}));
   } catch (const json::parse_error& error) {
-    return name + ":" + Position(text, error.byte) + ": not valid JSON: " + SyntaxDetail(error);
-  } catch (const json::out_of_range& error) {
-    // A number too large even for a double, such as 1e400; the reader gives no position.
-    return name + ": " + ReaderDetail(error);
+    return name + ":" + Position(text, error.byte) +
+           ": not valid JSON: " + ui::EscapedText(SyntaxDetail(error));
+  } catch (const json::out_of_range&) {
+    OverflowLocator locator(text);
+    json::sax_parse(text, &locator);
+    return name + ":" + locator.Where();
   } catch (const Refusal& refusal) {
     return name + ": " + refusal.message;
   }
@@ -293,11 +350,13 @@ std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::s
 
 std::variant<Plan, std::string> LoadPlanFile(const std::string& path) {
   const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!file) return path + ": cannot be read: " + std::strerror(errno);
+  if (!file) return ui::EscapedText(path) + ": cannot be read: " + std::strerror(errno);
   std::string text(kLargestFile + 1, '\0');
   const size_t size = std::fread(text.data(), 1, text.size(), file.get());
-  if (std::ferror(file.get())) return path + ": cannot be read: " + std::strerror(errno);
-  if (size > kLargestFile) return path + ": is larger than 1 MiB, too large for a plan";
+  if (std::ferror(file.get()))
+    return ui::EscapedText(path) + ": cannot be read: " + std::strerror(errno);
+  if (size > kLargestFile)
+    return ui::EscapedText(path) + ": is larger than 1 MiB, too large for a plan";
   text.resize(size);
   return ReadPlanText(text, path);
 }

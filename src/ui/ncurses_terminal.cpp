@@ -17,6 +17,7 @@
 
 #include "ui/cp437.h"
 #include "ui/curses_wide.h"
+#include "ui/quoted_text.h"
 #include "ui/screen_text.h"
 #include "ui/size_message.h"
 #include "ui/terminal_rescue.h"
@@ -66,6 +67,19 @@ attr_t VideoAttributes(const CellStyle& style) {
   return a;
 }
 
+// A terminal that cannot move its cursor (dumb, hard-copy) cannot show a screen.
+bool CanAddressCursor() {
+  const char* cup = tigetstr("cup");
+  const bool haveCup = cup != nullptr && cup != reinterpret_cast<const char*>(-1);
+  return haveCup && tigetflag("hc") <= 0;
+}
+
+std::runtime_error TerminalRefused() {
+  const char* term = std::getenv("TERM");
+  return std::runtime_error(
+      "Velmora cannot use this terminal (TERM=" + ui::EscapedText(term ? term : "") + ").");
+}
+
 }  // namespace
 
 NcursesTerminal::NcursesTerminal() {
@@ -78,11 +92,15 @@ NcursesTerminal::NcursesTerminal() {
   utf8_ = LocaleIsUtf8();
   InstallTerminalRescue(STDOUT_FILENO);
   curses_ = newterm(nullptr, stdout, stdin);
+  if (curses_ != nullptr && !CanAddressCursor()) {
+    // Nothing has been drawn yet; the terminal is given back untouched.
+    endwin();
+    delscreen(curses_);
+    curses_ = nullptr;
+  }
   if (curses_ == nullptr) {
     RemoveTerminalRescue();
-    const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("Velmora cannot use this terminal (TERM=") +
-                             (term ? term : "") + ").");
+    throw TerminalRefused();
   }
   active_ = true;
   cbreak();

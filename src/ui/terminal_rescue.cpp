@@ -30,15 +30,24 @@ struct Rescue {
   size_t undoLength = 0;
   std::atomic<bool> armed{false};
   std::terminate_handler formerTerminate = nullptr;
-  std::array<SignalEntry, 9> signals{{{SIGINT, false, {}},
-                                      {SIGTERM, false, {}},
-                                      {SIGHUP, false, {}},
-                                      {SIGQUIT, true, {}},
-                                      {SIGSEGV, true, {}},
-                                      {SIGABRT, true, {}},
-                                      {SIGBUS, true, {}},
-                                      {SIGFPE, true, {}},
-                                      {SIGILL, true, {}}}};
+  // Every catchable signal whose default action ends the program.
+  std::array<SignalEntry, 17> signals{{{SIGINT, false, {}},
+                                       {SIGTERM, false, {}},
+                                       {SIGHUP, false, {}},
+                                       {SIGQUIT, true, {}},
+                                       {SIGSEGV, true, {}},
+                                       {SIGABRT, true, {}},
+                                       {SIGBUS, true, {}},
+                                       {SIGFPE, true, {}},
+                                       {SIGILL, true, {}},
+                                       {SIGPIPE, true, {}},
+                                       {SIGUSR1, true, {}},
+                                       {SIGUSR2, true, {}},
+                                       {SIGALRM, true, {}},
+                                       {SIGVTALRM, true, {}},
+                                       {SIGPROF, true, {}},
+                                       {SIGXCPU, true, {}},
+                                       {SIGXFSZ, true, {}}}};
 };
 
 Rescue rescue;

@@ -183,6 +183,12 @@ TEST(MakePrinterTest, BadQueueIsRefusedWithTheDestinationNamed) {
       EXPECT_NE(std::string(error.what()).find(destination), std::string::npos) << error.what();
     }
   }
+  try {
+    MakePrinter("lp:\x1b[2J");
+    ADD_FAILURE();
+  } catch (const std::invalid_argument& error) {
+    EXPECT_EQ(std::string(error.what()).rfind("printer 'lp:\\u001b[2J': ", 0), 0u) << error.what();
+  }
 }
 
 TEST(MakePrinterTest, DestinationChoosesTheKindOfPrinter) {

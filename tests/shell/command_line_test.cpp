@@ -75,6 +75,8 @@ TEST(CommandLineTest, PrinterOptionWinsOverTheEnvironment) {
   EXPECT_EQ(PrinterDestination(options, "lp:office"), "lp:office");
   options.printer = "/dev/usb/lp0";
   EXPECT_EQ(PrinterDestination(options, "lp:office"), "/dev/usb/lp0");
+  EXPECT_EQ(PrinterSource(options), "--printer");
+  EXPECT_EQ(PrinterSource(Options{}), "VELMORA_PRINTER");
 }
 
 }  // namespace
