@@ -1,5 +1,5 @@
 #pragma once
-// How the keys curses reads become events. The terminal feeds in what wget_wch gives
+// How the keys curses reads become events. The terminal feeds in what wgetch gives
 // (a character, or a key code such as KEY_UP); what the program does not know is passed
 // over instead of being guessed at.
 

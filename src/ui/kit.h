@@ -130,6 +130,8 @@ class Kit {
   void Pause(int milliseconds);
   // Sends the screen to the terminal now.
   void Present();
+  // Sends the whole screen again, for when something else may have written over it.
+  void Repaint();
 
  private:
   struct EditField {

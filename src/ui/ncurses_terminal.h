@@ -26,6 +26,7 @@ class NcursesTerminal : public Terminal {
   void Present(const Screen& screen, const CursorState& cursor) override;
   Event NextEvent() override;
   void Pause(int milliseconds) override;
+  void Repaint() override;
 
   // Leaves full-screen mode and gives the terminal back as it was. With
   // printScreenAsText the last screen shown is then printed as plain lines, so that it
@@ -36,6 +37,8 @@ class NcursesTerminal : public Terminal {
  private:
   void SetUpColours();
   std::string UndoBytes() const;
+  void SetInputModes();
+  bool FollowJobControl();
   bool Fits() const;
   void Draw();
   void PutCell(int row, int col, const Cell& cell);

@@ -17,6 +17,8 @@ class Terminal {
   virtual Event NextEvent() = 0;
   // The exit screen's pause; uses no CPU.
   virtual void Pause(int milliseconds) = 0;
+  // Draws the whole screen afresh, for when something else has written over it.
+  virtual void Repaint() {}
 };
 
 }  // namespace velmora::ui
