@@ -17,6 +17,7 @@
 #include "shell/error_trap.h"
 #include "shell/headless.h"
 #include "shell/plan_file.h"
+#include "shell/printer_timeout.h"
 #include "shell/session.h"
 #include "shell/startup.h"
 #include "ui/kit.h"
@@ -37,6 +38,7 @@ int StopOnError(velmora::ui::Kit& kit, velmora::ui::NcursesTerminal& terminal,
 int RunInteractive(velmora::Printer& printer, const std::optional<velmora::Plan>& startPlan) {
   velmora::ui::NcursesTerminal terminal;
   velmora::ui::Kit kit(terminal);
+  printer.SetPatience({printer.patience().limit, [&kit] { return kit.EscPressed(); }});
   velmora::Session session(kit, printer);
   try {
     velmora::RunVelmora(session, startPlan);
@@ -86,6 +88,9 @@ int Run(const std::vector<std::string>& args) {
   } catch (const std::invalid_argument& error) {
     return Refuse(velmora::PrinterSource(options) + ": " + error.what(), false);
   }
+  const auto timeout = velmora::PrinterTimeout(std::getenv("VELMORA_PRINTER_TIMEOUT"));
+  if (const std::string* error = std::get_if<std::string>(&timeout)) return Refuse(*error, false);
+  printer->SetPatience({std::get<std::chrono::milliseconds>(timeout), nullptr});
   return RunInteractive(*printer, startPlan);
 }
 

@@ -18,6 +18,14 @@ void Kit::Present() {
   terminal_.Present(screen_, cursor_);
 }
 
+bool Kit::EscPressed() {
+  Present();
+  while (const std::optional<Event> e = terminal_.PollEvent()) {
+    if (e->type == Event::Type::Key && e->key == Key::Esc) return true;
+  }
+  return false;
+}
+
 void Kit::Repaint() {
   Present();
   terminal_.Repaint();

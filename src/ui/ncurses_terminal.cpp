@@ -297,25 +297,36 @@ std::optional<RawKey> NcursesTerminal::ReadRaw(int timeoutMs) {
 Event NcursesTerminal::NextEvent() {
   if (!active_) throw std::logic_error("NextEvent after Shutdown");
   for (;;) {
-    if (FollowJobControl()) continue;
-    const std::optional<RawKey> raw = ReadRaw(-1);
-    if (!raw) {
-      // Curses gives up a read that a signal interrupts; it fails for good only when the
-      // terminal has gone away, which ends the program as a hang-up does.
-      if (!TerminalIsThere()) std::raise(SIGHUP);
-      continue;
-    }
-    if (raw->isKeyCode && raw->code == KEY_RESIZE) {
-      if (Refit()) return Event::Resized(LINES, COLS);
-      continue;
-    }
-    if (!raw->isKeyCode && raw->code == kRepaintKey) {
-      Repaint();
-      continue;
-    }
-    if (tooSmall_) continue;  // nobody can see what a key would do
-    if (const std::optional<Event> event = Decode(*raw)) return *event;
+    if (const std::optional<Event> event = ReadEvent(-1)) return *event;
   }
+}
+
+std::optional<Event> NcursesTerminal::PollEvent() {
+  if (!active_) return std::nullopt;
+  return ReadEvent(0);
+}
+
+// One read: the event it gives, or nothing for a key the program does not use, a read
+// a signal broke off, or one that found no key within the time.
+std::optional<Event> NcursesTerminal::ReadEvent(int timeoutMs) {
+  if (FollowJobControl()) return std::nullopt;
+  const std::optional<RawKey> raw = ReadRaw(timeoutMs);
+  if (!raw) {
+    // Curses gives up a read that a signal interrupts; it fails for good only when the
+    // terminal has gone away, which ends the program as a hang-up does.
+    if (!TerminalIsThere()) std::raise(SIGHUP);
+    return std::nullopt;
+  }
+  if (raw->isKeyCode && raw->code == KEY_RESIZE) {
+    if (Refit()) return Event::Resized(LINES, COLS);
+    return std::nullopt;
+  }
+  if (!raw->isKeyCode && raw->code == kRepaintKey) {
+    Repaint();
+    return std::nullopt;
+  }
+  if (tooSmall_) return std::nullopt;  // nobody can see what a key would do
+  return Decode(*raw);
 }
 
 std::optional<Event> NcursesTerminal::Decode(const RawKey& raw) {

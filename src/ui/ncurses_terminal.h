@@ -25,6 +25,7 @@ class NcursesTerminal : public Terminal {
 
   void Present(const Screen& screen, const CursorState& cursor) override;
   Event NextEvent() override;
+  std::optional<Event> PollEvent() override;
   void Pause(int milliseconds) override;
   void Repaint() override;
 
@@ -47,6 +48,7 @@ class NcursesTerminal : public Terminal {
   void ShowSizeMessage();
   bool Refit();
   std::optional<RawKey> ReadRaw(int timeoutMs);
+  std::optional<Event> ReadEvent(int timeoutMs);
   std::optional<Event> Decode(const RawKey& raw);
   std::optional<Event> MouseClick();
 

@@ -35,7 +35,12 @@ void ScriptedTerminal::Present(const Screen& screen, const CursorState& cursor) 
 }
 
 Event ScriptedTerminal::NextEvent() {
-  if (events_.empty()) throw ScriptExhausted{};
+  if (const std::optional<Event> e = PollEvent()) return *e;
+  throw ScriptExhausted{};
+}
+
+std::optional<Event> ScriptedTerminal::PollEvent() {
+  if (events_.empty()) return std::nullopt;
   Event e = events_.front();
   events_.pop_front();
   return e;

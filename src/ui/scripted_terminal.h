@@ -30,6 +30,8 @@ class ScriptedTerminal : public Terminal {
   // Terminal.
   void Present(const Screen& screen, const CursorState& cursor) override;
   Event NextEvent() override;
+  // The next queued event; none when the script has run out, as when no key is pressed.
+  std::optional<Event> PollEvent() override;
   void Pause(int milliseconds) override { pausedMs_ += milliseconds; }
 
   // What the user last saw.

@@ -89,7 +89,7 @@ stop_and_go_on e2e_resize 25 80
 e2e_wait_for "$menu_line"
 # A stop from outside (SIGSTOP, which the program never sees), a resize, and fg.
 stop_from_outside() {
-  kill -STOP "$(pgrep -f "^$program\$" | head -n 1)"
+  kill -STOP "$(e2e_program_pid)"
   e2e_wait_for "Stopped"
   e2e_resize "$@"
   e2e_command fg
