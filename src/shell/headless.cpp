@@ -4,6 +4,7 @@
 
 #include "engine/calculation.h"
 #include "results/comparison_columns.h"
+#include "results/figure_range.h"
 #include "results/report_lines.h"
 
 namespace velmora {
@@ -39,6 +40,12 @@ std::string PlainDecimal(float value) {
 }
 
 int WriteHeadless(RunMode mode, const Plan& plan, std::ostream& out, std::ostream& err) {
+  Plan calculated = plan;
+  RunCalculation(calculated);
+  if (const std::optional<FigureOutOfRange> figure = FirstFigureOutOfRange(calculated)) {
+    err << "velmora: " << FigureOutOfRangeMessage(*figure) << "\n";
+    return 1;
+  }
   out << (mode == RunMode::kCsv ? ComparisonCsv(plan) : ReportText(plan));
   out.flush();
   if (out) return 0;

@@ -21,7 +21,7 @@ std::string ComparisonCsv(Plan plan);
 std::string PlainDecimal(float value);
 
 // Writes the report (kReport) or the CSV (kCsv) to out. 0, or 1 with a message on err
-// when out does not take it all.
+// when out does not take it all, or, with nothing written, when a figure is out of range.
 int WriteHeadless(RunMode mode, const Plan& plan, std::ostream& out, std::ostream& err);
 
 }  // namespace velmora

@@ -101,5 +101,19 @@ TEST(HeadlessTest, OutputThatCannotBeWrittenFailsWithAMessage) {
   EXPECT_EQ(err.str(), "velmora: the output could not be written\n");
 }
 
+TEST(HeadlessTest, FiguresBeyondAFloatWriteNothingAndNameTheFirst) {
+  Plan plan = StartUpPlan();
+  plan.inputs.inflationRate = -99.9999f;
+  plan.inputs.lifeExpectancy = 99;
+  for (const RunMode mode : {RunMode::kReport, RunMode::kCsv}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(WriteHeadless(mode, plan, out, err), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(),
+              "velmora: these inputs give figures too large to compute, first baseBenefit at "
+              "age 70\n");
+  }
+}
+
 }  // namespace
 }  // namespace velmora
