@@ -69,6 +69,7 @@ attr_t VideoAttributes(const CellStyle& style) {
   if (style.bold) a |= A_BOLD;
   if (style.dim) a |= A_DIM;
   if (style.reverse) a |= A_REVERSE;
+  if (style.underline) a |= A_UNDERLINE;
   return a;
 }
 
