@@ -1,5 +1,8 @@
 #include "ui/scripted_terminal.h"
 
+#include "ui/job_control.h"
+#include "ui/key_decoding.h"
+
 namespace velmora::ui {
 
 ScriptedTerminal& ScriptedTerminal::Push(const Event& event) {
@@ -21,6 +24,11 @@ ScriptedTerminal& ScriptedTerminal::Alt(char letter) {
   return Push(Event::KeyPress(Key::Alt, letter));
 }
 
+ScriptedTerminal& ScriptedTerminal::Bytes(std::string_view bytes) {
+  for (const Event& event : DecodeBytes(bytes)) Push(event);
+  return *this;
+}
+
 ScriptedTerminal& ScriptedTerminal::Click(int row, int col) {
   return Push(Event::Click(row, col));
 }
@@ -40,6 +48,8 @@ Event ScriptedTerminal::NextEvent() {
 }
 
 std::optional<Event> ScriptedTerminal::PollEvent() {
+  if (TakeStopRequest()) ++stops_;
+  if (TakeContinued()) ++continues_;
   if (events_.empty()) return std::nullopt;
   Event e = events_.front();
   events_.pop_front();
