@@ -112,6 +112,9 @@ const std::string& UsageText() {
       "Environment:\n"
       "  VELMORA_PRINTER  the printer when --printer is not given; without either, the\n"
       "                   report goes to the CUPS default destination, if there is one\n"
+      "  VELMORA_PRINTER_TIMEOUT\n"
+      "                   the seconds a printing step may wait without progress before\n"
+      "                   it reports \"Check your printer\" (10 by default)\n"
       "  NO_COLOR         when set, the screen shows no colours\n";
   return text;
 }

@@ -55,6 +55,11 @@ VELMORA_PRINTER=lp: run
   fail "VELMORA_PRINTER=lp: $err"
 VELMORA_PRINTER=$'lp:\e[2J' run
 assert_one_safe_line
+VELMORA_PRINTER_TIMEOUT=$'ten\e[2J' run
+[ "$status" = 2 ] || fail "VELMORA_PRINTER_TIMEOUT=ten gave status $status"
+assert_one_safe_line
+[[ $err == *"VELMORA_PRINTER_TIMEOUT: must be a number of seconds above 0"*"'ten\u001b[2J'" ]] ||
+  fail "VELMORA_PRINTER_TIMEOUT: $err"
 
 # TERM=dumb and a hard-copy terminal are refused as a missing TERM is, in a real terminal.
 mkdir "$E2E_DIR/terminfo"

@@ -64,7 +64,7 @@ TEST(CommandLineTest, MistakesAreNamed) {
 
 TEST(CommandLineTest, UsageNamesEveryOptionAndTheEnvironment) {
   for (const char* word : {"--plan FILE", "--printer DEST", "--report", "--csv", "--help",
-                           "--version", "VELMORA_PRINTER", "lp:QUEUE"})
+                           "--version", "VELMORA_PRINTER", "VELMORA_PRINTER_TIMEOUT", "lp:QUEUE"})
     EXPECT_NE(UsageText().find(word), std::string::npos) << word;
   EXPECT_EQ(VersionText(), "velmora 1.0.0\n");
 }
