@@ -98,6 +98,7 @@ bool Spawn(const std::vector<std::string>& args, Direction direction, char** env
   close(childEnd);
   if (result != 0) {
     close(parentEnd);
+    child.pid = -1;  // nothing to end or reap
     return false;
   }
   child.fd = parentEnd;

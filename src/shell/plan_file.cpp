@@ -302,7 +302,7 @@ class OverflowLocator : public json::json_sax_t {
   bool string(string_t&) override { return true; }
   bool binary(binary_t&) override { return true; }
   bool start_object(std::size_t) override {
-    keys_.push_back(keys_.empty() ? "" : keys_.back());
+    keys_.emplace_back();
     return true;
   }
   bool key(string_t& key) override {
@@ -318,9 +318,10 @@ class OverflowLocator : public json::json_sax_t {
   bool parse_error(std::size_t byte, const std::string& token,
                    const nlohmann::detail::exception&) override {
     const std::string table = keys_.size() >= 2 ? keys_[keys_.size() - 2] : "";
-    const std::string field = keys_.empty() ? "" : FieldName(table, keys_.back());
+    const bool named = !keys_.empty() && !keys_.back().empty();
+    const std::string field = named ? FieldName(table, keys_.back()) + ": " : "";
     where_ = Position(text_, byte + 1 - std::min(byte, token.size())) + ": " + field +
-             ": is beyond the range of a number: " + ui::EscapedText(token);
+             "is beyond the range of a number: " + ui::EscapedText(token);
     return false;
   }
 

@@ -216,6 +216,7 @@ TEST(PlanFileTest, NumberBeyondADoubleIsPlacedAndNamed) {
        "plan.json:1:16: currentAge: is beyond the range of a number: 1e400"},
       {"{\n  \"earnedIncome\": {\"64\": -2e999}\n}",
        "plan.json:2:26: earnedIncome, age 64: is beyond the range of a number: -2e999"},
+      {"[1, 1e400]", "plan.json:1:5: is beyond the range of a number: 1e400"},
   };
   for (const auto& c : cases) EXPECT_EQ(Refusal(c.text), c.message) << c.text;
 }

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <cstring>
 
 #include "ui/job_control.h"
 #include "ui/terminal_rescue.h"
