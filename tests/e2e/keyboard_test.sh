@@ -34,11 +34,17 @@ close_age_screen() {
   e2e_wait_gone " Age/Spouse Data "
   e2e_wait_for "$menu_line"
 }
-stop_and_go_on() {  # Ctrl+Z, then fg from the shell; waits for TEXT to show again
-  e2e_keys C-z
-  e2e_wait_for "$E2E_PROMPT"
+is_stopped() { ps -o stat= -p "$1" | grep -q T; }
+# Once the program is stopped, runs the command given, then fg from the shell.
+go_on_after_stop() {
+  e2e_wait_until "the program to stop" "$E2E_TIMEOUT" is_stopped "$pid"
   "$@"
   e2e_command fg
+}
+stop_and_go_on() {  # Ctrl+Z, then the command given, then fg
+  pid=$(e2e_program_pid)
+  e2e_keys C-z
+  go_on_after_stop "$@"
 }
 
 # A byte that is no UTF-8 (0xff), a Latin-1 pound sign and a lone lead byte, at the main
@@ -89,10 +95,9 @@ stop_and_go_on e2e_resize 25 80
 e2e_wait_for "$menu_line"
 # A stop from outside (SIGSTOP, which the program never sees), a resize, and fg.
 stop_from_outside() {
-  kill -STOP "$(e2e_program_pid)"
-  e2e_wait_for "Stopped"
-  e2e_resize "$@"
-  e2e_command fg
+  pid=$(e2e_program_pid)
+  kill -STOP "$pid"
+  go_on_after_stop e2e_resize "$@"
 }
 stop_from_outside 22 80
 e2e_wait_for "this one is 80 x 22."
