@@ -18,7 +18,7 @@ class Terminal {
   // screen deals with that itself and reports the resize once the screen fits again.
   virtual Event NextEvent() = 0;
   // The next event if one is there already, without waiting.
-  virtual std::optional<Event> PollEvent() = 0;
+  virtual std::optional<Event> PollEvent() { return std::nullopt; }
   // The exit screen's pause; uses no CPU.
   virtual void Pause(int milliseconds) = 0;
   // Draws the whole screen afresh, for when something else has written over it.
