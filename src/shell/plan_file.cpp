@@ -31,9 +31,10 @@ struct Refusal {
   throw Refusal{field + ": " + rule};
 }
 
-// A value as the file wrote it, escaped: JSON leaves C1 controls and others raw.
+// A value in JSON with everything beyond ASCII escaped (\u009b), so that no control
+// character reaches a message raw.
 std::string Shown(const json& value) {
-  return ui::EscapedText(value.dump());
+  return value.dump(-1, ' ', true);
 }
 
 // A whole number within [low, high]; other numbers, and other types, are refused.

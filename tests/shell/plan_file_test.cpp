@@ -232,6 +232,8 @@ TEST(PlanFileTest, TextFromTheFileIsEscapedInMessages) {
       {"{\"currentAge\": \"\xc2\x9b"
        "2J\"}",
        "plan.json: currentAge: must be a whole number from 20 to 65, not \"\\u009b2J\""},
+      {"{\"colaRate\": \"a\\\\b\\u007f\"}",
+       "plan.json: colaRate: must be a number, not \"a\\\\b\\u007f\""},
       {"{\"deduction\": {\"\\u001b\": 1}}",
        "plan.json: deduction, age \\u001b: ages must be whole numbers from 62 to lifeExpectancy "
        "(85)"},
