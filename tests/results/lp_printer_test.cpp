@@ -132,8 +132,12 @@ TEST_F(SpoolerTest, HungLpIsKilledWithItsChildrenAndTheRetrySubmitsOneWholeJob) 
   // lp's own child is not the program's to reap; it must have been killed all the same.
   std::string sleeper = "/proc/" + FileText(folder / "sleeper");
   sleeper.pop_back();
-  const std::string state = std::filesystem::exists(sleeper) ? FileText(sleeper + "/stat") : "";
-  EXPECT_TRUE(state.empty() || state.find(") Z ") != std::string::npos) << state;
+  auto ended = [&] {
+    const std::string state = std::filesystem::exists(sleeper) ? FileText(sleeper + "/stat") : "";
+    return state.empty() || state.find(") Z ") != std::string::npos;
+  };
+  for (int i = 0; i < 200 && !ended(); ++i) usleep(10000);  // SIGKILL takes a moment
+  EXPECT_TRUE(ended());
   printer.EndReport();
   EXPECT_EQ(Spooled(), "one\ntwo\n");
 }
