@@ -7,11 +7,7 @@
 program=$1
 [ -x "$program" ] || { echo "FAIL: no program to test at '$program'" >&2; exit 1; }
 e2e_start_shell
-e2e_command "$program"
-e2e_wait_for "VELMORA"
-e2e_keys Tab Enter  # Monochrome
 menu_line="Select an item by using a mouse, arrows keys or press a highlighted letter"
-e2e_wait_for "$menu_line"
 prompt="Enter data and/or press ENTER if correct"
 
 # The current age's entry box of the age screen.
@@ -49,20 +45,30 @@ stop_and_go_on() {  # Ctrl+Z, then the command given, then fg
 
 # A byte that is no UTF-8 (0xff), a Latin-1 pound sign and a lone lead byte, at the main
 # menu and in an entry box: the keys after them arrive at once.
-e2e_tmux send-keys -t e2e -H ff a3
-e2e_keys d
-e2e_wait_for "Tax Information"
-e2e_keys Escape
-e2e_wait_gone "Tax Information"
-open_current_age
-e2e_tmux send-keys -t e2e -H ff
-e2e_type "6"
-e2e_tmux send-keys -t e2e -H a3 c3
-e2e_type "3"
-e2e_wait_for " 63"
-expect_current_age 63
-close_age_screen
-echo "invalid bytes: ok"
+check_invalid_bytes() {
+  e2e_tmux send-keys -t e2e -H ff a3
+  e2e_keys d
+  e2e_wait_for "Tax Information"
+  e2e_keys Escape
+  e2e_wait_gone "Tax Information"
+  open_current_age
+  e2e_tmux send-keys -t e2e -H ff
+  e2e_type "6"
+  e2e_tmux send-keys -t e2e -H a3 c3
+  e2e_type "3"
+  e2e_wait_for " 63"
+  expect_current_age 63
+  close_age_screen
+  echo "invalid bytes ($1): ok"
+}
+start_program() {
+  e2e_command "$*"
+  e2e_wait_for "VELMORA"
+  e2e_keys Tab Enter  # Monochrome
+  e2e_wait_for "$menu_line"
+}
+start_program "$program"
+check_invalid_bytes UTF-8
 
 # Ctrl+Z in an entry box after "64", fg, then Left and 5: the first key after fg counts.
 open_current_age
@@ -123,4 +129,11 @@ e2e_keys Escape
 e2e_wait_gone "$prompt"
 close_age_screen
 echo "Ctrl+L: ok"
+
+e2e_keys f x
+e2e_wait_for "Press Tab to Select and then press Enter"
+e2e_keys Enter
+e2e_wait_gone "$menu_line"
+start_program LC_ALL=C "$program"
+check_invalid_bytes C
 echo "keyboard: ok"
