@@ -13,6 +13,7 @@
 
 #include "results/quiet_write.h"
 #include "results/step_clock.h"
+#include "ui/terminal_rescue.h"
 
 extern char** environ;
 
@@ -31,6 +32,7 @@ struct Child {
   Child& operator=(const Child&) = delete;
   ~Child() {
     CloseEnd();
+    ui::EndWithProgram(0);
     if (pid <= 0) return;
     kill(-pid, SIGKILL);
     while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
@@ -103,6 +105,9 @@ bool Spawn(const std::vector<std::string>& args, Direction direction, char** env
   }
   child.fd = parentEnd;
   fcntl(parentEnd, F_SETFL, fcntl(parentEnd, F_GETFL) | O_NONBLOCK);
+  // Its own group keeps it from the terminal's signals, so a signal that ends the program
+  // must end it too.
+  ui::EndWithProgram(child.pid);
   return true;
 }
 

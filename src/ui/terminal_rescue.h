@@ -24,4 +24,8 @@ void ArmTerminalRescue(std::string undoBytes);
 // At a normal shut-down: puts the former signal handlers back.
 void RemoveTerminalRescue();
 
+// A helper program's process group (lp's) that is killed when a signal ends the
+// program, so that the helper is not left running without it; 0 for none.
+void EndWithProgram(int processGroup);
+
 }  // namespace velmora::ui

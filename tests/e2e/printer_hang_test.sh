@@ -11,6 +11,7 @@ main_prompt="Select an item by using a mouse, arrows keys or press a highlighted
 question="Please be sure that your printer is ready prior to continuing."
 
 start_with() {  # the program (or a shell running it) and its arguments
+  E2E_EXIT_STATUS=""
   e2e_start "$@"
   e2e_wait_for "VELMORA"
   e2e_keys Tab Enter
@@ -91,6 +92,16 @@ e2e_keys Space
 e2e_wait_for "$main_prompt"
 expect_whole_report "$E2E_DIR/spool"
 leave
+# Ctrl+C while lp hangs ends the program and lp with it.
+rm -f "$E2E_DIR/hung"
+start_with "$velmora" --plan "$plan" --printer lp
+print_from_menu
+e2e_wait_until "lp to start" "$E2E_TIMEOUT" test -s "$E2E_DIR/hung"
+e2e_keys C-c
+e2e_assert_exit_status 130
+sleep 0.2
+expect_gone "$(cat "$E2E_DIR/hung")"
+e2e_tmux kill-server
 echo "hung lp: ok"
 
 # The file-size limit (2 KiB, less than the report): out of paper, retried, given up;
