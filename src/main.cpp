@@ -22,11 +22,13 @@
 #include "shell/command_line.h"
 #include "shell/error_trap.h"
 #include "shell/headless.h"
+#include "shell/printer_timeout.h"
 #include "shell/session.h"
 #include "shell/start_plan.h"
 #include "shell/startup.h"
 #include "ui/kit.h"
 #include "ui/ncurses_terminal.h"
+#include "ui/quoted_text.h"
 
 namespace {
 
@@ -44,6 +46,7 @@ int RunInteractive(velmora::Printer& printer, const std::optional<velmora::Plan>
                    const std::optional<std::string>& saveFile) {
   velmora::ui::NcursesTerminal terminal;
   velmora::ui::Kit kit(terminal);
+  printer.SetPatience({printer.patience().limit, [&kit] { return kit.EscPressed(); }});
   velmora::Session session(kit, printer);
   session.saveFile = saveFile;
   try {
@@ -100,7 +103,8 @@ int Run(const std::vector<std::string>& args) {
     return WriteStandardOutput(velmora::VersionText());
   if (options.saveFile) {
     if (const std::optional<std::string> problem = velmora::ReplaceTargetProblem(*options.saveFile))
-      return Refuse("--save " + *options.saveFile + ": " + *problem, false);
+      return Refuse("--save " + velmora::ui::EscapedText(*options.saveFile) + ": " + *problem,
+                    false);
   }
   std::variant<std::optional<velmora::Plan>, std::string> chosen = velmora::StartPlanOf(options);
   if (const std::string* error = std::get_if<std::string>(&chosen)) return Refuse(*error, false);
@@ -120,8 +124,11 @@ int Run(const std::vector<std::string>& args) {
     printer =
         velmora::MakePrinter(velmora::PrinterDestination(options, std::getenv("VELMORA_PRINTER")));
   } catch (const std::invalid_argument& error) {
-    return Refuse(error.what(), false);
+    return Refuse(velmora::PrinterSource(options) + ": " + error.what(), false);
   }
+  const auto timeout = velmora::PrinterTimeout(std::getenv("VELMORA_PRINTER_TIMEOUT"));
+  if (const std::string* error = std::get_if<std::string>(&timeout)) return Refuse(*error, false);
+  printer->SetPatience({std::get<std::chrono::milliseconds>(timeout), nullptr});
   return RunInteractive(*printer, startPlan, options.saveFile);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plan/plan.h"
+#include "results/figure_range.h"
 
 namespace velmora {
 
@@ -21,6 +22,8 @@ struct ChartLines {
   int16_t firstAge = 0;          // the first start age the plan allows
   int16_t lastAge = 0;           // the last age of the comparison
   std::vector<ChartLine> lines;  // the start ages the plan allows, in order
+  // The first run whose figures are out of range; then the lines are no figures.
+  std::optional<RunOutOfRange> outOfRange;
 };
 
 ChartLines ComputeChartLines(const Plan& plan);

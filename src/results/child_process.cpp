@@ -1,6 +1,7 @@
 #include "results/child_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,16 +12,50 @@
 #include <cstdlib>
 
 #include "results/quiet_write.h"
+#include "results/step_clock.h"
+#include "ui/terminal_rescue.h"
 
 extern char** environ;
 
 namespace velmora {
 namespace {
 
-// The pipe end the parent keeps, and the child's id.
+// The pipe end the parent keeps, and the child's id. The child leads a process group
+// of its own, so that one that hangs is ended, with all it started, when it is given
+// up; it is always reaped.
 struct Child {
   pid_t pid = -1;
   int fd = -1;
+
+  Child() = default;
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+  ~Child() {
+    CloseEnd();
+    ui::EndWithProgram(0);
+    if (pid <= 0) return;
+    kill(-pid, SIGKILL);
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+
+  void CloseEnd() {
+    if (fd >= 0) close(fd);
+    fd = -1;
+  }
+
+  // Waits for the child to end, bounded by the clock: true for exit status 0.
+  bool ExitedCleanly(StepClock& clock) {
+    while (true) {
+      int status = 0;
+      const pid_t ended = waitpid(pid, &status, WNOHANG);
+      if (ended == pid || (ended < 0 && errno != EINTR)) {
+        pid = -1;
+        return ended > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      }
+      clock.Wait(-1, 0);
+    }
+  }
 };
 
 enum class Direction { kToChild, kFromChild };
@@ -54,7 +89,9 @@ bool Spawn(const std::vector<std::string>& args, Direction direction, char** env
   sigaddset(&pipeSignal, SIGPIPE);
   posix_spawnattr_setsigmask(&attributes, &none);
   posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes,
+                           POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
   std::vector<std::string> copy = args;
   std::vector<char*> argv = ArgumentPointers(copy);
   const int result = posix_spawnp(&child.pid, argv[0], &actions, &attributes, argv.data(), env);
@@ -63,42 +100,65 @@ bool Spawn(const std::vector<std::string>& args, Direction direction, char** env
   close(childEnd);
   if (result != 0) {
     close(parentEnd);
+    child.pid = -1;  // nothing to end or reap
     return false;
   }
   child.fd = parentEnd;
+  fcntl(parentEnd, F_SETFL, fcntl(parentEnd, F_GETFL) | O_NONBLOCK);
+  // Its own group keeps it from the terminal's signals, so a signal that ends the program
+  // must end it too.
+  ui::EndWithProgram(child.pid);
   return true;
 }
 
-bool ExitedCleanly(pid_t pid) {
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return false;
-  }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+// Whether a failed read or write only has to wait for the child.
+bool MustWait(ssize_t result) {
+  return result < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK);
 }
 
-std::string ReadAll(int fd) {
+bool WriteAll(int fd, std::string_view data, StepClock& clock) {
+  while (!data.empty()) {
+    const ssize_t n = WriteQuietly(fd, data.data(), data.size());
+    if (MustWait(n)) {
+      clock.Wait(fd, POLLOUT);
+      continue;
+    }
+    if (n <= 0) return false;
+    data.remove_prefix(static_cast<size_t>(n));
+    clock.Progress();
+  }
+  return true;
+}
+
+std::string ReadAll(int fd, StepClock& clock) {
   std::string text;
   char buffer[4096];
   while (true) {
     const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
+    if (MustWait(n)) {
+      clock.Wait(fd, POLLIN);
+      continue;
+    }
     if (n <= 0) return text;
     text.append(buffer, static_cast<size_t>(n));
+    clock.Progress();
   }
 }
 
 }  // namespace
 
-bool RunWithInput(const std::vector<std::string>& args, std::string_view input) {
+bool RunWithInput(const std::vector<std::string>& args, std::string_view input,
+                  const Patience& patience) {
+  StepClock clock(patience);
   Child child;
   if (!Spawn(args, Direction::kToChild, environ, child)) return false;
-  const bool allWritten = WriteAllQuietly(child.fd, input);
-  close(child.fd);
-  return ExitedCleanly(child.pid) && allWritten;
+  const bool allWritten = WriteAll(child.fd, input, clock);
+  child.CloseEnd();
+  return child.ExitedCleanly(clock) && allWritten;
 }
 
-std::optional<std::string> RunForOutput(const std::vector<std::string>& args) {
+std::optional<std::string> RunForOutput(const std::vector<std::string>& args,
+                                        const Patience& patience) {
   std::vector<std::string> strings;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string_view variable = *entry;
@@ -106,11 +166,12 @@ std::optional<std::string> RunForOutput(const std::vector<std::string>& args) {
   }
   strings.emplace_back("LC_ALL=C");
   std::vector<char*> env = ArgumentPointers(strings);
+  StepClock clock(patience);
   Child child;
   if (!Spawn(args, Direction::kFromChild, env.data(), child)) return std::nullopt;
-  std::string output = ReadAll(child.fd);
-  close(child.fd);
-  if (!ExitedCleanly(child.pid)) return std::nullopt;
+  std::string output = ReadAll(child.fd, clock);
+  child.CloseEnd();
+  if (!child.ExitedCleanly(clock)) return std::nullopt;
   return output;
 }
 

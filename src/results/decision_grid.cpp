@@ -41,9 +41,10 @@ class GridRunner {
     }
   }
 
-  const Plan& Run(int16_t startAge) {
+  const Plan& Run(int16_t startAge, std::optional<RunOutOfRange>& outOfRange) {
     work_.inputs.retirementAge = startAge;
     RunCalculation(work_);
+    NoteRunOutOfRange(work_, outOfRange);
     return work_;
   }
 
@@ -99,11 +100,11 @@ DecisionGrid ComputeDecisionGrid(const Plan& plan) {
   grid.firstStartAge = FirstStartAge(plan.inputs);
   GridRunner runner(plan);
   runner.SetLifeExpectancy(plan.inputs.lifeExpectancy);
-  grid.inputs = runner.Run(plan.inputs.retirementAge).inputs;
+  grid.inputs = runner.Run(plan.inputs.retirementAge, grid.outOfRange).inputs;
   for (int16_t s = grid.firstStartAge; s <= kLastStartAge; ++s) {
     StartAgeOutcome& outcome = grid.startAges.emplace_back();
     outcome.startAge = s;
-    if (s < plan.inputs.lifeExpectancy) outcome = OutcomeOf(runner.Run(s));
+    if (s < plan.inputs.lifeExpectancy) outcome = OutcomeOf(runner.Run(s, grid.outOfRange));
   }
   const int16_t firstLife = FirstLifeExpectancy(plan.inputs);
   grid.rows.reserve(std::max(0, kLastLifeExpectancy - firstLife + 1));
@@ -112,7 +113,7 @@ DecisionGrid ComputeDecisionGrid(const Plan& plan) {
     row.lifeExpectancy = life;
     runner.SetLifeExpectancy(life);
     for (int16_t s = grid.firstStartAge; s <= kLastStartAge && s < life; ++s)
-      row.cells[s - kFirstStartAge] = CellOf(runner.Run(s));
+      row.cells[s - kFirstStartAge] = CellOf(runner.Run(s, grid.outOfRange));
     MarkBest(row);
   }
   return grid;

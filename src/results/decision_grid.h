@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "plan/plan.h"
+#include "results/figure_range.h"
 
 namespace velmora {
 
@@ -46,6 +47,8 @@ struct DecisionGrid {
   int16_t firstStartAge = kFirstStartAge;  // 62, or the current age when that is later
   std::vector<StartAgeOutcome> startAges;  // firstStartAge to 70
   std::vector<GridRow> rows;               // life expectancies up to 99
+  // The first run whose figures are out of range; then no figure of the grid is one.
+  std::optional<RunOutOfRange> outOfRange;
 };
 
 // The first start age and the first life expectancy the inputs allow for this worker.

@@ -20,12 +20,13 @@ void DefaultPrinter::AbandonReport() {
 
 LpPrinter& DefaultPrinter::Spooler() {
   if (spooler_) return *spooler_;
-  const bool found = IsOnPath("lp") && [] {
-    const std::optional<std::string> output = RunForOutput({"lpstat", "-d"});
+  const bool found = IsOnPath("lp") && [this] {
+    const std::optional<std::string> output = RunForOutput({"lpstat", "-d"}, patience());
     return output && ParseDefaultDestination(*output);
   }();
   if (!found) throw PrinterError{PrinterCondition::kNotAvailable};
   spooler_ = std::make_unique<LpPrinter>(std::nullopt);
+  spooler_->SetPatience(patience());
   return *spooler_;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A printer that is a path: a device such as /dev/usb/lp0, or a regular file to which
-// every report is appended.
+// A printer that is a path: a device such as /dev/usb/lp0, a FIFO, or a regular file to
+// which every report is appended.
 
 #include <string>
 #include <string_view>
@@ -26,8 +26,8 @@ class FilePrinter : public Printer {
   void AbandonReport() override;
 
  private:
-  void Open();
-  void WritePending();
+  void Open(StepClock& clock);
+  void WritePending(StepClock& clock);
   void Close();
 
   std::string path_;

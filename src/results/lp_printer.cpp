@@ -19,7 +19,7 @@ void LpPrinter::EndReport() {
   // -s keeps lp from announcing the job id.
   std::vector<std::string> args{"lp", "-s"};
   if (queue_) args.insert(args.end(), {"-d", *queue_});
-  if (!RunWithInput(args, report_)) throw PrinterError{PrinterCondition::kNotAvailable};
+  if (!RunWithInput(args, report_, patience())) throw PrinterError{PrinterCondition::kNotAvailable};
   report_.clear();
 }
 

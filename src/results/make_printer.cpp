@@ -3,6 +3,7 @@
 #include "results/default_printer.h"
 #include "results/file_printer.h"
 #include "results/lp_printer.h"
+#include "ui/quoted_text.h"
 
 namespace velmora {
 
@@ -12,7 +13,7 @@ std::unique_ptr<Printer> MakePrinter(const std::string& destination) {
   if (destination.starts_with("lp:")) {
     const std::string queue = destination.substr(3);
     if (const std::optional<std::string> problem = QueueNameProblem(queue))
-      throw std::invalid_argument("printer '" + destination + "': " + *problem);
+      throw std::invalid_argument("printer " + ui::QuotedText(destination) + ": " + *problem);
     return std::make_unique<LpPrinter>(queue);
   }
   return std::make_unique<FilePrinter>(destination);

@@ -48,9 +48,12 @@ void PrintReport(Session& s) {
     PrintStep(s, [&] { s.printer.EndReport(); });
   } catch (const PrintAbandoned&) {
     s.printer.AbandonReport();
+    s.kit.Repaint();
     throw;
   }
   RedrawMainScreen(s);
+  // A printer that is a terminal (the user's own, say) has written over the screen.
+  s.kit.Repaint();
 }
 
 }  // namespace velmora

@@ -1,9 +1,13 @@
 #pragma once
 // Where a printed report goes. Each call is one output step: it either completes or
-// throws PrinterError, and a repeated call after a failure carries on with what the
+// throws PrinterError (or PrintAbandoned, when the user gives up while it waits), and a
+// repeated call after a failure carries on with what the
 // failed call left unwritten, so no line is lost or doubled.
 
 #include <string_view>
+#include <utility>
+
+#include "results/step_clock.h"
 
 namespace velmora {
 
@@ -17,6 +21,13 @@ class Printer {
   // The user gave the report up after a failed step: whatever the printer still holds
   // of it is dropped, so the next report starts afresh.
   virtual void AbandonReport() {}
+
+  // How long a step may wait without progress, and how the user gives it up meanwhile.
+  void SetPatience(Patience patience) { patience_ = std::move(patience); }
+  const Patience& patience() const { return patience_; }
+
+ private:
+  Patience patience_;
 };
 
 }  // namespace velmora

@@ -9,8 +9,9 @@ bool IsBusy(int error) {
   return error == EAGAIN || error == EWOULDBLOCK || error == EBUSY || error == ETIMEDOUT;
 }
 
+// A full disk, a quota, or the file-size limit.
 bool IsFull(int error) {
-  return error == ENOSPC || error == EDQUOT;
+  return error == ENOSPC || error == EDQUOT || error == EFBIG;
 }
 
 }  // namespace

@@ -8,23 +8,33 @@
 
 namespace velmora {
 
+namespace {
+
+constexpr int kHeldBack[] = {SIGPIPE, SIGXFSZ};
+
+}  // namespace
+
 ssize_t WriteQuietly(int fd, const void* data, size_t size) {
-  sigset_t pipeSignal, previous;
-  sigemptyset(&pipeSignal);
-  sigaddset(&pipeSignal, SIGPIPE);
-  pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
+  sigset_t held, previous;
+  sigemptyset(&held);
+  for (const int signal : kHeldBack) sigaddset(&held, signal);
+  pthread_sigmask(SIG_BLOCK, &held, &previous);
   sigset_t pendingBefore;
   sigpending(&pendingBefore);
   const ssize_t written = write(fd, data, size);
   const int error = errno;
-  // The signal this write raised (also one that cut a write short, which still counts
+  // A signal this write raised (also one that cut a write short, which still counts
   // the bytes it took) is taken away before the mask is restored; one that was already
   // waiting is left for its owner.
   sigset_t pendingAfter;
   sigpending(&pendingAfter);
-  if (sigismember(&pendingAfter, SIGPIPE) && !sigismember(&pendingBefore, SIGPIPE)) {
+  for (const int signal : kHeldBack) {
+    if (!sigismember(&pendingAfter, signal) || sigismember(&pendingBefore, signal)) continue;
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, signal);
     const timespec noWait{};
-    sigtimedwait(&pipeSignal, nullptr, &noWait);
+    sigtimedwait(&one, nullptr, &noWait);
   }
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   errno = error;

@@ -1,6 +1,6 @@
 #pragma once
-// Writing to a printer or a pipe whose reader may be gone, without the signal that would
-// otherwise end the program.
+// Writing to a printer or a pipe whose reader may be gone, or to a file at the size
+// limit, without the signal that would otherwise end the program.
 
 #include <sys/types.h>
 
@@ -10,7 +10,8 @@
 
 namespace velmora {
 
-// write(2) with SIGPIPE held back: a vanished reader gives EPIPE and nothing else.
+// write(2) with SIGPIPE and SIGXFSZ held back: a vanished reader gives EPIPE, a file
+// at the size limit EFBIG, and nothing else.
 ssize_t WriteQuietly(int fd, const void* data, size_t size);
 
 // All of data, in as many writes as it takes; false at the first failed one.

@@ -8,6 +8,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "results/quiet_write.h"
+#include "ui/quoted_text.h"
+
 namespace velmora {
 namespace {
 
@@ -29,20 +32,11 @@ mode_t ModeFor(const std::string& path) {
   return 0666 & ~mask;
 }
 
-std::optional<std::string> WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t wrote = write(fd, text.data(), text.size());
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote < 0) return Reason();
-    text.remove_prefix(static_cast<size_t>(wrote));
-  }
-  return std::nullopt;
-}
-
 // Fills the new file and makes it durable; the caller removes it when this fails.
 std::optional<std::string> FillNewFile(int fd, std::string_view text, mode_t mode) {
   if (fchmod(fd, mode) != 0) return Reason();
-  if (std::optional<std::string> problem = WriteAll(fd, text)) return problem;
+  // A file-size limit gives EFBIG here rather than a signal that ends the program.
+  if (!WriteAllQuietly(fd, text)) return Reason();
   if (fsync(fd) != 0) return Reason();
   return std::nullopt;
 }
@@ -51,12 +45,13 @@ std::optional<std::string> FillNewFile(int fd, std::string_view text, mode_t mod
 
 std::optional<std::string> ReplaceTargetProblem(const std::string& path) {
   const std::string folder = FolderOf(path);
+  const std::string shown = ui::EscapedText(folder);
   struct stat info;
   if (stat(folder.c_str(), &info) != 0)
-    return "the folder " + folder + " cannot be used: " + Reason();
-  if (!S_ISDIR(info.st_mode)) return folder + " is not a folder";
+    return "the folder " + shown + " cannot be used: " + Reason();
+  if (!S_ISDIR(info.st_mode)) return shown + " is not a folder";
   if (access(folder.c_str(), W_OK | X_OK) != 0)
-    return "the folder " + folder + " is not writable: " + Reason();
+    return "the folder " + shown + " is not writable: " + Reason();
   if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return "is not a plain file";
   return std::nullopt;
 }

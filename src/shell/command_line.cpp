@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "shell/rule_set_name.h"
+#include "ui/quoted_text.h"
 
 namespace velmora {
 namespace {
@@ -68,8 +69,8 @@ class Parser {
       if (arg.starts_with(std::string(option.name) + "="))
         return SetValue(option, arg.substr(option.name.size() + 1));
     }
-    if (arg.starts_with("-")) return "unknown option '" + arg + "'";
-    return "unexpected argument '" + arg + "'";
+    if (arg.starts_with("-")) return "unknown option " + ui::QuotedText(arg);
+    return "unexpected argument " + ui::QuotedText(arg);
   }
 
   std::optional<std::string> SetMode(RunMode mode) {
@@ -179,6 +180,9 @@ const std::string& UsageText() {
       "Environment:\n"
       "  VELMORA_PRINTER  the printer when --printer is not given; without either, the\n"
       "                   report goes to the CUPS default destination, if there is one\n"
+      "  VELMORA_PRINTER_TIMEOUT\n"
+      "                   the seconds a printing step may wait without progress before\n"
+      "                   it reports \"Check your printer\" (10 by default)\n"
       "  NO_COLOR         when set, the screen shows no colours\n";
   return text;
 }
@@ -194,6 +198,10 @@ const std::string& VersionText() {
 std::string PrinterDestination(const Options& options, const char* environmentValue) {
   if (options.printer) return *options.printer;
   return environmentValue != nullptr ? environmentValue : "";
+}
+
+std::string PrinterSource(const Options& options) {
+  return options.printer ? "--printer" : "VELMORA_PRINTER";
 }
 
 }  // namespace velmora

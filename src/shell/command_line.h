@@ -38,4 +38,7 @@ const std::string& VersionText();
 // in, or null when unset); empty for the CUPS default.
 std::string PrinterDestination(const Options& options, const char* environmentValue);
 
+// Where the printer destination came from, for messages: "--printer" or "VELMORA_PRINTER".
+std::string PrinterSource(const Options& options);
+
 }  // namespace velmora

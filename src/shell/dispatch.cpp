@@ -7,6 +7,7 @@
 #include "entry/interest_rates_screen.h"
 #include "instructions/instruction_pages.h"
 #include "results/comparison_table.h"
+#include "results/figure_range.h"
 #include "results/print_report.h"
 #include "results/results_summary.h"
 #include "shell/error_trap.h"
@@ -31,12 +32,14 @@ void ShowPage(Session& s) {
 // Both results commands calculate anew, so they always show the inputs of the moment.
 void ShowResults(Session& s) {
   RunCalculation(s.plan);
+  if (ReportFiguresOutOfRange(s)) return;
   ShowResultsSummary(s);
   ShowComparisonTable(s);
 }
 
 void PrintResults(Session& s) {
   RunCalculation(s.plan);
+  if (ReportFiguresOutOfRange(s)) return;
   PrintReport(s);
 }
 

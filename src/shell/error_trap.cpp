@@ -28,6 +28,10 @@ void RunOutputStep(Session& s, const std::function<void()>& step) {
     try {
       step();
       return;
+    } catch (const PrintAbandoned&) {
+      // Esc while the step waited on the printer.
+      RedrawMainScreen(s);
+      throw;
     } catch (const PrinterError& error) {
       for (const std::string& line : PrinterConditionLines(error.condition))
         s.kit.PrintText(line, true);

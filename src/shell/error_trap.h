@@ -37,8 +37,8 @@ const std::vector<std::string>& PrinterConditionLines(PrinterCondition condition
 
 // Runs one printer output step until it succeeds. On a printer condition it prints the
 // condition's lines at the text cursor, waits for a key (for "not available" it then
-// redraws the main screen) and runs the same step again. Esc at the message redraws the
-// main screen and throws PrintAbandoned.
+// redraws the main screen) and runs the same step again. Esc at the message, or while
+// the step waits, redraws the main screen and throws PrintAbandoned.
 void RunOutputStep(Session& s, const std::function<void()>& step);
 
 // The explanation of an error the program cannot go on from, at the text cursor.

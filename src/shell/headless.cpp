@@ -7,6 +7,7 @@
 #include "engine/calculation.h"
 #include "results/comparison_columns.h"
 #include "results/decision_grid.h"
+#include "results/figure_range.h"
 #include "results/grid_text.h"
 #include "results/report_lines.h"
 
@@ -44,23 +45,33 @@ std::string PlainDecimal(float value) {
 
 namespace {
 
-std::string HeadlessText(RunMode mode, const Plan& plan) {
-  switch (mode) {
-    case RunMode::kCsv:
-      return ComparisonCsv(plan);
-    case RunMode::kGrid:
-      return GridText(ComputeDecisionGrid(plan));
-    case RunMode::kGridCsv:
-      return GridCsv(ComputeDecisionGrid(plan));
-    default:
-      return ReportText(plan);
+struct HeadlessOutput {
+  std::string text;
+  std::string outOfRange;  // why the figures cannot be written; then there is no text
+};
+
+HeadlessOutput HeadlessOutputOf(RunMode mode, const Plan& plan) {
+  if (mode == RunMode::kGrid || mode == RunMode::kGridCsv) {
+    const DecisionGrid grid = ComputeDecisionGrid(plan);
+    if (grid.outOfRange) return {"", RunOutOfRangeMessage(*grid.outOfRange)};
+    return {mode == RunMode::kGrid ? GridText(grid) : GridCsv(grid), ""};
   }
+  Plan calculated = plan;
+  RunCalculation(calculated);
+  if (const std::optional<FigureOutOfRange> figure = FirstFigureOutOfRange(calculated))
+    return {"", FigureOutOfRangeMessage(*figure)};
+  return {mode == RunMode::kCsv ? ComparisonCsv(plan) : ReportText(plan), ""};
 }
 
 }  // namespace
 
 int WriteHeadless(RunMode mode, const Plan& plan, std::ostream& out, std::ostream& err) {
-  return WriteOutput(HeadlessText(mode, plan), out, err);
+  const HeadlessOutput output = HeadlessOutputOf(mode, plan);
+  if (!output.outOfRange.empty()) {
+    err << "velmora: " << output.outOfRange << "\n";
+    return 1;
+  }
+  return WriteOutput(output.text, out, err);
 }
 
 int WriteOutput(const std::string& text, std::ostream& out, std::ostream& err) {

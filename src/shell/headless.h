@@ -20,8 +20,9 @@ std::string ComparisonCsv(Plan plan);
 // A float as a plain decimal without exponent that reads back as the same float.
 std::string PlainDecimal(float value);
 
-// Writes the report (kReport), the CSV (kCsv) or the decision grid (kGrid, kGridCsv) to out. 0, or
-// 1 with a message on err when out does not take it all.
+// Writes the report (kReport), the CSV (kCsv) or the decision grid (kGrid, kGridCsv) to
+// out. 0, or 1 with a message on err when out does not take it all, or, with nothing
+// written, when a figure is out of range.
 int WriteHeadless(RunMode mode, const Plan& plan, std::ostream& out, std::ostream& err);
 
 // Writes text to out and flushes it: 0, or 1 with a message on err when out does not

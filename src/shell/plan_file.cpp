@@ -15,6 +15,7 @@
 
 #include "entry/income_tax_screen.h"
 #include "shell/rule_set_name.h"
+#include "ui/quoted_text.h"
 
 namespace velmora {
 namespace {
@@ -32,8 +33,10 @@ struct Refusal {
   throw Refusal{field + ": " + rule};
 }
 
+// A value in JSON with everything beyond ASCII escaped (\u009b), so that no control
+// character reaches a message raw.
 std::string Shown(const json& value) {
-  return value.dump();
+  return value.dump(-1, ' ', true);
 }
 
 // A whole number within [low, high]; other numbers, and other types, are refused.
@@ -188,7 +191,7 @@ void SetSpouseAges(PlanInputs& in, const FileFields& fields) {
 // Ages are written plainly ("64"), from 62 to the life expectancy.
 void ReadTable(AgeTable& table, const json& entries, const std::string& name, int lastAge) {
   for (const auto& [key, value] : entries.items()) {
-    const std::string field = name + ", age " + key;
+    const std::string field = name + ", age " + ui::EscapedText(key);
     const bool plain = !key.empty() && key.size() <= 3 &&
                        key.find_first_not_of("0123456789") == std::string::npos &&
                        key.front() != '0';
@@ -234,7 +237,7 @@ Plan PlanOf(const json& document, std::optional<RuleSet> rules) {
   FileFields fields;
   for (const auto& [key, value] : document.items()) {
     const auto reader = FieldReaders().find(key);
-    if (reader == FieldReaders().end()) Refuse(key, UnknownFieldRule(key));
+    if (reader == FieldReaders().end()) Refuse(ui::EscapedText(key), UnknownFieldRule(key));
     reader->second(key, value, plan, fields);
   }
   CheckWorkerAges(plan.inputs);
@@ -244,6 +247,12 @@ Plan PlanOf(const json& document, std::optional<RuleSet> rules) {
     ReadTable(plan.tables.*t.table, *t.entries, t.name, plan.inputs.lifeExpectancy);
   if (fields.applyDeductionFloors) ApplyDeductionFloors(plan);
   return plan;
+}
+
+// A key as messages name it: a top-level field, or an age within a table.
+std::string FieldName(const std::string& table, const std::string& key) {
+  const std::string shown = ui::EscapedText(key);
+  return table.empty() ? shown : ui::EscapedText(table) + ", age " + shown;
 }
 
 // Refuses a key given twice in one object, which JSON readers would otherwise settle
@@ -276,7 +285,7 @@ class DuplicateKeyCheck {
     lastKey_ = key;
     Frame& frame = frames_.back();
     if (frame.keys.insert(key).second) return;
-    const std::string field = frames_.size() == 1 ? key : frame.name + ", age " + key;
+    const std::string field = FieldName(frames_.size() == 1 ? "" : frame.name, key);
     Refuse(field, "is given more than once");
   }
   std::vector<Frame> frames_;
@@ -314,6 +323,53 @@ std::string SyntaxDetail(const json::parse_error& error) {
                                                                          : detail;
 }
 
+// Finds the number too large even for a double (such as 1e400) that stopped the reader,
+// whose own exception gives neither its place nor its field: the text is read once more
+// with nothing kept but the keys that lead to the number.
+class OverflowLocator : public json::json_sax_t {
+ public:
+  explicit OverflowLocator(std::string_view text) : text_(text) {}
+
+  // The field, line and column of the number, and the number.
+  std::string Where() const { return where_; }
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override {
+    keys_.emplace_back();
+    return true;
+  }
+  bool key(string_t& key) override {
+    keys_.back() = key;
+    return true;
+  }
+  bool end_object() override {
+    keys_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t) override { return start_object(0); }
+  bool end_array() override { return end_object(); }
+  bool parse_error(std::size_t byte, const std::string& token,
+                   const nlohmann::detail::exception&) override {
+    const std::string table = keys_.size() >= 2 ? keys_[keys_.size() - 2] : "";
+    const bool named = !keys_.empty() && !keys_.back().empty();
+    const std::string field = named ? FieldName(table, keys_.back()) + ": " : "";
+    where_ = Position(text_, byte + 1 - std::min(byte, token.size())) + ": " + field +
+             "is beyond the range of a number: " + ui::EscapedText(token);
+    return false;
+  }
+
+ private:
+  std::string_view text_;
+  std::vector<std::string> keys_;  // the last key read at each depth
+  std::string where_;
+};
+
 // Reads all that fd gives into text, grown as it comes rather than set aside in
 // advance; or says why it cannot.
 std::optional<std::string> ReadWhole(int fd, std::string& text) {
@@ -332,22 +388,26 @@ std::optional<std::string> ReadWhole(int fd, std::string& text) {
 std::variant<Plan, std::string> LoadPlanFrom(int fd, const std::string& name,
                                              std::optional<RuleSet> rules) {
   std::string text;
-  if (const std::optional<std::string> problem = ReadWhole(fd, text)) return name + ": " + *problem;
-  if (text.empty()) return name + ": is empty, not a plan";
+  if (const std::optional<std::string> problem = ReadWhole(fd, text))
+    return ui::EscapedText(name) + ": " + *problem;
+  if (text.empty()) return ui::EscapedText(name) + ": is empty, not a plan";
   return ReadPlanText(text, name, rules);
 }
 
 }  // namespace
 
-std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::string& name,
+std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::string& path,
                                              std::optional<RuleSet> rules) {
+  const std::string name = ui::EscapedText(path);
   try {
     return PlanOf(json::parse(text, DuplicateKeyCheck{}), rules);
   } catch (const json::parse_error& error) {
-    return name + ":" + Position(text, error.byte) + ": not valid JSON: " + SyntaxDetail(error);
-  } catch (const json::out_of_range& error) {
-    // A number too large even for a double, such as 1e400; the reader gives no position.
-    return name + ": " + ReaderDetail(error);
+    return name + ":" + Position(text, error.byte) +
+           ": not valid JSON: " + ui::EscapedText(SyntaxDetail(error));
+  } catch (const json::out_of_range&) {
+    OverflowLocator locator(text);
+    json::sax_parse(text, &locator);
+    return name + ":" + locator.Where();
   } catch (const Refusal& refusal) {
     return name + ": " + refusal.message;
   }
@@ -359,7 +419,7 @@ std::variant<Plan, std::string> LoadPlanFile(const std::string& path,
   // Without O_NONBLOCK, opening a FIFO waits for a writer, perhaps for ever; one without
   // a writer then reads as empty. Reads wait again once the file is open.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return path + ": cannot be read: " + std::strerror(errno);
+  if (fd < 0) return ui::EscapedText(path) + ": cannot be read: " + std::strerror(errno);
   const int flags = fcntl(fd, F_GETFL);
   if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   std::variant<Plan, std::string> plan = LoadPlanFrom(fd, path, rules);

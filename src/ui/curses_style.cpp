@@ -56,6 +56,9 @@ CellStyle StyleFor(uint8_t attribute, ColorDepth depth) {
     // Dark grey is the one bright colour darker than the normal text.
     style.dim = fore == 8;
     style.bold = fore > 8;
+    // Any colour but black, grey and white (the colour scheme's hot keys) would look like
+    // the text around it.
+    style.underline = (fore & 7) != 0 && (fore & 7) != 7;
     return style;
   }
   const bool sixteen = depth == ColorDepth::Sixteen;

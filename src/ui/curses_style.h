@@ -8,7 +8,7 @@
 namespace velmora::ui {
 
 enum class ColorDepth : uint8_t {
-  Monochrome,  // no colours: normal, reverse, bold and dim only
+  Monochrome,  // no colours: normal, reverse, bold, dim and underline only
   Eight,       // eight colours; bright foregrounds are drawn bold
   Sixteen,     // sixteen colours; bright foregrounds have their own
 };
@@ -26,6 +26,7 @@ struct CellStyle {
   bool bold = false;
   bool dim = false;
   bool reverse = false;
+  bool underline = false;
   bool operator==(const CellStyle&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/key_decoding.h"
 
 #include <cctype>
+#include <deque>
 
 #include "ui/curses_wide.h"
 
@@ -85,7 +86,10 @@ EscapeDecoding SkipSequence(int introducer,
   std::optional<RawKey> next = readNext();
   if (introducer == 'O' && !next) return {AltWith('O'), std::nullopt};
   for (int length = 0; IsCharacter(next) && length < kLongestSequence; ++length) {
-    const bool finalByte = next->code >= 0x40 && next->code <= 0x7E;
+    // A byte that no sequence holds (a control, or one beyond ASCII) ends it unfinished
+    // and is read on its own.
+    if (next->code < 0x20 || next->code > 0x7E) return {std::nullopt, next};
+    const bool finalByte = next->code >= 0x40;
     if (introducer == 'O' || finalByte) return {};
     next = readNext();
   }
@@ -110,6 +114,28 @@ EscapeDecoding DecodeAfterEscape(const std::function<std::optional<RawKey>()>& r
   if (ch == '[' || ch == 'O') return SkipSequence(ch, readNext);
   if (ch < 128 && std::isalnum(ch)) return {AltWith(ch), std::nullopt};
   return {};
+}
+
+std::vector<Event> DecodeBytes(std::string_view bytes) {
+  std::deque<RawKey> keys;
+  for (const char byte : bytes) keys.push_back({static_cast<unsigned char>(byte), false});
+  const std::function<std::optional<RawKey>()> readNext = [&]() -> std::optional<RawKey> {
+    if (keys.empty()) return std::nullopt;
+    const RawKey key = keys.front();
+    keys.pop_front();
+    return key;
+  };
+  std::vector<Event> events;
+  while (const std::optional<RawKey> raw = readNext()) {
+    std::optional<Event> event = DecodeCursesKey(raw->code, false);
+    if (raw->code == kEsc) {
+      const EscapeDecoding decoded = DecodeAfterEscape(readNext);
+      if (decoded.unread) keys.push_front(*decoded.unread);
+      event = decoded.event;
+    }
+    if (event) events.push_back(*event);
+  }
+  return events;
 }
 
 }  // namespace velmora::ui

@@ -1,10 +1,12 @@
 #pragma once
-// How the keys curses reads become events. The terminal feeds in what wget_wch gives
+// How the keys curses reads become events. The terminal feeds in what wgetch gives
 // (a character, or a key code such as KEY_UP); what the program does not know is passed
 // over instead of being guessed at.
 
 #include <functional>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "ui/event.h"
 
@@ -29,5 +31,10 @@ struct EscapeDecoding {
 // lower case); Esc and '[' or 'O' starts a sequence of a key curses did not recognise,
 // which is read to its end and passed over; Esc alone is Esc.
 EscapeDecoding DecodeAfterEscape(const std::function<std::optional<RawKey>()>& readNext);
+
+// The events of bytes as a terminal sends them, decoded as the terminal's reads are: a
+// byte the program has no use for (one beyond ASCII, or of a sequence that is not UTF-8)
+// is passed over on its own, and decoding goes on at the next byte.
+std::vector<Event> DecodeBytes(std::string_view bytes);
 
 }  // namespace velmora::ui

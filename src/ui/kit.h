@@ -130,6 +130,10 @@ class Kit {
   void Pause(int milliseconds);
   // Sends the screen to the terminal now.
   void Present();
+  // Whether Esc has been pressed, without waiting; other keys meanwhile are dropped.
+  bool EscPressed();
+  // Sends the whole screen again, for when something else may have written over it.
+  void Repaint();
 
  private:
   struct EditField {

@@ -18,6 +18,19 @@ void Kit::Present() {
   terminal_.Present(screen_, cursor_);
 }
 
+bool Kit::EscPressed() {
+  Present();
+  while (const std::optional<Event> e = terminal_.PollEvent()) {
+    if (e->type == Event::Type::Key && e->key == Key::Esc) return true;
+  }
+  return false;
+}
+
+void Kit::Repaint() {
+  Present();
+  terminal_.Repaint();
+}
+
 void Kit::AddEditField(int16_t handle, std::string_view text, int16_t row, int16_t col,
                        int16_t fore, int16_t back, int16_t visibleLength, int16_t maxLength) {
   Window* w = Current();

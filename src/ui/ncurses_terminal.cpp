@@ -1,6 +1,7 @@
 #include "ui/ncurses_terminal.h"
 
 #include <langinfo.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -17,6 +18,8 @@
 
 #include "ui/cp437.h"
 #include "ui/curses_wide.h"
+#include "ui/job_control.h"
+#include "ui/quoted_text.h"
 #include "ui/screen_text.h"
 #include "ui/size_message.h"
 #include "ui/terminal_rescue.h"
@@ -28,6 +31,9 @@ namespace {
 // How long after Esc a key still counts as part of an Alt combination or of the
 // sequence of a special key. Short enough that Esc alone feels immediate.
 constexpr int kEscapeWaitMs = 25;
+
+// Ctrl+L, the usual request to draw the screen afresh.
+constexpr int kRepaintKey = 12;
 
 bool TerminalIsThere() {
   termios mode{};
@@ -63,7 +69,21 @@ attr_t VideoAttributes(const CellStyle& style) {
   if (style.bold) a |= A_BOLD;
   if (style.dim) a |= A_DIM;
   if (style.reverse) a |= A_REVERSE;
+  if (style.underline) a |= A_UNDERLINE;
   return a;
+}
+
+// A terminal that cannot move its cursor (dumb, hard-copy) cannot show a screen.
+bool CanAddressCursor() {
+  const char* cup = tigetstr("cup");
+  const bool haveCup = cup != nullptr && cup != reinterpret_cast<const char*>(-1);
+  return haveCup && tigetflag("hc") <= 0;
+}
+
+std::runtime_error TerminalRefused() {
+  const char* term = std::getenv("TERM");
+  return std::runtime_error(
+      "Velmora cannot use this terminal (TERM=" + ui::EscapedText(term ? term : "") + ").");
 }
 
 }  // namespace
@@ -77,27 +97,32 @@ NcursesTerminal::NcursesTerminal() {
   std::setlocale(LC_NUMERIC, "C");
   utf8_ = LocaleIsUtf8();
   InstallTerminalRescue(STDOUT_FILENO);
+  InstallJobControl();
   curses_ = newterm(nullptr, stdout, stdin);
+  if (curses_ != nullptr && !CanAddressCursor()) {
+    // Nothing has been drawn yet; the terminal is given back untouched.
+    endwin();
+    delscreen(curses_);
+    curses_ = nullptr;
+  }
   if (curses_ == nullptr) {
+    RemoveJobControl();
     RemoveTerminalRescue();
-    const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("Velmora cannot use this terminal (TERM=") +
-                             (term ? term : "") + ").");
+    throw TerminalRefused();
   }
   active_ = true;
   cbreak();
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
-  keypad(stdscr, TRUE);
   set_escdelay(kEscapeWaitMs);
   SetUpColours();
   mouse_ = mousemask(BUTTON1_PRESSED, nullptr) != 0;
-  mouseinterval(0);  // a press is reported at once, without waiting to see a click
   for (int code = 0; code < 256; ++code) {
     oneCellWide_[code] = wcwidth(static_cast<wchar_t>(Cp437ToUnicode(code))) == 1;
   }
   ArmTerminalRescue(UndoBytes());
+  SetInputModes();
   SetCursorVisible(false);
   if (!Fits()) ShowSizeMessage();
 }
@@ -129,6 +154,40 @@ std::string NcursesTerminal::UndoBytes() const {
     bytes += haveXm ? std::string(tiparm(xm, 0)) : std::string("\033[?1000l");
   }
   return bytes + Capability("rmcup");
+}
+
+void NcursesTerminal::SetInputModes() {
+  keypad(stdscr, TRUE);
+  if (mouse_) {
+    mousemask(0, nullptr);  // so that the mode is sent again, not taken as already on
+    mousemask(BUTTON1_PRESSED, nullptr);
+    mouseinterval(0);  // a press is reported at once, without waiting to see a click
+  }
+}
+
+bool NcursesTerminal::FollowJobControl() {
+  if (TakeStopRequest()) {
+    endwin();
+    StopNow();
+  }
+  if (!TakeContinued()) return false;
+  // A stop from outside (SIGSTOP) left curses running, but the shell may have set the
+  // terminal its own way meanwhile: everything is set again, at the size of now.
+  if (!isendwin()) endwin();
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+    resize_term(size.ws_row, size.ws_col);
+  // The modes go first, so that a screen the user sees again already takes his keys.
+  SetInputModes();
+  cursorVisible_ = -1;
+  Repaint();
+  return true;
+}
+
+void NcursesTerminal::Repaint() {
+  if (!active_) return;
+  clearok(curscr, TRUE);
+  Refit();
 }
 
 bool NcursesTerminal::Fits() const {
@@ -228,29 +287,47 @@ std::optional<RawKey> NcursesTerminal::ReadRaw(int timeoutMs) {
     return key;
   }
   wtimeout(stdscr, timeoutMs);
-  wint_t ch = 0;
-  const int kind = wget_wch(stdscr, &ch);
-  if (kind == ERR) return std::nullopt;
-  return RawKey{static_cast<int>(ch), kind == KEY_CODE_YES};
+  // Bytes, not wide characters: curses would hold an invalid UTF-8 byte back, waiting
+  // for a character it never completes, and every key after it with it. The program
+  // takes no key beyond ASCII, so each byte of one is passed over on its own.
+  const int ch = wgetch(stdscr);
+  if (ch == ERR) return std::nullopt;
+  return RawKey{ch, ch >= KEY_MIN};
 }
 
 Event NcursesTerminal::NextEvent() {
   if (!active_) throw std::logic_error("NextEvent after Shutdown");
   for (;;) {
-    const std::optional<RawKey> raw = ReadRaw(-1);
-    if (!raw) {
-      // Curses gives up a read that a signal interrupts; it fails for good only when the
-      // terminal has gone away, which ends the program as a hang-up does.
-      if (!TerminalIsThere()) std::raise(SIGHUP);
-      continue;
-    }
-    if (raw->isKeyCode && raw->code == KEY_RESIZE) {
-      if (Refit()) return Event::Resized(LINES, COLS);
-      continue;
-    }
-    if (tooSmall_) continue;  // nobody can see what a key would do
-    if (const std::optional<Event> event = Decode(*raw)) return *event;
+    if (const std::optional<Event> event = ReadEvent(-1)) return *event;
   }
+}
+
+std::optional<Event> NcursesTerminal::PollEvent() {
+  if (!active_) return std::nullopt;
+  return ReadEvent(0);
+}
+
+// One read: the event it gives, or nothing for a key the program does not use, a read
+// a signal broke off, or one that found no key within the time.
+std::optional<Event> NcursesTerminal::ReadEvent(int timeoutMs) {
+  if (FollowJobControl()) return std::nullopt;
+  const std::optional<RawKey> raw = ReadRaw(timeoutMs);
+  if (!raw) {
+    // Curses gives up a read that a signal interrupts; it fails for good only when the
+    // terminal has gone away, which ends the program as a hang-up does.
+    if (!TerminalIsThere()) std::raise(SIGHUP);
+    return std::nullopt;
+  }
+  if (raw->isKeyCode && raw->code == KEY_RESIZE) {
+    if (Refit()) return Event::Resized(LINES, COLS);
+    return std::nullopt;
+  }
+  if (!raw->isKeyCode && raw->code == kRepaintKey) {
+    Repaint();
+    return std::nullopt;
+  }
+  if (tooSmall_) return std::nullopt;  // nobody can see what a key would do
+  return Decode(*raw);
 }
 
 std::optional<Event> NcursesTerminal::Decode(const RawKey& raw) {
@@ -279,6 +356,7 @@ void NcursesTerminal::Pause(int milliseconds) {
 void NcursesTerminal::Shutdown(bool printScreenAsText) {
   if (!active_) return;
   active_ = false;
+  RemoveJobControl();
   RemoveTerminalRescue();
   endwin();
   delscreen(curses_);

@@ -25,7 +25,9 @@ class NcursesTerminal : public Terminal {
 
   void Present(const Screen& screen, const CursorState& cursor) override;
   Event NextEvent() override;
+  std::optional<Event> PollEvent() override;
   void Pause(int milliseconds) override;
+  void Repaint() override;
 
   // Leaves full-screen mode and gives the terminal back as it was. With
   // printScreenAsText the last screen shown is then printed as plain lines, so that it
@@ -36,6 +38,8 @@ class NcursesTerminal : public Terminal {
  private:
   void SetUpColours();
   std::string UndoBytes() const;
+  void SetInputModes();
+  bool FollowJobControl();
   bool Fits() const;
   void Draw();
   void PutCell(int row, int col, const Cell& cell);
@@ -44,6 +48,7 @@ class NcursesTerminal : public Terminal {
   void ShowSizeMessage();
   bool Refit();
   std::optional<RawKey> ReadRaw(int timeoutMs);
+  std::optional<Event> ReadEvent(int timeoutMs);
   std::optional<Event> Decode(const RawKey& raw);
   std::optional<Event> MouseClick();
 

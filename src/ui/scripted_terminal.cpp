@@ -1,5 +1,8 @@
 #include "ui/scripted_terminal.h"
 
+#include "ui/job_control.h"
+#include "ui/key_decoding.h"
+
 namespace velmora::ui {
 
 ScriptedTerminal& ScriptedTerminal::Push(const Event& event) {
@@ -21,6 +24,11 @@ ScriptedTerminal& ScriptedTerminal::Alt(char letter) {
   return Push(Event::KeyPress(Key::Alt, letter));
 }
 
+ScriptedTerminal& ScriptedTerminal::Bytes(std::string_view bytes) {
+  for (const Event& event : DecodeBytes(bytes)) Push(event);
+  return *this;
+}
+
 ScriptedTerminal& ScriptedTerminal::Click(int row, int col) {
   return Push(Event::Click(row, col));
 }
@@ -35,7 +43,14 @@ void ScriptedTerminal::Present(const Screen& screen, const CursorState& cursor) 
 }
 
 Event ScriptedTerminal::NextEvent() {
-  if (events_.empty()) throw ScriptExhausted{};
+  if (const std::optional<Event> e = PollEvent()) return *e;
+  throw ScriptExhausted{};
+}
+
+std::optional<Event> ScriptedTerminal::PollEvent() {
+  if (TakeStopRequest()) ++stops_;
+  if (TakeContinued()) ++continues_;
+  if (events_.empty()) return std::nullopt;
   Event e = events_.front();
   events_.pop_front();
   return e;

@@ -22,6 +22,8 @@ class ScriptedTerminal : public Terminal {
   ScriptedTerminal& Press(Key key, int times = 1);
   ScriptedTerminal& Type(std::string_view text);  // each character a key press
   ScriptedTerminal& Alt(char letter);
+  // Raw bytes from the keyboard, decoded as the real terminal decodes them.
+  ScriptedTerminal& Bytes(std::string_view bytes);
   ScriptedTerminal& Click(int row, int col);
   ScriptedTerminal& Resize(int rows, int cols);
   ScriptedTerminal& Push(const Event& event);
@@ -30,6 +32,8 @@ class ScriptedTerminal : public Terminal {
   // Terminal.
   void Present(const Screen& screen, const CursorState& cursor) override;
   Event NextEvent() override;
+  // The next queued event; none when the script has run out, as when no key is pressed.
+  std::optional<Event> PollEvent() override;
   void Pause(int milliseconds) override { pausedMs_ += milliseconds; }
 
   // What the user last saw.
@@ -46,12 +50,18 @@ class ScriptedTerminal : public Terminal {
   // Whether text stands anywhere on the shown screen; gives the row and column found.
   bool Find(std::string_view text, int* row = nullptr, int* col = nullptr) const;
   int pausedMs() const { return pausedMs_; }
+  // Like the real terminal it follows the notes of Ctrl+Z and SIGCONT before each read:
+  // how many stops and continues it has taken.
+  int stops() const { return stops_; }
+  int continues() const { return continues_; }
 
  private:
   std::deque<Event> events_;
   Screen shown_;
   CursorState cursor_;
   int pausedMs_ = 0;
+  int stops_ = 0;
+  int continues_ = 0;
 };
 
 }  // namespace velmora::ui

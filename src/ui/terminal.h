@@ -2,6 +2,8 @@
 // The kit's view of a terminal: it shows the whole virtual screen and hands back the
 // next event, blocking until there is one.
 
+#include <optional>
+
 #include "ui/event.h"
 #include "ui/screen.h"
 
@@ -15,8 +17,12 @@ class Terminal {
   // Blocks until the next key, mouse click or resize. A terminal too small for the
   // screen deals with that itself and reports the resize once the screen fits again.
   virtual Event NextEvent() = 0;
+  // The next event if one is there already, without waiting.
+  virtual std::optional<Event> PollEvent() { return std::nullopt; }
   // The exit screen's pause; uses no CPU.
   virtual void Pause(int milliseconds) = 0;
+  // Draws the whole screen afresh, for when something else has written over it.
+  virtual void Repaint() {}
 };
 
 }  // namespace velmora::ui

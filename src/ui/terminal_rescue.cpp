@@ -29,16 +29,26 @@ struct Rescue {
   std::array<char, 512> undo{};
   size_t undoLength = 0;
   std::atomic<bool> armed{false};
+  std::atomic<pid_t> helperGroup{0};
   std::terminate_handler formerTerminate = nullptr;
-  std::array<SignalEntry, 9> signals{{{SIGINT, false, {}},
-                                      {SIGTERM, false, {}},
-                                      {SIGHUP, false, {}},
-                                      {SIGQUIT, true, {}},
-                                      {SIGSEGV, true, {}},
-                                      {SIGABRT, true, {}},
-                                      {SIGBUS, true, {}},
-                                      {SIGFPE, true, {}},
-                                      {SIGILL, true, {}}}};
+  // Every catchable signal whose default action ends the program.
+  std::array<SignalEntry, 17> signals{{{SIGINT, false, {}},
+                                       {SIGTERM, false, {}},
+                                       {SIGHUP, false, {}},
+                                       {SIGQUIT, true, {}},
+                                       {SIGSEGV, true, {}},
+                                       {SIGABRT, true, {}},
+                                       {SIGBUS, true, {}},
+                                       {SIGFPE, true, {}},
+                                       {SIGILL, true, {}},
+                                       {SIGPIPE, true, {}},
+                                       {SIGUSR1, true, {}},
+                                       {SIGUSR2, true, {}},
+                                       {SIGALRM, true, {}},
+                                       {SIGVTALRM, true, {}},
+                                       {SIGPROF, true, {}},
+                                       {SIGXCPU, true, {}},
+                                       {SIGXFSZ, true, {}}}};
 };
 
 Rescue rescue;
@@ -62,7 +72,13 @@ bool RaisesAgain(int number) {
   return true;
 }
 
+// Async-signal-safe as well.
+void EndHelperNow() {
+  if (const pid_t group = rescue.helperGroup.exchange(0); group > 0) kill(-group, SIGKILL);
+}
+
 extern "C" void OnSignal(int number) {
+  EndHelperNow();
   RestoreNow();
   if (!RaisesAgain(number)) _exit(128 + number);
   // SA_RESETHAND has put the default action back; SA_NODEFER lets it strike now.
@@ -70,12 +86,14 @@ extern "C" void OnSignal(int number) {
 }
 
 void OnTerminate() {
+  EndHelperNow();
   RestoreNow();
   if (rescue.formerTerminate) rescue.formerTerminate();
   std::abort();
 }
 
 void RestoreAtExit() {
+  EndHelperNow();
   RestoreNow();
 }
 
@@ -100,6 +118,10 @@ void ArmTerminalRescue(std::string undoBytes) {
   rescue.undoLength = std::min(undoBytes.size(), rescue.undo.size());
   std::copy_n(undoBytes.begin(), rescue.undoLength, rescue.undo.begin());
   rescue.armed = true;
+}
+
+void EndWithProgram(int processGroup) {
+  rescue.helperGroup = processGroup;
 }
 
 void RemoveTerminalRescue() {

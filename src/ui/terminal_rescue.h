@@ -4,9 +4,10 @@
 // one catches, or exit() from anywhere.
 //
 // Interrupt, termination and hang-up end the program with status 128 + the signal;
-// quit and crash signals (SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL) are raised
-// again with their default action after the terminal is restored, so a core dump is
-// still made where one is wanted.
+// every other signal whose default ends the program (quit, the crash signals, a broken
+// pipe, the user signals, the timers and the CPU and file-size limits) is raised again
+// with its default action after the terminal is restored, so the shell sees the signal
+// and a core dump is still made where one is wanted.
 
 #include <string>
 
@@ -22,5 +23,9 @@ void ArmTerminalRescue(std::string undoBytes);
 
 // At a normal shut-down: puts the former signal handlers back.
 void RemoveTerminalRescue();
+
+// A helper program's process group (lp's) that is killed when a signal ends the
+// program, so that the helper is not left running without it; 0 for none.
+void EndWithProgram(int processGroup);
 
 }  // namespace velmora::ui

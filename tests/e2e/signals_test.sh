@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Interrupt, termination and hang-up, on the main menu and inside a screen, end the
-# program with 128 + the signal and give the shell its terminal back as it was: the same
+# program with 128 + the signal; every other signal whose default ends a program ends it
+# by that signal. Either way the program gives the shell its terminal back as it was: the same
 # stty settings, the normal screen, a visible cursor, no mouse reporting, and a prompt
 # that takes typed commands again.
 . "$(dirname "$0")/lib.sh"
@@ -75,4 +76,13 @@ check TERM title_box 143
 check HUP main_menu 129
 check HUP instruction_page 129
 check INT pull_down 130
+check USR1 main_menu 138
+check USR1 entry_box 138
+check USR2 pull_down 140
+check PIPE main_menu 141
+check ALRM instruction_page 142
+check XCPU main_menu 152
+check XFSZ main_menu 153
+check VTALRM main_menu 154
+check PROF title_box 155
 echo "signals: ok"

@@ -11,10 +11,12 @@
 namespace velmora {
 
 // A device that takes at most `limit` bytes of a write, or fails it with `error`; once
-// the plan is used up it takes everything.
+// the plan is used up it takes everything. A step marked `forever` stays for every write
+// after it: a device that never makes progress, however fast the writer tries.
 struct Step {
   size_t limit;
   int error = 0;
+  bool forever = false;
 };
 constexpr size_t kAll = SIZE_MAX;
 
@@ -24,7 +26,7 @@ class FlakyDevice {
   ssize_t operator()(int fd, const void* data, size_t size) {
     if (steps_.empty()) return write(fd, data, size);
     const Step step = steps_.front();
-    steps_.pop_front();
+    if (!step.forever) steps_.pop_front();
     if (step.error != 0) {
       errno = step.error;
       return -1;

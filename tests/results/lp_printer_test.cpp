@@ -1,8 +1,13 @@
 #include "results/lp_printer.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 
 #include "results/default_printer.h"
 #include "results/file_printer.h"
@@ -42,13 +47,16 @@ class SpoolerTest : public ::testing::Test {
     for (const char* line : lines) printer.PrintLine(line);
     printer.EndReport();
   }
-  static void ExpectNotAvailable(const std::function<void()>& step) {
+  static void ExpectCondition(PrinterCondition condition, const std::function<void()>& step) {
     try {
       step();
       ADD_FAILURE() << "the step went through";
     } catch (const PrinterError& error) {
-      EXPECT_EQ(error.condition, PrinterCondition::kNotAvailable);
+      EXPECT_EQ(error.condition, condition);
     }
+  }
+  static void ExpectNotAvailable(const std::function<void()>& step) {
+    ExpectCondition(PrinterCondition::kNotAvailable, step);
   }
 
   TempFolder folder;
@@ -102,6 +110,52 @@ TEST_F(SpoolerTest, LpThatStopsReadingFailsTheStepWithoutEndingTheProgram) {
   const std::string longLine(1 << 16, 'x');
   for (int i = 0; i < 32; ++i) printer.PrintLine(longLine);
   ExpectNotAvailable([&] { printer.EndReport(); });
+}
+
+// Whether the process is gone and reaped: a zombie still answers kill.
+bool Gone(pid_t pid) {
+  return kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+TEST_F(SpoolerTest, HungLpIsKilledWithItsChildrenAndTheRetrySubmitsOneWholeJob) {
+  // The first lp takes the job and then never answers, as when CUPS stops answering.
+  Command("lp",
+          "if [ ! -e \"$F/hung\" ]; then echo $$ >\"$F/hung\"; /bin/cat >/dev/null\n"
+          "/bin/sleep 600 & echo $! >\"$F/sleeper\"; wait; fi\n"
+          "/bin/cat >>\"$F/spool\"\n");
+  LpPrinter printer("office");
+  printer.SetPatience({std::chrono::milliseconds(300), nullptr});
+  printer.PrintLine("one");
+  printer.PrintLine("two");
+  ExpectCondition(PrinterCondition::kTimeOut, [&] { printer.EndReport(); });
+  EXPECT_TRUE(Gone(std::stoi(FileText(folder / "hung"))));
+  // lp's own child is not the program's to reap; it must have been killed all the same.
+  std::string sleeper = "/proc/" + FileText(folder / "sleeper");
+  sleeper.pop_back();
+  auto ended = [&] {
+    const std::string state = std::filesystem::exists(sleeper) ? FileText(sleeper + "/stat") : "";
+    return state.empty() || state.find(") Z ") != std::string::npos;
+  };
+  for (int i = 0; i < 200 && !ended(); ++i) usleep(10000);  // SIGKILL takes a moment
+  EXPECT_TRUE(ended());
+  printer.EndReport();
+  EXPECT_EQ(Spooled(), "one\ntwo\n");
+}
+
+TEST_F(SpoolerTest, LpThatReadsNothingTimesOutAndEscGivesUpAtOnce) {
+  Command("lp", "echo $$ >\"$F/pid\"; exec /bin/sleep 600\n");
+  LpPrinter printer("office");
+  const std::string longLine(1 << 16, 'x');
+  for (int i = 0; i < 8; ++i) printer.PrintLine(longLine);
+  printer.SetPatience({std::chrono::milliseconds(200), nullptr});
+  ExpectCondition(PrinterCondition::kTimeOut, [&] { printer.EndReport(); });
+  EXPECT_TRUE(Gone(std::stoi(FileText(folder / "pid"))));
+  int asked = 0;
+  printer.SetPatience({std::chrono::seconds(60), [&] { return ++asked == 5; }});
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THROW(printer.EndReport(), PrintAbandoned);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_TRUE(Gone(std::stoi(FileText(folder / "pid"))));
 }
 
 TEST_F(SpoolerTest, LpMessagesStayOffTheTerminal) {
@@ -182,6 +236,12 @@ TEST(MakePrinterTest, BadQueueIsRefusedWithTheDestinationNamed) {
     } catch (const std::invalid_argument& error) {
       EXPECT_NE(std::string(error.what()).find(destination), std::string::npos) << error.what();
     }
+  }
+  try {
+    MakePrinter("lp:\x1b[2J");
+    ADD_FAILURE();
+  } catch (const std::invalid_argument& error) {
+    EXPECT_EQ(std::string(error.what()).rfind("printer 'lp:\\u001b[2J': ", 0), 0u) << error.what();
   }
 }
 

@@ -132,5 +132,30 @@ TEST_F(ResultsCommandsTest, GivingUpAtAPrinterMessageReturnsToTheMainMenu) {
   EXPECT_EQ(kit.screen(), mainScreen);
 }
 
+// Inflation near -100 % makes later figures infinite: both commands show the message
+// instead of any figure, print nothing, and leave the inputs and the main screen as
+// they were.
+TEST_F(ResultsCommandsTest, FiguresBeyondAFloatAreReportedInsteadOfShownOrPrinted) {
+  in.inflationRate = -99.9999f;
+  in.lifeExpectancy = 99;
+  const PlanInputs before = in;
+  for (const char* keys : {"rs", "rp"}) {
+    term.frames.clear();
+    term.Type(keys).Press(Key::Enter);
+    RunMainLoopOnce(s);
+    const ui::Screen& box = FirstFrameWith("These inputs give figures too large to compute.");
+    for (int row = 1; row <= ui::kScreenRows; ++row) {
+      EXPECT_EQ(box.Text(row).find("Inf"), std::string::npos) << box.Text(row);
+      EXPECT_EQ(box.Text(row).find("NaN"), std::string::npos) << box.Text(row);
+    }
+    EXPECT_TRUE(kit.screen() == mainScreen) << keys;
+    EXPECT_EQ(in.inflationRate, before.inflationRate);
+    EXPECT_EQ(in.lifeExpectancy, before.lifeExpectancy);
+    EXPECT_EQ(in.colaRate, before.colaRate);
+  }
+  EXPECT_TRUE(printer.lines.empty());
+  EXPECT_EQ(printer.reportsEnded, 0);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -51,5 +51,21 @@ TEST(ChartFileTest, AFailedWriteSaysWhyAndLeavesNothingBehind) {
   EXPECT_EQ(err.str(), "velmora: the output could not be written\n");
 }
 
+TEST(ChartFileTest, FiguresBeyondAFloatDrawNothingAndNameTheRun) {
+  TempFolder folder;
+  Plan plan = StartUpPlan();
+  plan.inputs.inflationRate = -99.9999f;
+  plan.inputs.lifeExpectancy = 99;
+  for (const std::string& path : {folder / "chart.svg", std::string("-")}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(WriteChartFile(plan, path, out, err), 1);
+    EXPECT_EQ(err.str(),
+              "velmora: these inputs give figures too large to compute, first baseBenefit at age "
+              "70 with a start at 65 and a life expectancy of 99\n");
+    EXPECT_EQ(out.str(), "");
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
 }  // namespace
 }  // namespace velmora

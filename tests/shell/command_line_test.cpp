@@ -144,9 +144,9 @@ TEST(CommandLineTest, RulesAreTakenForEveryMode) {
 }
 
 TEST(CommandLineTest, UsageNamesEveryOptionAndTheEnvironment) {
-  for (const char* word :
-       {"--plan FILE", "--save FILE", "--printer DEST", "--report", "--csv", "--grid",
-        "--chart FILE", "--help", "--version", "VELMORA_PRINTER", "lp:QUEUE", "--rules YEAR"})
+  for (const char* word : {"--plan FILE", "--save FILE", "--printer DEST", "--report", "--csv",
+                           "--grid", "--chart FILE", "--help", "--version", "VELMORA_PRINTER",
+                           "lp:QUEUE", "--rules YEAR", "VELMORA_PRINTER_TIMEOUT"})
     EXPECT_NE(UsageText().find(word), std::string::npos) << word;
   EXPECT_TRUE(VersionText().starts_with("velmora 1.0.0\n")) << VersionText();
   EXPECT_NE(VersionText().find("MIT"), std::string::npos) << VersionText();
@@ -171,6 +171,8 @@ TEST(CommandLineTest, PrinterOptionWinsOverTheEnvironment) {
   EXPECT_EQ(PrinterDestination(options, "lp:office"), "lp:office");
   options.printer = "/dev/usb/lp0";
   EXPECT_EQ(PrinterDestination(options, "lp:office"), "/dev/usb/lp0");
+  EXPECT_EQ(PrinterSource(options), "--printer");
+  EXPECT_EQ(PrinterSource(Options{}), "VELMORA_PRINTER");
 }
 
 }  // namespace

@@ -92,6 +92,25 @@ TEST_F(ErrorTrapTest, EscAtTheMessageAbandonsAndBringsTheMainScreenBack) {
   EXPECT_EQ(kit.screen(), main);
 }
 
+// The step itself gives up when Esc comes while it waits on the printer; the trap
+// brings the main screen back over whatever the step had written.
+TEST_F(ErrorTrapTest, EscWhileTheStepWaitsAbandonsAndBringsTheMainScreenBack) {
+  const ui::Screen main = kit.screen();
+  printer.SetPatience({std::chrono::seconds(60), [this] { return kit.EscPressed(); }});
+  term.Type("xy").Press(Key::Esc);
+  int waits = 0;
+  auto waitingStep = [&] {
+    kit.PrintText("waiting", true);
+    while (!printer.patience().givenUp()) ++waits;
+    throw PrintAbandoned{};
+  };
+  EXPECT_THROW(RunOutputStep(s, waitingStep), PrintAbandoned);
+  EXPECT_EQ(waits, 0);  // the keys before Esc were dropped in the first look
+  EXPECT_EQ(term.pending(), 0u);
+  EXPECT_EQ(kit.screen(), main);
+  EXPECT_FALSE(kit.EscPressed());  // nothing waiting: no Esc
+}
+
 TEST_F(ErrorTrapTest, FatalErrorText) {
   kit.LocateCursor(3, 1);
   ShowFatalError(kit);

@@ -119,5 +119,44 @@ TEST(HeadlessTest, OutputThatCannotBeWrittenFailsWithAMessage) {
   EXPECT_EQ(err.str(), "velmora: the output could not be written\n");
 }
 
+TEST(HeadlessTest, FiguresBeyondAFloatWriteNothingAndNameTheFirst) {
+  Plan plan = StartUpPlan();
+  plan.inputs.inflationRate = -99.9999f;
+  plan.inputs.lifeExpectancy = 99;
+  for (const RunMode mode : {RunMode::kReport, RunMode::kCsv}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(WriteHeadless(mode, plan, out, err), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(),
+              "velmora: these inputs give figures too large to compute, first baseBenefit at "
+              "age 70\n");
+  }
+}
+
+// The views run the plan at other start ages and life expectancies too: a plan whose own
+// figures are all numbers can still give a cell that is none.
+TEST(HeadlessTest, ViewsWithAFigureBeyondAFloatWriteNothingAndNameTheRun) {
+  const struct {
+    int16_t lifeExpectancy;
+    const char* run;
+  } cases[] = {
+      {99, "baseBenefit at age 70 with a start at 65 and a life expectancy of 99"},
+      {69, "optionBenefit at age 67 with a start at 62 and a life expectancy of 69"},
+  };
+  for (const auto& c : cases) {
+    Plan plan = StartUpPlan();
+    plan.inputs.inflationRate = -99.9999f;
+    plan.inputs.lifeExpectancy = c.lifeExpectancy;
+    const std::string message = "velmora: these inputs give figures too large to compute, first " +
+                                std::string(c.run) + "\n";
+    for (const RunMode mode : {RunMode::kGrid, RunMode::kGridCsv}) {
+      std::ostringstream out, err;
+      EXPECT_EQ(WriteHeadless(mode, plan, out, err), 1);
+      EXPECT_EQ(out.str(), "");
+      EXPECT_EQ(err.str(), message);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -182,7 +182,6 @@ TEST(PlanFileTest, FileBreakingARuleIsRefusedNamingFieldAndRule) {
       {R"({"currentAge": 62, "currentAge": 63})", "currentAge: is given more than once"},
       {R"({"earnedIncome": {"64": 1, "64": 2}})", "earnedIncome, age 64: is given more than once"},
       {R"([{"currentAge": 62}])", "a plan must be a JSON object"},
-      {R"({"currentAge": 1e400})", "number overflow parsing '1e400'"},
   };
   for (const auto& c : cases) {
     const std::string message = Refusal(c.text);
@@ -207,6 +206,51 @@ TEST(PlanFileTest, BrokenJsonIsPlacedByLineAndColumn) {
     EXPECT_EQ(message.rfind(c.start, 0), 0u) << c.text << "\n  gave: " << message;
     EXPECT_EQ(message.find("[json.exception"), std::string::npos) << message;
   }
+}
+
+TEST(PlanFileTest, NumberBeyondADoubleIsPlacedAndNamed) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {R"({"currentAge": 1e400})",
+       "plan.json:1:16: currentAge: is beyond the range of a number: 1e400"},
+      {"{\n  \"earnedIncome\": {\"64\": -2e999}\n}",
+       "plan.json:2:26: earnedIncome, age 64: is beyond the range of a number: -2e999"},
+      {"[1, 1e400]", "plan.json:1:5: is beyond the range of a number: 1e400"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Refusal(c.text), c.message) << c.text;
+}
+
+TEST(PlanFileTest, TextFromTheFileIsEscapedInMessages) {
+  const struct {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"{\"\\u001b]2;PWNED\\u0007\\u001b[2J\": 1}",
+       "plan.json: \\u001b]2;PWNED\\u0007\\u001b[2J: is not a field of a plan"},
+      {"{\"one\\ntwo\": 1}", "plan.json: one\\u000atwo: is not a field of a plan"},
+      {"{\"currentAge\": \"\xc2\x9b"
+       "2J\"}",
+       "plan.json: currentAge: must be a whole number from 20 to 65, not \"\\u009b2J\""},
+      {"{\"colaRate\": \"a\\\\b\\u007f\"}",
+       "plan.json: colaRate: must be a number, not \"a\\\\b\\u007f\""},
+      {"{\"deduction\": {\"\\u001b\": 1}}",
+       "plan.json: deduction, age \\u001b: ages must be whole numbers from 62 to lifeExpectancy "
+       "(85)"},
+      {"{\"a\": \x1b[2J}", "plan.json:1:7: not valid JSON: "},
+      {"{\"a\": \xff}", "plan.json:1:7: not valid JSON: "},
+  };
+  for (const auto& c : cases) {
+    const std::string message = Refusal(c.text);
+    EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
+    for (const char ch : message) {
+      const auto byte = static_cast<unsigned char>(ch);
+      EXPECT_TRUE(byte >= 0x20 && byte < 0x7f) << "a raw byte " << int(byte) << " in " << message;
+    }
+  }
+  EXPECT_EQ(std::get<std::string>(ReadPlanText("[]", "evil\x1b[2J.json")),
+            "evil\\u001b[2J.json: a plan must be a JSON object, like {\"currentAge\": 62}");
 }
 
 TEST(PlanFileTest, FileIsReadFromDiskAndProblemsNameIt) {

@@ -43,6 +43,16 @@ std::string TypedNumber(std::mt19937& rng) {
   }
 }
 
+// Bytes that are no keys (beyond ASCII, not UTF-8, a sequence cut short), and now and
+// then the key typed after them.
+std::string BadBytes(std::mt19937& rng) {
+  static const std::array<const char*, 8> kBad{"\xff",    "\xa3",     "\xc3",     "\xe2\x82",
+                                               "\x1b[1;", "\x1b\xff", "\xc3\xa9", "\x80"};
+  std::string bytes = kBad[Below(rng, kBad.size())];
+  if (Below(rng, 2)) bytes += OneOf(rng, "0123456789\r\t");
+  return bytes;
+}
+
 Event RandomClick(std::mt19937& rng) {
   switch (Below(rng, 4)) {
     case 0:  // a menu title
@@ -105,6 +115,8 @@ void QueueRandomInput(std::mt19937& rng, ui::ScriptedTerminal& term) {
   } else if (kind < 11) {
     // Resizes, to sizes too small as well: the screen must simply be shown again.
     term.Resize(10 + Below(rng, 50), 40 + Below(rng, 160));
+  } else if (kind < 13) {
+    term.Bytes(BadBytes(rng));
   } else {
     term.Push(RandomKey(rng));
   }

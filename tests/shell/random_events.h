@@ -1,7 +1,7 @@
 #pragma once
-// Random user input for the soak: keys, clicks and resizes, leaning toward the keys that
-// move through the program (Enter, Esc, arrows, Tab, the menus' hot letters) and toward
-// numbers typed into entry boxes, so that every screen is reached again and again.
+// Random user input for the soak: keys, clicks, resizes and bytes that are no keys, leaning toward
+// the keys that move through the program (Enter, Esc, arrows, Tab, the menus' hot letters) and
+// toward numbers typed into entry boxes, so that every screen is reached again and again.
 
 #include <random>
 

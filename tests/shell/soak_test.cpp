@@ -1,8 +1,8 @@
 // Long random sessions over the whole program on the scripted terminal, with a printer
-// that fails at random. After every event the planning data must still be in range;
-// every screen must give the main menu back within a bounded number of events, and leave
-// it exactly as a fresh redraw draws it. A failing seed is named, to be replayed alone
-// with VELMORA_SOAK_SEED=n (VELMORA_SOAK_EVENTS sets the events per seed).
+// that fails at random, signals at random moments and bytes that are no keys. After every event the
+// planning data must still be in range; every screen must give the main menu back within a bounded
+// number of events, and leave it exactly as a fresh redraw draws it. A failing seed is named, to be
+// replayed alone with VELMORA_SOAK_SEED=n (VELMORA_SOAK_EVENTS sets the events per seed).
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -21,11 +21,13 @@
 
 #include "plan_invariants.h"
 #include "random_events.h"
+#include "random_signals.h"
 #include "shell/error_trap.h"
 #include "shell/main_screen.h"
 #include "shell/plan_file.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
+#include "ui/job_control.h"
 
 namespace velmora {
 namespace {
@@ -39,6 +41,8 @@ constexpr long kEventsPerSeed = 10000;
 // Far more than any screen needs with this input, which presses Enter or Esc about one
 // time in five; a screen still open after this many events has no way out.
 constexpr long kMostEventsAwayFromMenu = 3000;
+// One event in this many comes with a signal.
+constexpr unsigned kSignalOdds = 400;
 
 struct SoakFailure {
   std::string what;
@@ -227,8 +231,15 @@ class SoakTerminal : public ui::ScriptedTerminal {
     if (left_-- <= 0) throw ui::ScriptExhausted{};
     ++delivered_;
     dog_.Tick();
-    if (pending() == 0) QueueRandomInput(rng_, *this);
-    return ScriptedTerminal::NextEvent();
+    if (rng_() % kSignalOdds == 0) {
+      const std::string problem = SendRandomSignal(rng_, stopsSent_);
+      if (!problem.empty()) throw SoakFailure{problem};
+    }
+    while (pending() == 0) QueueRandomInput(rng_, *this);  // bytes may give no event
+    const ui::Event event = ScriptedTerminal::NextEvent();
+    if (stops() != stopsSent_ || continues() != stopsSent_)
+      throw SoakFailure{"the terminal did not follow Ctrl+Z and SIGCONT"};
+    return event;
   }
 
  private:
@@ -247,6 +258,7 @@ class SoakTerminal : public ui::ScriptedTerminal {
   long left_;
   long delivered_ = 0;
   long sinceMainMenu_ = 0;
+  int stopsSent_ = 0;
   bool inputsLoaded_ = false;
   const Plan* plan_ = nullptr;
   Watchdog& dog_;
@@ -305,6 +317,7 @@ TEST(SoakTest, RandomSessionsKeepThePlanInRangeAndGiveTheMainMenuBack) {
   }
   Watchdog dog;
   std::set<std::string> seen;
+  ui::InstallJobControl();  // so that Ctrl+Z only leaves a note, as in the program
   for (uint32_t seed : seeds) {
     // Printed first, so that a crash still tells which seed to replay.
     std::printf("soak seed %u\n", seed);
@@ -314,6 +327,7 @@ TEST(SoakTest, RandomSessionsKeepThePlanInRangeAndGiveTheMainMenuBack) {
     EXPECT_TRUE(failure.empty()) << "seed " << seed << " (replay with VELMORA_SOAK_SEED=" << seed
                                  << "): " << failure;
   }
+  ui::RemoveJobControl();
   if (replay > 0) return;
   for (const auto& [name, landmark] : kLandmarks)
     EXPECT_TRUE(seen.count(name)) << "the soak never reached the " << name;

@@ -70,20 +70,24 @@ TEST(CellStyle, BrightForegroundIsBoldOnlyWithEightColours) {
   EXPECT_FALSE(StyleFor(MakeAttribute(6, 1), ColorDepth::Eight).bold);
 }
 
+// Colours that monochrome cannot show (the hot keys of the colour scheme) are
+// underlined, so that they still stand out from the text around them.
 TEST(CellStyle, MonochromeShowsLightBackgroundsReversed) {
   const struct {
     int fore, back;
     CellStyle style;
   } cases[] = {
-      {7, 0, {0, false, false, false}},  // normal text
-      {0, 7, {0, false, false, true}},   // a window: black on light grey
-      {15, 1, {0, true, false, false}},  // white on blue
-      {4, 7, {0, false, false, true}},   // a red hot key on the grey menu bar
-      {12, 7, {0, true, false, true}},   // a bright red hot key there
-      {8, 7, {0, false, true, true}},    // a disabled item: dark grey on grey
-      {8, 0, {0, false, true, false}},   // a shadow
-      {0, 0, {0, false, false, false}},  // hidden
-      {14, 6, {0, true, false, false}},  // yellow on brown
+      {7, 0, {0, false, false, false, false}},  // normal text
+      {0, 7, {0, false, false, true, false}},   // a window: black on light grey
+      {15, 1, {0, true, false, false, false}},  // white on blue
+      {4, 7, {0, false, false, true, true}},    // a red hot key on the grey menu bar
+      {12, 0, {0, true, false, false, true}},   // a bright red hot key in the highlight
+      {12, 7, {0, true, false, true, true}},    // a bright red hot key there
+      {15, 7, {0, true, false, false, false}},  // the monochrome scheme's hot key
+      {8, 7, {0, false, true, true, false}},    // a disabled item: dark grey on grey
+      {8, 0, {0, false, true, false, false}},   // a shadow
+      {0, 0, {0, false, false, false, false}},  // hidden
+      {14, 6, {0, true, false, false, true}},   // yellow on brown
   };
   for (const auto& c : cases) {
     EXPECT_EQ(StyleFor(MakeAttribute(c.fore, c.back), ColorDepth::Monochrome), c.style)

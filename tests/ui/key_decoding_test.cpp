@@ -131,5 +131,59 @@ TEST_F(AfterEscape, OtherCombinationsArePassedOver) {
   for (int ch : {int{' '}, int{'\n'}, int{'-'}, 0xE9}) EXPECT_FALSE(Decode({Ch(ch)}).event) << ch;
 }
 
+// Bytes that are no UTF-8 (or no ASCII) are passed over one by one; the keys after them
+// arrive as if they had not been there.
+TEST(DecodeBytes, InvalidBytesAreDroppedAndDecodingGoesOn) {
+  using Events = std::vector<Event>;
+  const Event six = Event::Character('6'), four = Event::Character('4');
+  const Event enter = Event::KeyPress(Key::Enter), esc = Event::KeyPress(Key::Esc);
+  const struct {
+    std::string bytes;
+    Events events;
+  } cases[] = {
+      {"64\r", {six, four, enter}},
+      {"\xff"
+       "64",
+       {six, four}},
+      {"6\xa3"
+       "4",
+       {six, four}},  // a Latin-1 pound sign
+      {"\xc3"
+       "64",
+       {six, four}},  // a lead byte without its follower
+      {"\xc3\xa9"
+       "6",
+       {six}},  // a character beyond ASCII
+      {"\xe2\x82"
+       "\r",
+       {enter}},  // a sequence cut short
+      {"\x1b\xff"
+       "6",
+       {six}},  // Esc with a byte that is no key
+      {"\x1b[1;2\xff"
+       "6",
+       {six}},                // a sequence broken by one
+      {"\x1b[99~4", {four}},  // an unknown key's sequence
+      {"\x1b", {esc}},
+      {"\x1b\x1b", {esc, esc}},
+      {"\x1b[2\r", {enter}},  // a sequence cut off by Enter
+      {"\x1bO\xff"
+       "6",
+       {six}},
+      {std::string("\0"
+                   "6",
+                   2),
+       {six}},
+  };
+  for (const auto& c : cases) {
+    const Events got = DecodeBytes(c.bytes);
+    ASSERT_EQ(got.size(), c.events.size()) << c.bytes;
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].key, c.events[i].key) << c.bytes;
+      EXPECT_EQ(got[i].ch, c.events[i].ch) << c.bytes;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmora::ui
