@@ -23,6 +23,7 @@
 #include "ui/screen_text.h"
 #include "ui/size_message.h"
 #include "ui/terminal_rescue.h"
+#include "ui/terminal_type.h"
 
 namespace velmora::ui {
 
@@ -73,13 +74,6 @@ attr_t VideoAttributes(const CellStyle& style) {
   return a;
 }
 
-// A terminal that cannot move its cursor (dumb, hard-copy) cannot show a screen.
-bool CanAddressCursor() {
-  const char* cup = tigetstr("cup");
-  const bool haveCup = cup != nullptr && cup != reinterpret_cast<const char*>(-1);
-  return haveCup && tigetflag("hc") <= 0;
-}
-
 std::runtime_error TerminalRefused() {
   const char* term = std::getenv("TERM");
   return std::runtime_error(
@@ -98,13 +92,7 @@ NcursesTerminal::NcursesTerminal() {
   utf8_ = LocaleIsUtf8();
   InstallTerminalRescue(STDOUT_FILENO);
   InstallJobControl();
-  curses_ = newterm(nullptr, stdout, stdin);
-  if (curses_ != nullptr && !CanAddressCursor()) {
-    // Nothing has been drawn yet; the terminal is given back untouched.
-    endwin();
-    delscreen(curses_);
-    curses_ = nullptr;
-  }
+  if (TerminalCanShowScreen(STDOUT_FILENO)) curses_ = newterm(nullptr, stdout, stdin);
   if (curses_ == nullptr) {
     RemoveJobControl();
     RemoveTerminalRescue();
