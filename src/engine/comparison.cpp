@@ -1,5 +1,6 @@
 #include "engine/comparison.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -52,35 +53,48 @@ struct ComparisonRun {
   // Ages at which every benefit, tax and income is +0 give what CompareAge gives there, worked
   // out once: net incomes and the yearly difference are 0, and the running difference, made
   // whole as a float once, is the same at every such age, so its interest is too. Only the
-  // running interest moves, by the same amount each year.
+  // running interest moves, by the same amount each year; by none when that is 0, as before
+  // the first benefit, and then every figure is the same at every age.
   void CompareQuietAges(int first, int last) {
     if (first > last) return;
     runningDifference = ClampedWhole<int32_t>(RoundedFloat(static_cast<double>(runningDifference)));
     const float difference = static_cast<float>(runningDifference);
     const float interest = TruncatedFloat(difference * interestRate / 100);
-    for (int age = first; age <= last; ++age) {
-      t.baseNetIncome[age] = 0;
-      t.optionNetIncome[age] = 0;
-      t.yearlyDifference[age] = 0;
-      t.cumulativeDifference[age] = difference;
-      t.yearInterest[age] = interest;
-      AccumulateInterest(age);
+    const auto fill = [first, last](AgeTable& table, float value) {
+      std::fill(table.begin() + first, table.begin() + last + 1, value);
+    };
+    fill(t.baseNetIncome, 0);
+    fill(t.optionNetIncome, 0);
+    fill(t.yearlyDifference, 0);
+    fill(t.cumulativeDifference, difference);
+    fill(t.yearInterest, interest);
+    if (interest != 0) {
+      for (int age = first; age <= last; ++age) AccumulateInterest(age);
+      return;
+    }
+    // Adding a zero leaves the running interest as it is: it is never -0, having started
+    // at +0.
+    fill(t.accumulatedInterest, runningInterest);
+    const float withInterest = static_cast<float>(double{difference} + runningInterest);
+    fill(t.cumulativeWithInterest, withInterest);
+    if (startsEarly && withInterest < 0) {
+      // One at a time, as the count is kept at other ages; whole numbers of a float's
+      // range add up exactly.
+      negativeCount += static_cast<float>(last - first + 1);
+      in.breakevenAge = static_cast<float>(last - double{negativeCount} + 1);
     }
   }
 };
 
-bool IsPositiveZero(float value) {
-  return std::bit_cast<uint32_t>(value) == 0;
+uint32_t Bits(const AgeTable& table, int age) {
+  return std::bit_cast<uint32_t>(table[age]);
 }
 
-// Nothing is paid, taxed or earned at this age in either case.
+// Nothing is paid, taxed or earned at this age in either case: every figure is +0.
 bool IsQuiet(const AgeTables& t, int age) {
-  for (const AgeTable* table :
-       {&t.earnedIncome, &t.otherIncome, &t.baseBenefit, &t.optionBenefit, &t.baseSpouseBenefit,
-        &t.optionSpouseBenefit, &t.baseTax, &t.optionTax}) {
-    if (!IsPositiveZero((*table)[age])) return false;
-  }
-  return true;
+  return (Bits(t.earnedIncome, age) | Bits(t.otherIncome, age) | Bits(t.baseBenefit, age) |
+          Bits(t.optionBenefit, age) | Bits(t.baseSpouseBenefit, age) |
+          Bits(t.optionSpouseBenefit, age) | Bits(t.baseTax, age) | Bits(t.optionTax, age)) == 0;
 }
 
 }  // namespace
