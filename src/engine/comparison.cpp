@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/age_span.h"
@@ -12,6 +13,19 @@ namespace {
 
 float NetIncome(float benefit, float earned, float other, float tax) {
   return static_cast<float>((double{benefit} + earned) + (double{other} - tax));
+}
+
+// The running difference with a year's difference added, made whole. A whole year's
+// difference with a sum within the whole numbers a float holds exactly (up to 2^24) gives
+// the sum itself, so that is added in integers: the one step each year waits for.
+int32_t AddedWhole(int32_t running, float yearly) {
+  constexpr int32_t kExact = 1 << 24;
+  if (std::fabs(yearly) <= static_cast<float>(kExact) && running >= -kExact && running <= kExact) {
+    const int32_t whole = static_cast<int32_t>(yearly);
+    const int32_t sum = running + whole;
+    if (static_cast<float>(whole) == yearly && sum >= -kExact && sum <= kExact) return sum;
+  }
+  return ClampedWhole<int32_t>(RoundedFloat(static_cast<double>(running) + yearly));
 }
 
 struct ComparisonRun {
@@ -43,8 +57,7 @@ struct ComparisonRun {
         NetIncome(t.optionBenefit[age], t.earnedIncome[age], t.otherIncome[age], t.optionTax[age]);
     t.yearlyDifference[age] =
         static_cast<float>(double{t.optionNetIncome[age]} - t.baseNetIncome[age]);
-    runningDifference = ClampedWhole<int32_t>(
-        RoundedFloat(static_cast<double>(runningDifference) + t.yearlyDifference[age]));
+    runningDifference = AddedWhole(runningDifference, t.yearlyDifference[age]);
     t.cumulativeDifference[age] = static_cast<float>(runningDifference);
     t.yearInterest[age] = TruncatedFloat(t.cumulativeDifference[age] * interestRate / 100);
     AccumulateInterest(age);
