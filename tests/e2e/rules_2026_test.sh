@@ -32,6 +32,32 @@ cmp -s "$out" "$E2E_DIR/report1994" || e2e_fail "--rules 1994 changed the report
 expect 0 --csv --rules 2026
 head -n 1 "$out" | grep -q "^age,earnedIncome," || e2e_fail "the 2026 CSV has no header"
 
+# The anchors of the rules of 2026, each a plan and the figures of one row of its CSV:
+# a start at 62 pays 70 % and one at 70 124 % of $1000 at full retirement age 67; a
+# spouse starting at 62 gets 32.5 %; a survivor from 60 gets 71.5 % of what is due (of
+# the 82.5 % floor when the worker started early); the worked tax case of 3,598; and the
+# earnings test, withholding the whole year and paying from 67 as for a start at 63.
+flat='"rules": "2026", "colaRate": 0, "inflationRate": 0'
+while IFS='|' read -r plan age column want; do
+  echo "{$flat, $plan}" >"$E2E_DIR/anchor.json"
+  expect 0 --csv --plan "$E2E_DIR/anchor.json"
+  got=$(awk -F, -v age="$age" -v name="$column" \
+    'NR == 1 { for (i = 1; i <= NF; i++) if ($i == name) k = i } $1 == age { print $k }' "$out")
+  [ "$got" = "$want" ] || e2e_fail "{$plan}: $column at $age is '$got', not $want"
+done <<'ANCHORS'
+"retirementAge": 62|62|optionBenefit|8400
+"retirementAge": 70|70|optionBenefit|14880
+"retirementAge": 62, "spouseAge": 62, "spouseRetirementAge": 62|62|optionBenefit|12300
+"retirementAge": 62, "lifeExpectancy": 63, "spouseAge": 55, "spouseRetirementAge": 67|67|baseBenefit|8580
+"retirementAge": 62, "lifeExpectancy": 63, "spouseAge": 55, "spouseRetirementAge": 67|67|optionBenefit|7078
+"otherIncome": {"67": 40000}|67|baseBenefit|12000
+"otherIncome": {"67": 40000}|67|baseTax|3598
+"retirementAge": 62, "earnedIncome": {"62": 44480}|62|optionBenefit|0
+"retirementAge": 62, "earnedIncome": {"62": 44480}|66|optionBenefit|8400
+"retirementAge": 62, "earnedIncome": {"62": 44480}|67|optionBenefit|9000
+ANCHORS
+echo "anchors of 2026: ok"
+
 # The plan file's rules, and the command line over them.
 echo '{"rules": "2026", "spouseAge": 60, "spouseOwnBenefit": 700}' >"$E2E_DIR/plan2026.json"
 expect 0 --report --plan "$E2E_DIR/plan2026.json"
