@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Results / Print through a real CUPS queue of a private scheduler: the job that CUPS
 # writes to its device file holds exactly the report that --report writes for the same
-# plan. Without cupsd the test is skipped, except in CI (CI=true), where it fails.
+# plan, and the machine's own CUPS configuration stays as it was. Without cupsd the test
+# is skipped, except in CI (CI=true), where it fails.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/private_cups.sh"
 trap 'private_cups_stop; e2e_cleanup' EXIT
 
 queue=velmora-test
+# What the machine's own CUPS holds: its configuration and queues, file by file.
+system_cups() { find /etc/cups -type f -exec md5sum {} + 2>/dev/null | sort; }
+system_cups >"$E2E_DIR/cups-before"
 plan="$(cd "$(dirname "$0")/../.." && pwd)/examples/married-early.json"
 
 if ! private_cups_start "$queue" 2>"$E2E_DIR/cups-error"; then
@@ -42,4 +46,6 @@ e2e_keys f x
 e2e_wait_for "Press Tab to Select and then press Enter"
 e2e_keys Enter
 e2e_assert_exit_status 0
+private_cups_stop
+system_cups | cmp -s - "$E2E_DIR/cups-before" || e2e_fail "/etc/cups was changed"
 echo "print: ok"
