@@ -48,7 +48,9 @@ struct ComparisonRun {
     }
   }
 
-  void CompareAge(int age) {
+  // What each case pays and leaves at one age, and the year's difference: nothing here
+  // depends on another age.
+  void CompareIncomes(int age) {
     t.baseBenefit[age] += t.baseSpouseBenefit[age];
     t.baseNetIncome[age] =
         NetIncome(t.baseBenefit[age], t.earnedIncome[age], t.otherIncome[age], t.baseTax[age]);
@@ -57,10 +59,21 @@ struct ComparisonRun {
         NetIncome(t.optionBenefit[age], t.earnedIncome[age], t.otherIncome[age], t.optionTax[age]);
     t.yearlyDifference[age] =
         static_cast<float>(double{t.optionNetIncome[age]} - t.baseNetIncome[age]);
+  }
+
+  // The running figures from one age to the next.
+  void Accumulate(int age) {
     runningDifference = AddedWhole(runningDifference, t.yearlyDifference[age]);
     t.cumulativeDifference[age] = static_cast<float>(runningDifference);
     t.yearInterest[age] = TruncatedFloat(t.cumulativeDifference[age] * interestRate / 100);
     AccumulateInterest(age);
+  }
+
+  // The ages from first to last, the yearly figures of all of them first, as none waits
+  // for another, then the running ones.
+  void CompareAges(int first, int last) {
+    for (int age = first; age <= last; ++age) CompareIncomes(age);
+    for (int age = first; age <= last; ++age) Accumulate(age);
   }
 
   // Ages at which every benefit, tax and income is +0 give what CompareAge gives there, worked
@@ -122,7 +135,7 @@ void CompareCases(Plan& plan) {
   int lastActive = kLastComputedAge;
   while (lastActive >= firstActive && IsQuiet(t, lastActive)) --lastActive;
   run.CompareQuietAges(kFirstComputedAge, firstActive - 1);
-  for (int age = firstActive; age <= lastActive; ++age) run.CompareAge(age);
+  run.CompareAges(firstActive, lastActive);
   run.CompareQuietAges(lastActive + 1, kLastComputedAge);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/income_tax.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/age_span.h"
@@ -82,11 +83,16 @@ float BracketTax(const TaxLaw& law, const FilingFigures& f, float taxableIncome)
                             f.bracketBaseTaxes[bracket - 1]);
 }
 
-float IncomeTax(const TaxLaw& law, const YearFigures& year, float earned, float other,
-                float deduction, float benefit) {
+// The income the tax starts from: earned and other income and the taxable benefit.
+float AdjustedGross(const TaxLaw& law, const YearFigures& year, float earned, float other,
+                    float benefit) {
   const float provisionalIncome = static_cast<float>(double{earned} + other + benefit / 2.0);
   const float taxableBenefit = TaxableBenefit(law, year, provisionalIncome, benefit);
-  const float adjustedGross = static_cast<float>(double{earned} + other + taxableBenefit);
+  return static_cast<float>(double{earned} + other + taxableBenefit);
+}
+
+// The tax on it: less the deductions and exemptions, by the brackets, in whole dollars.
+float TaxOnGross(const TaxLaw& law, const YearFigures& year, float adjustedGross, float deduction) {
   const double seniorDeductions = SeniorDeductions(law, year, adjustedGross);
   const float taxableIncome =
       std::max(static_cast<float>(((double{adjustedGross} - deduction) - seniorDeductions) -
@@ -140,18 +146,28 @@ void ComputeIncomeTaxes(Plan& plan) {
     return FiguresOfYear(law, FilingAt(law, in, age), in.birthYear + age, priceRise.SinceLawYear());
   };
   const bool byYear = FiguresChangeByYear(law);
+  // Two passes over the years: the adjusted gross incomes of both cases, then their
+  // taxes. Each year stands alone, and the shorter steps let the years overlap.
+  std::array<YearFigures, kLastComputedAge + 1> yearFigures;
+  std::array<float, kLastComputedAge + 1> baseGross;
+  std::array<float, kLastComputedAge + 1> optionGross;
   YearFigures figures = figuresAt(ages.first);
   for (int age = ages.first; age <= ages.last; ++age, priceRise.NextYear()) {
     if (byYear) figures = figuresAt(age);
+    yearFigures[age] = figures;
     const float earned = tables.earnedIncome[age];
     const float other = tables.otherIncome[age];
+    baseGross[age] =
+        AdjustedGross(law, figures, earned, other,
+                      TaxedBenefit(law, tables.baseBenefit, tables.baseSpouseBenefit, age));
+    optionGross[age] =
+        AdjustedGross(law, figures, earned, other,
+                      TaxedBenefit(law, tables.optionBenefit, tables.optionSpouseBenefit, age));
+  }
+  for (int age = ages.first; age <= ages.last; ++age) {
     const float deduction = tables.deduction[age];
-    tables.baseTax[age] =
-        IncomeTax(law, figures, earned, other, deduction,
-                  TaxedBenefit(law, tables.baseBenefit, tables.baseSpouseBenefit, age));
-    tables.optionTax[age] =
-        IncomeTax(law, figures, earned, other, deduction,
-                  TaxedBenefit(law, tables.optionBenefit, tables.optionSpouseBenefit, age));
+    tables.baseTax[age] = TaxOnGross(law, yearFigures[age], baseGross[age], deduction);
+    tables.optionTax[age] = TaxOnGross(law, yearFigures[age], optionGross[age], deduction);
   }
 }
 

@@ -15,6 +15,13 @@ inline double TruncateTowardZero(double value) {
   return std::copysign(static_cast<double>(static_cast<int64_t>(value)), value);
 }
 
+// The same for a float, without a trip through double: from 2^23 on every float is
+// whole already.
+inline float TruncateTowardZero(float value) {
+  if (!(std::fabs(value) < 0x1p23f)) return value;
+  return std::copysign(static_cast<float>(static_cast<int32_t>(value)), value);
+}
+
 // Nearest whole number, a tie going to the even neighbour: 2.5 gives 2, 3.5 gives 4.
 inline double RoundHalfEven(double value) {
   if (!(std::fabs(value) < 0x1p52)) return value;

@@ -125,6 +125,33 @@ TEST(Rounding, SameBitsAsTheLibraryForEveryKindOfDouble) {
   }
 }
 
+// The float truncation gives what the double one gives a float, bit for bit.
+TEST(Rounding, FloatTruncationIsTheDoubleOneOfTheFloat) {
+  std::vector<float> values = {0.0f,
+                               -0.0f,
+                               0.5f,
+                               -0.5f,
+                               0x1p23f,
+                               -0x1p23f,
+                               0x1p23f - 0.5f,
+                               -8388607.5f,
+                               0x1p24f,
+                               1e-40f,
+                               -3.4e38f,
+                               std::numeric_limits<float>::infinity(),
+                               -std::numeric_limits<float>::infinity(),
+                               std::numeric_limits<float>::quiet_NaN()};
+  std::mt19937 bits(23);
+  for (int i = 0; i < 200000; ++i)
+    values.push_back(std::bit_cast<float>(static_cast<uint32_t>(bits())));
+  const auto bitsOf = [](float v) { return std::bit_cast<uint32_t>(v); };
+  for (float v : values) {
+    const float viaDouble = static_cast<float>(TruncateTowardZero(static_cast<double>(v)));
+    ASSERT_EQ(bitsOf(TruncateTowardZero(v)), bitsOf(viaDouble)) << v;
+    ASSERT_EQ(bitsOf(TruncateTowardZero(v)), bitsOf(std::trunc(v))) << v;
+  }
+}
+
 TEST(Rounding, TruncationDropsTheFractionTowardZero) {
   struct Case {
     double in, out;
