@@ -146,6 +146,9 @@ TEST(Rounding, FloatTruncationIsTheDoubleOneOfTheFloat) {
     values.push_back(std::bit_cast<float>(static_cast<uint32_t>(bits())));
   const auto bitsOf = [](float v) { return std::bit_cast<uint32_t>(v); };
   for (float v : values) {
+    // A signalling NaN, which no arithmetic gives, comes back from a trip through double
+    // with its quiet bit set; every other NaN keeps its bits.
+    if (std::isnan(v) && (bitsOf(v) & 0x00400000u) == 0) continue;
     const float viaDouble = static_cast<float>(TruncateTowardZero(static_cast<double>(v)));
     ASSERT_EQ(bitsOf(TruncateTowardZero(v)), bitsOf(viaDouble)) << v;
     ASSERT_EQ(bitsOf(TruncateTowardZero(v)), bitsOf(std::trunc(v))) << v;
