@@ -76,7 +76,7 @@ struct ComparisonRun {
     for (int age = first; age <= last; ++age) Accumulate(age);
   }
 
-  // Ages at which every benefit, tax and income is +0 give what CompareAge gives there, worked
+  // Ages at which every benefit, tax and income is +0 give what CompareAges gives there, worked
   // out once: net incomes and the yearly difference are 0, and the running difference, made
   // whole as a float once, is the same at every such age, so its interest is too. Only the
   // running interest moves, by the same amount each year; by none when that is 0, as before
@@ -104,8 +104,8 @@ struct ComparisonRun {
     const float withInterest = static_cast<float>(double{difference} + runningInterest);
     fill(t.cumulativeWithInterest, withInterest);
     if (startsEarly && withInterest < 0) {
-      // One at a time, as the count is kept at other ages; whole numbers of a float's
-      // range add up exactly.
+      // The count of all the span's ages at once: whole numbers this small add up to the
+      // same float one by one or together.
       negativeCount += static_cast<float>(last - first + 1);
       in.breakevenAge = static_cast<float>(last - double{negativeCount} + 1);
     }

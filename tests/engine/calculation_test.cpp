@@ -65,6 +65,23 @@ TEST(RunCalculation, EarlyStartOfTheSingleWorkerBreaksEvenAt79) {
   EXPECT_LT(t.yearInterest[150], 0);
 }
 
+// Without interest the balance after both lives stays where it ended; an early start
+// behind from 77 stays behind at every later age, so its breakeven stays at 77.
+TEST(RunCalculation, WithoutInterestTheBalanceAfterBothLivesStaysAsItEnded) {
+  Plan plan = EarlyStartPlan(false);
+  plan.inputs.interestRate = 0;
+  RunCalculation(plan);
+  const AgeTables& t = plan.tables;
+  // 3 x 9600 ahead by 64, then 2400 less a year from 65: 0 at 76, -2400 at 77.
+  EXPECT_EQ(t.cumulativeWithInterest[76], 0);
+  EXPECT_EQ(t.cumulativeWithInterest[77], -2400);
+  for (const int age : {85, 86, 120, 150}) {
+    EXPECT_EQ(t.cumulativeWithInterest[age], 28800 - 21 * 2400) << age;
+    EXPECT_EQ(t.accumulatedInterest[age], 0) << age;
+  }
+  EXPECT_EQ(plan.inputs.breakevenAge, 77);
+}
+
 TEST(RunCalculation, SpouseWhoStartsEarlyToo) {
   Plan plan = EarlyStartPlan(true);
   RunCalculation(plan);
