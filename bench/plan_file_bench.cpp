@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/plan_file.h"
+#include "cli/plan_file.h"
 
 namespace velmora {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/calculation.h"
 #include "plan/plan.h"
 #include "plan/rule_set.h"
-#include "results/decision_grid.h"
+#include "views/decision_grid.h"
 
 namespace velmora {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/headless.h"
+#include "cli/headless.h"
 #include "ui/number_text.h"
 
 namespace {
@@ -84,7 +84,7 @@ double RoundedTo7(float f) {
 
 void CheckPlainDecimal(float f) {
   if (std::isnan(f)) return;
-  const std::string text = velmora::PlainDecimal(f);
+  const std::string text = velmora::ui::PlainDecimal(f);
   const float back = std::strtof(text.c_str(), nullptr);
   if (back != f) Fail("PlainDecimal", text, back, f);
 }

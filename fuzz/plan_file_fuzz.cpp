@@ -9,11 +9,11 @@
 #include <string_view>
 #include <variant>
 
+#include "cli/headless.h"
+#include "cli/plan_file.h"
 #include "engine/calculation.h"
 #include "plan_invariants.h"
 #include "results/report_lines.h"
-#include "shell/headless.h"
-#include "shell/plan_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -16,15 +16,15 @@
 #include <variant>
 #include <vector>
 
-#include "results/make_printer.h"
-#include "shell/atomic_file.h"
-#include "shell/chart_file.h"
-#include "shell/command_line.h"
+#include "cli/atomic_file.h"
+#include "cli/chart_file.h"
+#include "cli/command_line.h"
+#include "cli/headless.h"
+#include "cli/printer_timeout.h"
+#include "cli/start_plan.h"
+#include "print/make_printer.h"
+#include "session/session.h"
 #include "shell/error_trap.h"
-#include "shell/headless.h"
-#include "shell/printer_timeout.h"
-#include "shell/session.h"
-#include "shell/start_plan.h"
 #include "shell/startup.h"
 #include "ui/kit.h"
 #include "ui/ncurses_terminal.h"

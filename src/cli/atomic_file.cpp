@@ -1,4 +1,4 @@
-#include "shell/atomic_file.h"
+#include "cli/atomic_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "results/quiet_write.h"
+#include "print/quiet_write.h"
 #include "ui/quoted_text.h"
 
 namespace velmora {

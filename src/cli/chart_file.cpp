@@ -1,10 +1,10 @@
-#include "shell/chart_file.h"
+#include "cli/chart_file.h"
 
-#include "results/chart_lines.h"
-#include "results/chart_svg.h"
-#include "shell/atomic_file.h"
-#include "shell/headless.h"
+#include "cli/atomic_file.h"
+#include "cli/headless.h"
 #include "ui/quoted_text.h"
+#include "views/chart_lines.h"
+#include "views/chart_svg.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
-#include "shell/command_line.h"
+#include "cli/command_line.h"
 
 #include <string_view>
 
-#include "shell/rule_set_name.h"
+#include "cli/rule_set_name.h"
 #include "ui/quoted_text.h"
 
 namespace velmora {

@@ -1,4 +1,4 @@
-#include "shell/headless.h"
+#include "cli/headless.h"
 
 #include <cerrno>
 #include <charconv>
@@ -6,10 +6,11 @@
 
 #include "engine/calculation.h"
 #include "results/comparison_columns.h"
-#include "results/decision_grid.h"
 #include "results/figure_range.h"
-#include "results/grid_text.h"
 #include "results/report_lines.h"
+#include "ui/number_text.h"
+#include "views/decision_grid.h"
+#include "views/grid_text.h"
 
 namespace velmora {
 
@@ -28,19 +29,10 @@ std::string ComparisonCsv(Plan plan) {
   for (int age = 62; age <= LastTableAge(plan.inputs); ++age) {
     text += std::to_string(age);
     for (const ComparisonColumn& column : kComparisonColumns)
-      text += "," + PlainDecimal((plan.tables.*column.table)[age]);
+      text += "," + ui::PlainDecimal((plan.tables.*column.table)[age]);
     text += "\n";
   }
   return text;
-}
-
-std::string PlainDecimal(float value) {
-  // A negative zero, as a truncated small loss leaves it, reads as an ordinary 0.
-  if (value == 0) return "0";
-  char buffer[128];
-  const std::to_chars_result result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  return std::string(buffer, result.ptr);
 }
 
 namespace {

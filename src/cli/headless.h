@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "cli/command_line.h"
 #include "plan/plan.h"
-#include "shell/command_line.h"
 
 namespace velmora {
 
@@ -16,9 +16,6 @@ std::string ReportText(Plan plan);
 // A header row (age and the table names of the value columns), then one row for every
 // age from 62 to the last age of the comparison.
 std::string ComparisonCsv(Plan plan);
-
-// A float as a plain decimal without exponent that reads back as the same float.
-std::string PlainDecimal(float value);
 
 // Writes the report (kReport), the CSV (kCsv) or the decision grid (kGrid, kGridCsv) to
 // out. 0, or 1 with a message on err when out does not take it all, or, with nothing

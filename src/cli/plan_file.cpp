@@ -1,4 +1,4 @@
-#include "shell/plan_file.h"
+#include "cli/plan_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,8 +13,8 @@
 #include <set>
 #include <vector>
 
+#include "cli/rule_set_name.h"
 #include "entry/income_tax_screen.h"
-#include "shell/rule_set_name.h"
 #include "ui/quoted_text.h"
 
 namespace velmora {

@@ -1,10 +1,10 @@
-#include "shell/plan_file_text.h"
+#include "cli/plan_file_text.h"
 
 #include <charconv>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "shell/rule_set_name.h"
+#include "cli/rule_set_name.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
-#include "shell/plan_saving.h"
+#include "cli/plan_saving.h"
 
-#include "shell/atomic_file.h"
-#include "shell/plan_file_text.h"
+#include "cli/atomic_file.h"
+#include "cli/plan_file_text.h"
 
 namespace velmora {
 

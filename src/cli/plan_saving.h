@@ -1,7 +1,7 @@
 #pragma once
 // Keeping the plan in the file that --save names.
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "shell/printer_timeout.h"
+#include "cli/printer_timeout.h"
 
 #include <charconv>
 #include <cmath>

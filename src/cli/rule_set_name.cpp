@@ -1,4 +1,4 @@
-#include "shell/rule_set_name.h"
+#include "cli/rule_set_name.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
-#include "shell/start_plan.h"
+#include "cli/start_plan.h"
 
-#include "shell/plan_file.h"
+#include "cli/plan_file.h"
 
 namespace velmora {
 

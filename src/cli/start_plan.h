@@ -5,8 +5,8 @@
 #include <string>
 #include <variant>
 
+#include "cli/command_line.h"
 #include "plan/plan.h"
-#include "shell/command_line.h"
 
 namespace velmora {
 

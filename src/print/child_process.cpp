@@ -1,4 +1,4 @@
-#include "results/child_process.h"
+#include "print/child_process.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -11,8 +11,8 @@
 #include <csignal>
 #include <cstdlib>
 
-#include "results/quiet_write.h"
-#include "results/step_clock.h"
+#include "print/quiet_write.h"
+#include "print/step_clock.h"
 #include "ui/terminal_rescue.h"
 
 extern char** environ;

@@ -1,7 +1,7 @@
-#include "results/default_printer.h"
+#include "print/default_printer.h"
 
-#include "results/child_process.h"
-#include "shell/error_trap.h"
+#include "print/child_process.h"
+#include "print/printer_error.h"
 
 namespace velmora {
 

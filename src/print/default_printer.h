@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "results/lp_printer.h"
+#include "print/lp_printer.h"
 
 namespace velmora {
 

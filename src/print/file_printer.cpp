@@ -1,4 +1,4 @@
-#include "results/file_printer.h"
+#include "print/file_printer.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "results/printer_condition.h"
+#include "print/printer_condition.h"
 
 namespace velmora {
 

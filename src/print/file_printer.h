@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "results/printer.h"
-#include "results/quiet_write.h"
+#include "print/printer.h"
+#include "print/quiet_write.h"
 
 namespace velmora {
 

@@ -1,10 +1,10 @@
-#include "results/lp_printer.h"
+#include "print/lp_printer.h"
 
 #include <utility>
 #include <vector>
 
-#include "results/child_process.h"
-#include "shell/error_trap.h"
+#include "print/child_process.h"
+#include "print/printer_error.h"
 
 namespace velmora {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "results/printer.h"
+#include "print/printer.h"
 
 namespace velmora {
 

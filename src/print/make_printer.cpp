@@ -1,8 +1,8 @@
-#include "results/make_printer.h"
+#include "print/make_printer.h"
 
-#include "results/default_printer.h"
-#include "results/file_printer.h"
-#include "results/lp_printer.h"
+#include "print/default_printer.h"
+#include "print/file_printer.h"
+#include "print/lp_printer.h"
 #include "ui/quoted_text.h"
 
 namespace velmora {

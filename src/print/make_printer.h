@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "results/printer.h"
+#include "print/printer.h"
 
 namespace velmora {
 

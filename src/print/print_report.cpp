@@ -1,11 +1,12 @@
-#include "results/print_report.h"
+#include "print/print_report.h"
 
 #include <functional>
 #include <string>
 
+#include "print/output_step.h"
+#include "print/printer.h"
 #include "results/report_lines.h"
-#include "shell/error_trap.h"
-#include "shell/main_screen.h"
+#include "session/main_screen.h"
 
 namespace velmora {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "results/step_clock.h"
+#include "print/step_clock.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "results/printer_condition.h"
+#include "print/printer_condition.h"
 
 #include <cerrno>
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the system reports about a printer, turned into the condition the user is told.
 
-#include "shell/error_trap.h"
+#include "print/printer_error.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "results/quiet_write.h"
+#include "print/quiet_write.h"
 
 #include <unistd.h>
 

@@ -1,11 +1,11 @@
-#include "results/step_clock.h"
+#include "print/step_clock.h"
 
 #include <poll.h>
 
 #include <algorithm>
 #include <cerrno>
 
-#include "shell/error_trap.h"
+#include "print/printer_error.h"
 
 namespace velmora {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/calculation.h"
 #include "results/comparison_columns.h"
-#include "shell/main_screen.h"
+#include "session/main_screen.h"
 
 namespace velmora {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "plan/plan.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

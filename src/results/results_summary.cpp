@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "shell/main_screen.h"
+#include "session/main_screen.h"
 #include "ui/number_text.h"
 
 namespace velmora {

@@ -1,4 +1,4 @@
-#include "shell/main_screen.h"
+#include "session/main_screen.h"
 
 #include <array>
 

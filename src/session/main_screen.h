@@ -1,7 +1,7 @@
 #pragma once
 // The main screen: the menu bar over a field of dots.
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

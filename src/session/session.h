@@ -7,10 +7,11 @@
 #include <string>
 
 #include "plan/plan.h"
-#include "results/printer.h"
 #include "ui/kit.h"
 
 namespace velmora {
+
+class Printer;
 
 struct Session {
   Session(ui::Kit& k, Printer& p) : kit(k), printer(p) {}

@@ -1,18 +1,19 @@
 #include <array>
 
+#include "cli/plan_saving.h"
 #include "engine/calculation.h"
 #include "entry/age_data_screen.h"
 #include "entry/benefit_base_screen.h"
 #include "entry/income_tax_screen.h"
 #include "entry/interest_rates_screen.h"
 #include "instructions/instruction_pages.h"
+#include "print/print_report.h"
+#include "print/printer_error.h"
 #include "results/comparison_table.h"
 #include "results/figure_range.h"
-#include "results/print_report.h"
 #include "results/results_summary.h"
 #include "shell/error_trap.h"
 #include "shell/exit_screen.h"
-#include "shell/plan_saving.h"
 #include "shell/startup.h"
 
 namespace velmora {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "session/main_screen.h"
 #include "shell/error_trap.h"
-#include "shell/main_screen.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

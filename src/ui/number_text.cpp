@@ -217,4 +217,13 @@ std::string NumberText(float value) {
   return (negative ? "-" : " ") + MagnitudeText(std::fabs(value));
 }
 
+std::string PlainDecimal(float value) {
+  // A negative zero, as a truncated small loss leaves it, reads as an ordinary 0.
+  if (value == 0) return "0";
+  char buffer[128];
+  const std::to_chars_result result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  return std::string(buffer, result.ptr);
+}
+
 }  // namespace velmora::ui

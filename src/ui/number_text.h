@@ -19,6 +19,9 @@ double ReadNumber(std::string_view text);
 std::string NumberText(int16_t value);
 std::string NumberText(float value);
 
+// A float as a plain decimal without exponent that reads back as the same float.
+std::string PlainDecimal(float value);
+
 // The print form of the results summary and the report: the text and one blank.
 inline std::string PrintForm(const std::string& numberText) {
   return numberText + " ";

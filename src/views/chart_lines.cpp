@@ -1,8 +1,8 @@
-#include "results/chart_lines.h"
+#include "views/chart_lines.h"
 
 #include "engine/calculation.h"
-#include "results/crossover.h"
-#include "results/decision_grid.h"
+#include "views/crossover.h"
+#include "views/decision_grid.h"
 
 namespace velmora {
 

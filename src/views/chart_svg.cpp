@@ -1,12 +1,12 @@
-#include "results/chart_svg.h"
+#include "views/chart_svg.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "results/decision_grid.h"
-#include "results/plan_caption.h"
-#include "results/svg_canvas.h"
+#include "views/decision_grid.h"
+#include "views/plan_caption.h"
+#include "views/svg_canvas.h"
 
 namespace velmora {
 namespace {

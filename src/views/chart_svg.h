@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "results/chart_lines.h"
+#include "views/chart_lines.h"
 
 namespace velmora {
 

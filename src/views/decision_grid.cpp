@@ -1,10 +1,10 @@
-#include "results/decision_grid.h"
+#include "views/decision_grid.h"
 
 #include <algorithm>
 
 #include "engine/calculation.h"
 #include "entry/income_tax_screen.h"
-#include "results/crossover.h"
+#include "views/crossover.h"
 
 namespace velmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "results/grid_reading.h"
+#include "views/grid_reading.h"
 
 namespace velmora {
 namespace {

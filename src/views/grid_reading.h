@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "results/decision_grid.h"
+#include "views/decision_grid.h"
 
 namespace velmora {
 

@@ -1,13 +1,13 @@
-#include "results/grid_text.h"
+#include "views/grid_text.h"
 
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
-#include "results/grid_reading.h"
-#include "results/plan_caption.h"
-#include "shell/headless.h"
+#include "ui/number_text.h"
 #include "ui/text_layout.h"
+#include "views/grid_reading.h"
+#include "views/plan_caption.h"
 
 namespace velmora {
 namespace {
@@ -153,7 +153,7 @@ std::string GridCsv(const DecisionGrid& grid) {
       if (!cell) continue;
       const int startAge = kFirstStartAge + i;
       text += std::to_string(row.lifeExpectancy) + "," + std::to_string(startAge) + "," +
-              PlainDecimal(cell->finalCumulativeWithInterest) + "," +
+              ui::PlainDecimal(cell->finalCumulativeWithInterest) + "," +
               CrossoverText(cell->crossoverAge) + "," + (startAge == row.bestStartAge ? "1" : "0") +
               "\n";
     }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "results/decision_grid.h"
+#include "views/decision_grid.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
-#include "results/plan_caption.h"
+#include "views/plan_caption.h"
 
 #include <cstdlib>
 
-#include "shell/headless.h"
+#include "ui/number_text.h"
 
 namespace velmora {
 
@@ -19,8 +19,9 @@ std::vector<std::string> KeyInputParts(const PlanInputs& in) {
     parts.push_back("spouse " + std::to_string(in.spouseAge) + ", starts at " +
                     std::to_string(in.spouseRetirementAge) + ", lives to " +
                     std::to_string(in.spouseLifeExpectancy));
-  parts.push_back("interest " + PlainDecimal(in.interestRate) + " %, inflation " +
-                  PlainDecimal(in.inflationRate) + " %, COLA " + PlainDecimal(in.colaRate) + " %");
+  parts.push_back("interest " + ui::PlainDecimal(in.interestRate) + " %, inflation " +
+                  ui::PlainDecimal(in.inflationRate) + " %, COLA " + ui::PlainDecimal(in.colaRate) +
+                  " %");
   return parts;
 }
 

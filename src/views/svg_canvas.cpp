@@ -1,4 +1,4 @@
-#include "results/svg_canvas.h"
+#include "views/svg_canvas.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "shell/atomic_file.h"
+#include "cli/atomic_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -1,13 +1,13 @@
-#include "shell/chart_file.h"
+#include "cli/chart_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <sstream>
 
-#include "results/chart_lines.h"
-#include "results/chart_svg.h"
-#include "results/temp_folder.h"
+#include "print/temp_folder.h"
+#include "views/chart_lines.h"
+#include "views/chart_svg.h"
 
 namespace velmora {
 namespace {

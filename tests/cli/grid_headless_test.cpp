@@ -6,11 +6,11 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "cli/headless.h"
+#include "cli/plan_file.h"
 #include "engine/calculation.h"
-#include "results/decision_grid.h"
-#include "results/grid_text.h"
-#include "shell/headless.h"
-#include "shell/plan_file.h"
+#include "views/decision_grid.h"
+#include "views/grid_text.h"
 
 namespace velmora {
 namespace {

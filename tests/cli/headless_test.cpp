@@ -1,4 +1,4 @@
-#include "shell/headless.h"
+#include "cli/headless.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <cmath>
 #include <sstream>
 
+#include "cli/plan_file.h"
 #include "engine/calculation.h"
 #include "results/comparison_columns.h"
 #include "results/report_lines.h"
-#include "shell/plan_file.h"
 
 namespace velmora {
 namespace {
@@ -95,18 +95,6 @@ TEST(HeadlessTest, CsvHoldsTheTableFloatsOfEveryAge) {
   Plan married = FromFile(kMarriedPlan);
   RunCalculation(married);
   EXPECT_EQ(LastTableAge(married.inputs), 92);
-}
-
-TEST(HeadlessTest, PlainDecimalsReadBackAsTheSameFloat) {
-  for (const float value : {0.1f, 25000.37f, -2.5f, 12000.0f, 16777216.0f, 1e30f, 3.4028235e38f,
-                            -3.4028235e38f, 1e-45f, 1.17549435e-38f, 123456.789f}) {
-    const std::string text = PlainDecimal(value);
-    EXPECT_EQ(ReadBack(text), value) << text;
-    EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
-  }
-  EXPECT_EQ(PlainDecimal(0.1f), "0.1");
-  EXPECT_EQ(PlainDecimal(-0.0f), "0");
-  EXPECT_EQ(PlainDecimal(12000.0f), "12000");
 }
 
 TEST(HeadlessTest, OutputThatCannotBeWrittenFailsWithAMessage) {

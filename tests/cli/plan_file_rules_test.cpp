@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "cli/plan_file.h"
 #include "entry/income_tax_screen.h"
-#include "shell/plan_file.h"
 
 namespace velmora {
 namespace {

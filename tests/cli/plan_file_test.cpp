@@ -1,4 +1,4 @@
-#include "shell/plan_file.h"
+#include "cli/plan_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "shell/plan_file_text.h"
+#include "cli/plan_file_text.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <tuple>
 #include <variant>
 
+#include "cli/headless.h"
+#include "cli/plan_file.h"
 #include "plan/rule_set.h"
-#include "shell/headless.h"
-#include "shell/plan_file.h"
 
 namespace velmora {
 namespace {

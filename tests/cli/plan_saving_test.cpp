@@ -1,15 +1,15 @@
-#include "shell/plan_saving.h"
+#include "cli/plan_saving.h"
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <variant>
 
-#include "shell/main_screen.h"
-#include "shell/plan_file.h"
-#include "shell/plan_file_text.h"
+#include "cli/plan_file.h"
+#include "cli/plan_file_text.h"
+#include "session/main_screen.h"
+#include "shell/shell_fixture.h"
 #include "shell/startup.h"
-#include "shell_fixture.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
 // The plan a run starts from: the plan file's or the start-up plan, under the rules that
 // --rules chooses.
 
-#include "shell/start_plan.h"
+#include "cli/start_plan.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

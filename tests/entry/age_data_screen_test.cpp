@@ -1,7 +1,7 @@
 #include "entry/age_data_screen.h"
 
 #include "entry_fixture.h"
-#include "shell/main_screen.h"
+#include "session/main_screen.h"
 
 namespace velmora {
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "plan/plan.h"
-#include "results/printer.h"
-#include "shell/session.h"
+#include "print/printer.h"
+#include "session/session.h"
 #include "ui/kit.h"
 #include "ui/scripted_terminal.h"
 

@@ -4,7 +4,7 @@
 #include "entry/income_tax_screen.h"
 #include "entry/interest_rates_screen.h"
 #include "entry_fixture.h"
-#include "shell/main_screen.h"
+#include "session/main_screen.h"
 
 namespace velmora {
 namespace {

@@ -1,10 +1,10 @@
 #include "engine/calculation.h"
-#include "flaky_device.h"
-#include "results/file_printer.h"
-#include "results/print_report.h"
+#include "print/file_printer.h"
+#include "print/flaky_device.h"
+#include "print/print_report.h"
+#include "print/temp_folder.h"
 #include "results/report_lines.h"
-#include "results_fixture.h"
-#include "temp_folder.h"
+#include "results/results_fixture.h"
 
 namespace velmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "results/file_printer.h"
+#include "print/file_printer.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -9,9 +9,9 @@
 #include <chrono>
 #include <thread>
 
-#include "flaky_device.h"
-#include "shell/error_trap.h"
-#include "temp_folder.h"
+#include "print/flaky_device.h"
+#include "print/printer_error.h"
+#include "print/temp_folder.h"
 
 namespace velmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "results/lp_printer.h"
+#include "print/lp_printer.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "results/default_printer.h"
-#include "results/file_printer.h"
-#include "results/make_printer.h"
-#include "shell/error_trap.h"
-#include "temp_folder.h"
+#include "print/default_printer.h"
+#include "print/file_printer.h"
+#include "print/make_printer.h"
+#include "print/printer_error.h"
+#include "print/temp_folder.h"
 
 namespace velmora {
 namespace {

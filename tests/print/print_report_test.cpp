@@ -1,7 +1,8 @@
-#include "results/print_report.h"
+#include "print/print_report.h"
 
+#include "print/output_step.h"
 #include "results/report_lines.h"
-#include "results_fixture.h"
+#include "results/results_fixture.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
 #include "results/comparison_table.h"
 
 #include "results/comparison_columns.h"
-#include "results_fixture.h"
+#include "results/results_fixture.h"
 
 namespace velmora {
 namespace {

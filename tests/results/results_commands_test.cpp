@@ -1,4 +1,4 @@
-#include "results_fixture.h"
+#include "results/results_fixture.h"
 #include "shell/startup.h"
 
 namespace velmora {

@@ -10,9 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/error_trap.h"
-#include "shell/main_screen.h"
-#include "shell/session.h"
+#include "print/printer.h"
+#include "print/printer_error.h"
+#include "session/main_screen.h"
+#include "session/session.h"
 #include "ui/kit.h"
 #include "ui/scripted_terminal.h"
 

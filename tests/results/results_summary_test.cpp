@@ -1,6 +1,6 @@
 #include "results/results_summary.h"
 
-#include "results_fixture.h"
+#include "results/results_fixture.h"
 
 namespace velmora {
 namespace {

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/session.h"
+#include "print/printer.h"
+#include "session/session.h"
 #include "ui/kit.h"
 #include "ui/scripted_terminal.h"
 

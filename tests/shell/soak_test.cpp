@@ -19,12 +19,13 @@
 #include <variant>
 #include <vector>
 
+#include "cli/plan_file.h"
 #include "plan_invariants.h"
+#include "print/printer_error.h"
 #include "random_events.h"
 #include "random_signals.h"
+#include "session/main_screen.h"
 #include "shell/error_trap.h"
-#include "shell/main_screen.h"
-#include "shell/plan_file.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
 #include "ui/job_control.h"

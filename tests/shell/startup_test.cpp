@@ -1,8 +1,8 @@
 #include "shell/startup.h"
 
+#include "cli/plan_file.h"
+#include "session/main_screen.h"
 #include "shell/error_trap.h"
-#include "shell/main_screen.h"
-#include "shell/plan_file.h"
 #include "shell_fixture.h"
 
 namespace velmora {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -131,6 +132,21 @@ TEST(NumberText, ReadsBackToTheSameFloat) {
   for (float v : {3.25f, 0.5f, -0.25f, 1234567.0f, 12340000.0f, 1e-8f, 0.0625f}) {
     EXPECT_EQ(static_cast<float>(ReadNumber(NumberText(v))), v) << NumberText(v);
   }
+}
+
+TEST(PlainDecimalTest, PlainDecimalsReadBackAsTheSameFloat) {
+  for (const float value : {0.1f, 25000.37f, -2.5f, 12000.0f, 16777216.0f, 1e30f, 3.4028235e38f,
+                            -3.4028235e38f, 1e-45f, 1.17549435e-38f, 123456.789f}) {
+    const std::string text = PlainDecimal(value);
+    float back = NAN;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), back);
+    EXPECT_EQ(result.ptr, text.data() + text.size()) << text;
+    EXPECT_EQ(back, value) << text;
+    EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
+  }
+  EXPECT_EQ(PlainDecimal(0.1f), "0.1");
+  EXPECT_EQ(PlainDecimal(-0.0f), "0");
+  EXPECT_EQ(PlainDecimal(12000.0f), "12000");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "results/chart_svg.h"
+#include "views/chart_svg.h"
 
 #include <gtest/gtest.h>
 

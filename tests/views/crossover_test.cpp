@@ -1,4 +1,4 @@
-#include "results/crossover.h"
+#include "views/crossover.h"
 
 #include <gtest/gtest.h>
 

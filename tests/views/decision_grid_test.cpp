@@ -1,15 +1,15 @@
-#include "results/decision_grid.h"
+#include "views/decision_grid.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "cli/headless.h"
 #include "engine/calculation.h"
 #include "engine/plan_fixture.h"
 #include "entry/income_tax_screen.h"
 #include "plan/rounding.h"
-#include "results/grid_text.h"
-#include "shell/headless.h"
+#include "views/grid_text.h"
 
 namespace velmora {
 namespace {

@@ -1,0 +1,23 @@
+#pragma once
+// The retry of a printer output step: printer conditions are reported and the failed
+// step is tried again after a key.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "print/printer_error.h"
+#include "session/session.h"
+
+namespace velmora {
+
+// The lines shown for a printer condition.
+const std::vector<std::string>& PrinterConditionLines(PrinterCondition condition);
+
+// Runs one printer output step until it succeeds. On a printer condition it prints the
+// condition's lines at the text cursor, waits for a key (for "not available" it then
+// redraws the main screen) and runs the same step again. Esc at the message, or while
+// the step waits, redraws the main screen and throws PrintAbandoned.
+void RunOutputStep(Session& s, const std::function<void()>& step);
+
+}  // namespace velmora
