@@ -24,6 +24,11 @@ constexpr std::array<MenuRow, 20> kMenuTable{{
     {5, 0, "Help!", 1},           {5, 1, "On-line Help", 9},
 }};
 
+// The views that only the current-law rule sets have.
+constexpr std::array<MenuRow, 1> kCurrentLawMenuTable{{
+    {3, 3, "Start-age Grid", 11},
+}};
+
 constexpr uint8_t kSmallDot = 250;
 
 }  // namespace
@@ -31,6 +36,10 @@ constexpr uint8_t kSmallDot = 250;
 void DefineMenus(Session& s) {
   for (const MenuRow& row : kMenuTable)
     s.kit.SetMenuItem(row.menu, row.item, ui::kItemEnabled, row.text, row.hotKey);
+  if (IsCurrentLaw(s.plan.inputs.rules)) {
+    for (const MenuRow& row : kCurrentLawMenuTable)
+      s.kit.SetMenuItem(row.menu, row.item, ui::kItemEnabled, row.text, row.hotKey);
+  }
   if (s.colorMode == -1) {
     s.kit.SetMenuColors(0, 7, 4, 8, 15, 0, 12);
   } else {
