@@ -16,4 +16,9 @@ std::variant<std::optional<Plan>, std::string> StartPlanOf(const Options& option
   return std::optional<Plan>(std::move(plan));
 }
 
+std::optional<std::string> PlanNameOf(const Options& options) {
+  if (options.planFile == "-") return "standard input";
+  return options.planFile;
+}
+
 }  // namespace velmora

@@ -15,4 +15,8 @@ namespace velmora {
 // then). A plan file that is refused gives its message.
 std::variant<std::optional<Plan>, std::string> StartPlanOf(const Options& options);
 
+// The name under which a report speaks of the plan file: as given, "standard input" for
+// "-", nothing without --plan.
+std::optional<std::string> PlanNameOf(const Options& options);
+
 }  // namespace velmora

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "session/current_law_words.h"
+
 namespace velmora {
 namespace {
 
@@ -62,6 +64,11 @@ void DrawMainBackground(Session& s) {
   }
   kit.LocateCursor(23, 4);
   kit.PrintText("Select an item by using a mouse, arrows keys or press a highlighted letter", true);
+  // Under current law the bottom row says which law every figure follows.
+  if (IsCurrentLaw(s.plan.inputs.rules)) {
+    kit.LocateCursor(25, 4);
+    kit.PrintText(RulesCaption(s.plan.inputs), false);
+  }
   kit.ShowMouse();
 }
 
