@@ -12,10 +12,15 @@ constexpr int16_t kOuterWindow = 6;
 constexpr int16_t kInnerWindow = 2;
 constexpr int kVisibleRows = 16;
 
-void DrawHeading(ui::Kit& kit) {
+void DrawHeading(ui::Kit& kit, const PlanInputs& in) {
   kit.LocateInWindow(1, 1);
   kit.PrintInWindow(
       1, "                  |---- BASE CASE ----|---- OPTION CASE----|--- DIFFERENCE ---");
+  // Current law names its rules in the blanks before the group captions.
+  if (IsCurrentLaw(in.rules)) {
+    kit.LocateInWindow(1, 1);
+    kit.PrintInWindow(-1, RulesCaption(in));
+  }
   kit.LocateInWindow(2, 1);
   kit.PrintInWindow(1, kComparisonCaptions);
   kit.LocateInWindow(3, 1);
@@ -59,9 +64,8 @@ void ShowComparisonTable(Session& s) {
   ui::Kit& kit = s.kit;
   const int16_t lastAge = LastTableAge(s.plan.inputs);
   kit.HideMouse();
-  kit.OpenWindow(kOuterWindow, 3, 2, 24, 79, 0, 7, 0, 7, 0, 0, 0, 0, 0, 1,
-                 ComparisonTitle(s.plan.inputs));
-  DrawHeading(kit);
+  kit.OpenWindow(kOuterWindow, 3, 2, 24, 79, 0, 7, 0, 7, 0, 0, 0, 0, 0, 1, "COMPARISON");
+  DrawHeading(kit, s.plan.inputs);
   kit.OpenWindow(kInnerWindow, 7, 2, 24, 79, 0, 7, 0, 7, 0, 0, 0, 0, -1, 2, "");
   int scrollOffset = 0;
   while (true) {

@@ -23,12 +23,6 @@ inline constexpr std::string_view kComparisonCaptions =
 inline constexpr std::string_view kComparisonUnits =
     "Age Earned Other   w/COLA  Tax  Income   w/COLA  Tax  Income        + Interest";
 
-// The title of the summary and the table; under current law it names the rules.
-inline std::string ComparisonTitle(const PlanInputs& in) {
-  if (!IsCurrentLaw(in.rules)) return "COMPARISON";
-  return "COMPARISON - " + RulesCaption(in);
-}
-
 // The age of a row of the comparison, marked in the survivor's years.
 inline std::string ComparisonAgeText(const Plan& plan, int age) {
   return MarkedAge(age, IsSurvivorAge(TaxLawOf(plan), plan.inputs, age));

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "results/comparison_text.h"
 #include "results/verdict.h"
 #include "session/current_law_words.h"
 #include "session/main_screen.h"
@@ -55,9 +54,11 @@ void PrintLabels(ui::Kit& kit, const PlanInputs& in) {
       "Penalty for early start, $/mo ",
       "Benefit for late start, $/mo ",
   };
-  // Current law names its own normal retirement age.
-  if (IsCurrentLaw(in.rules))
+  // Current law names its rules above the data, and its own normal retirement age.
+  if (IsCurrentLaw(in.rules)) {
+    PrintLabel(kit, 1, RulesCaption(in));
     labels[1] = "Retirement Age, (ie/ " + std::to_string(in.normalRetirementAge) + ")";
+  }
   for (size_t i = 0; i < labels.size(); ++i) {
     PrintLabel(kit, static_cast<int16_t>(kCurrentAgeRow - kWindowRowOffset + i), labels[i]);
   }
@@ -141,7 +142,7 @@ void PrintBreakeven(ui::Kit& kit, const PlanInputs& in) {
 void ShowResultsSummary(Session& s) {
   ui::Kit& kit = s.kit;
   const PlanInputs& in = s.plan.inputs;
-  kit.OpenWindow(kWindow, 4, 5, 22, 75, 0, 7, 0, 7, 0, 0, 0, 0, 0, 2, ComparisonTitle(in));
+  kit.OpenWindow(kWindow, 4, 5, 22, 75, 0, 7, 0, 7, 0, 0, 0, 0, 0, 2, "COMPARISON");
   kit.HideMouse();
   PrintLabels(kit, in);
   PrintSelfColumn(kit, in);
