@@ -34,11 +34,11 @@ constexpr InstructionScreen kTaxScreens2026[] = {
      "joint, plus $2,050 single or $1,650 for each spouse of 65 or over. From 2025 to 2028 "
      "each person of 65 or over also deducts $6,000, less 6% of the income above $75,000 "
      "single or $150,000 joint. The tax follows the seven brackets of 2026, from 10% to 37%; "
-     "after a death the one left files as single."
+     "after a death the one left files as single. In the income table, F copies a value to "
+     "all later ages; the rows marked S are your survivor's."
      "| |"
-     "The program estimates your total federal income tax for one tax year. It leaves out "
-     "special reductions, the alternative minimum tax and state taxes. The estimate serves "
-     "only to compare the two cases; it is not meant for your tax return."},
+     "The estimate leaves out special reductions, the alternative minimum tax and state "
+     "taxes, and serves only to compare the two cases."},
 };
 
 const InstructionPage kTaxInstructions2026{kTaxScreens2026, true};

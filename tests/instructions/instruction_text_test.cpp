@@ -279,7 +279,7 @@ TEST(InstructionPages, QuotedFiguresAppear) {
       {&kGeneralInstructions2026, 3, {"$1 of every $2", "85%"}},
       {&kGeneralInstructions2026, 5, {"8%"}},
       {&kAgeDataInstructions2026, 1, {"67", "1960", "2026", "20 to 65", "62 to 70"}},
-      {&kAgeDataInstructions2026, 2, {"half", "60", "spouseOwnBenefit", "70 and 99"}},
+      {&kAgeDataInstructions2026, 2, {"half", "60", "Soc Sec Base screen", "70 and 99"}},
       {&kBenefitBaseInstructions2026, 1, {"Primary Insurance Amount (PIA)", "70%", "124%"}},
       {&kBenefitBaseInstructions2026, 2, {"32.5%", "82.5%", "71.5%"}},
       {&kEarnedIncomeInstructions2026, 1, {"$24,480 a year", "$1 for every $2"}},
