@@ -81,11 +81,11 @@ class Parser {
   }
 
   std::optional<std::string> SetRules(const std::string& value) {
-    if (value.empty()) return "--rules needs a rule set: " + std::string(kRuleSetNames);
+    if (value.empty()) return "--rules needs a rule set: " + RuleSetNames();
     if (options_.rules) return std::string("--rules is given more than once");
     options_.rules = RuleSetNamed(value);
     if (!options_.rules)
-      return "--rules must be " + std::string(kRuleSetNames) + ", not '" + value + "'";
+      return "--rules must be " + RuleSetNames() + ", not " + ui::QuotedText(value);
     return std::nullopt;
   }
 

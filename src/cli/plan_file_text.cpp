@@ -46,8 +46,8 @@ std::string PlanFileText(const Plan& plan) {
   file["interestRate"] = ReadableFloat(in.interestRate);
   file["inflationRate"] = ReadableFloat(in.inflationRate);
   file["colaRate"] = ReadableFloat(in.colaRate);
-  // A plan of 1994 may not name the spouse's own benefit, which only 2026 counts.
-  if (in.rules == RuleSet::k2026) file["spouseOwnBenefit"] = in.spouseOwnBenefit;
+  // A plan of 1994 may not name the spouse's own benefit, which only current law counts.
+  if (RuleSetDataOf(in.rules).currentBenefitLaw) file["spouseOwnBenefit"] = in.spouseOwnBenefit;
   file["earnedIncome"] = TableEntries(plan.tables.earnedIncome, lastAge);
   file["otherIncome"] = TableEntries(plan.tables.otherIncome, lastAge);
   file["deduction"] = TableEntries(plan.tables.deduction, lastAge);

@@ -83,12 +83,13 @@ TEST(CommandLineTest, MistakesAreNamed) {
       {{"--report", "--printer", "lp"},
        "--printer is for printing from the menu; --report and --csv write to standard output"},
       {{"--bogus", "--help"}, "unknown option '--bogus'"},
-      {{"--rules"}, "--rules needs a rule set: 1994 or 2026"},
-      {{"--rules="}, "--rules needs a rule set: 1994 or 2026"},
-      {{"--rules", "--report"}, "--rules needs a rule set: 1994 or 2026"},
-      {{"--rules", "2025"}, "--rules must be 1994 or 2026, not '2025'"},
-      {{"--rules=current"}, "--rules must be 1994 or 2026, not 'current'"},
-      {{"--rules", " 2026"}, "--rules must be 1994 or 2026, not ' 2026'"},
+      {{"--rules"}, "--rules needs a rule set: 1994, 2026 or 2027"},
+      {{"--rules="}, "--rules needs a rule set: 1994, 2026 or 2027"},
+      {{"--rules", "--report"}, "--rules needs a rule set: 1994, 2026 or 2027"},
+      {{"--rules", "2025"}, "--rules must be 1994, 2026 or 2027, not '2025'"},
+      {{"--rules=current"}, "--rules must be 1994, 2026 or 2027, not 'current'"},
+      {{"--rules", " 2026"}, "--rules must be 1994, 2026 or 2027, not ' 2026'"},
+      {{"--rules", "\x1b[2J"}, "--rules must be 1994, 2026 or 2027, not '\\u001b[2J'"},
       {{"--rules", "1994", "--rules=2026"}, "--rules is given more than once"},
       {{"--grid", "--report"}, "--grid cannot be used with --report"},
       {{"--chart"}, "--chart needs a file name, or - for standard output"},
@@ -118,7 +119,7 @@ TEST(CommandLineTest, MistakesAreNamed) {
 }
 
 // --rules goes with every way of running, in either spelling; without it no rules are
-// chosen, so that a plan file's own rules stand.
+// chosen, so that a plan file's own rules, or VELMORA_RULES, stand.
 TEST(CommandLineTest, RulesAreTakenForEveryMode) {
   const struct {
     std::vector<std::string> args;
@@ -134,6 +135,8 @@ TEST(CommandLineTest, RulesAreTakenForEveryMode) {
       {{"--rules", "2026", "--printer", "lp"}, RunMode::kInteractive, RuleSet::k2026},
       {{"--grid", "--rules", "2026"}, RunMode::kGrid, RuleSet::k2026},
       {{"--chart", "-", "--rules=2026"}, RunMode::kChart, RuleSet::k2026},
+      {{"--rules", "2027"}, RunMode::kInteractive, RuleSet::k2027},
+      {{"--csv", "--rules=2027"}, RunMode::kCsv, RuleSet::k2027},
   };
   for (const auto& c : cases) {
     const std::variant<Options, std::string> parsed = ParseCommandLine(c.args);
