@@ -93,12 +93,21 @@ std::string TitleLine(const ReportTitle& title) {
 
 }  // namespace
 
+std::optional<std::string> RulesLine(RuleSet rules) {
+  const RuleSetData& data = RuleSetDataOf(rules);
+  if (!data.currentBenefitLaw) return std::nullopt;
+  const std::string year(data.name);
+  return "Rules of " + year + ": Social Security and federal income tax as in force in " + year;
+}
+
 std::vector<std::string> ReportLines(const Plan& plan, const ReportTitle& title) {
   std::vector<std::string> lines;
   // A report of current law names its day, its plan and its rules first; one of 1994 is
   // as it always was.
-  if (IsCurrentLaw(plan.inputs.rules)) lines.push_back(TitleLine(title));
-  if (plan.inputs.rules == RuleSet::k2026) lines.emplace_back(kRules2026Line);
+  if (std::optional<std::string> rulesLine = RulesLine(plan.inputs.rules)) {
+    lines.push_back(TitleLine(title));
+    lines.push_back(std::move(*rulesLine));
+  }
   AddInputData(lines, plan.inputs);
   AddHeading(lines);
   const int16_t lastAge = LastTableAge(plan.inputs);
