@@ -37,19 +37,6 @@ class CurrentLawResultsTest : public ResultsTest {
     s.plan = std::get<Plan>(loaded);
     RedrawMainScreen(s);
   }
-  const ui::Screen& FrameWith(std::string_view text) const {
-    for (const ui::Screen& frame : term.frames)
-      for (int row = 1; row <= ui::kScreenRows; ++row)
-        if (frame.Text(row).find(text) != std::string::npos) return frame;
-    ADD_FAILURE() << "never shown: " << text;
-    return term.frames.front();
-  }
-  const ui::Screen& Summary() const { return FrameWith("Press any key to continue"); }
-  const ui::Screen& Table() const { return FrameWith("Use UP/Down keys to scroll data."); }
-  void ShowOnScreen(int downs = 0) {
-    term.Type("rs").Press(Key::Enter).Press(Key::Down, downs).Press(Key::Enter);
-    RunMainLoopOnce(s);
-  }
 };
 
 TEST_F(CurrentLawResultsTest, SummaryNamesTheRulesTheirNormalAgeAndTheSpousesOwnBenefit) {
