@@ -53,6 +53,37 @@ TEST_F(CurrentLawResultsTest, SummaryNamesTheRulesTheirNormalAgeAndTheSpousesOwn
   EXPECT_FALSE(ShowsAt(summary, 4, 8, "Rules of 2027"));
 }
 
+// The spouse's BASE payment is what the spouse is paid at full retirement age: the own
+// benefit, or half the worker's when larger, truncated to the dollar as SSA pays it
+// ($1,666 on $3,333, the sheet's anchor); the summary and the report agree.
+TEST_F(CurrentLawResultsTest, SpousesBasePaymentIsTheLargerOfOwnAndHalf) {
+  const struct {
+    const char* benefit;
+    const char* own;
+    const char* shown;
+  } cases[] = {
+      {"2400", "1100", " 1200 "},
+      {"2400", "1500", " 1500 "},
+      {"3333", "0", " 1666 "},
+  };
+  for (const auto& c : cases) {
+    const std::string plan =
+        std::string(R"({"rules": "2026", "spouseAge": 60, "monthlyBenefit": )") + c.benefit +
+        R"(, "spouseOwnBenefit": )" + c.own + "}";
+    Load(plan);
+    term.frames.clear();
+    ShowOnScreen();
+    EXPECT_TRUE(ShowsAt(Summary(), 10, 67, c.shown)) << plan << ": " << Summary().Text(10);
+    RunCalculation(s.plan);
+    const std::vector<std::string> lines = ReportLines(s.plan, {"24 December 2026", ""});
+    const auto base = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.starts_with("Your Soc Sec BASE monthly payment, $");
+    });
+    ASSERT_NE(base, lines.end());
+    EXPECT_TRUE(base->ends_with(c.shown)) << *base;
+  }
+}
+
 TEST_F(CurrentLawResultsTest, SummaryOfALateStartSaysWhenItCatchesUp) {
   const struct {
     const char* lifeExpectancy;
