@@ -223,7 +223,7 @@ void SetRules(Plan& plan, const FileFields& fields, const RulesChoice& choice) {
       fields.rules.value_or(choice.environment.value_or(RuleSet::k1994)));
   UseRuleSet(plan, rules);
   if (!fields.spouseOwnBenefit) return;
-  if (!RuleSetDataOf(rules).currentBenefitLaw)
+  if (!IsCurrentLaw(rules))
     Refuse("spouseOwnBenefit", "is used only by the rules of current law (" + CurrentLawNames() +
                                    "), and this plan follows the rules of 1994 (" +
                                    RulesSource(fields, choice) + ")");
