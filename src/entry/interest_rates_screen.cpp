@@ -62,7 +62,7 @@ void ShowRates(ui::Kit& kit, const PlanInputs& in) {
 // Under current law the interest label says that the rate is one after inflation, as
 // the constant dollars of the comparison need; it ends where the values begin.
 std::string_view LabelOf(const PlanInputs& in, int item) {
-  if (item == kFirstRate && IsCurrentLaw(in.rules)) return "Interest rate, after inflation = ";
+  if (item == kFirstRate && IsCurrentLaw(in.rules)) return "Interest rate, after inflation =";
   return RateOf(item).label;
 }
 

@@ -2,6 +2,7 @@
 // What the screen table and the printed report write the same way: the two caption
 // lines under the group captions, and the text of one value of the comparison.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +23,13 @@ inline constexpr std::string_view kComparisonCaptions =
     "Your   Income      SocSec Income Net     SocSec Income Net   Annual Cumulative";
 inline constexpr std::string_view kComparisonUnits =
     "Age Earned Other   w/COLA  Tax  Income   w/COLA  Tax  Income        + Interest";
+
+// Under current law the spouse's monthly payment at full retirement age, as the summary
+// and the report show it: the own benefit, or half the worker's as SSA pays it (to the
+// whole dollar) when that is larger.
+inline int16_t CurrentLawSpouseBase(const PlanInputs& in) {
+  return std::max<int16_t>(in.spouseOwnBenefit, static_cast<int16_t>(in.monthlyBenefit / 2));
+}
 
 // The age of a row of the comparison, marked in the survivor's years.
 inline std::string ComparisonAgeText(const Plan& plan, int age) {

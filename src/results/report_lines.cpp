@@ -26,6 +26,7 @@ std::string DataLine(const char* label, Numbers... values) {
 // The spouse's base on paper is in whole dollars.
 int16_t SpouseBase(const PlanInputs& in) {
   if (in.spouseAge <= 0) return 0;
+  if (IsCurrentLaw(in.rules)) return CurrentLawSpouseBase(in);
   return static_cast<int16_t>(RoundHalfEven(in.monthlyBenefit * 0.5));
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "results/comparison_text.h"
 #include "results/verdict.h"
 #include "session/current_law_words.h"
 #include "session/main_screen.h"
@@ -95,8 +96,12 @@ void PrintSpouseColumn(ui::Kit& kit, const PlanInputs& in) {
   PrintNumberAt(kit, kCurrentAgeRow, kSpouseColumn, in.spouseAge);
   PrintNumberAt(kit, kRetirementAgeRow, kSpouseColumn, in.spouseRetirementAge);
   PrintNumberAt(kit, kLifeExpectancyRow, kSpouseColumn, in.spouseLifeExpectancy);
-  // The screen shows the exact half; only the printed report rounds it.
-  PrintNumberAt(kit, kBaseRow, kSpouseColumn, static_cast<float>(in.monthlyBenefit * 0.5f));
+  // The screen shows the exact half; only the printed report rounds it. Current law shows
+  // what the spouse is paid at full retirement age.
+  if (IsCurrentLaw(in.rules))
+    PrintNumberAt(kit, kBaseRow, kSpouseColumn, CurrentLawSpouseBase(in));
+  else
+    PrintNumberAt(kit, kBaseRow, kSpouseColumn, static_cast<float>(in.monthlyBenefit * 0.5f));
   PrintNumberAt(kit, kPenaltyRow, kSpouseColumn, in.spouseEarlyReduction);
   PrintAt(kit, kLateCreditRow, kSpouseColumn, "NA");
   if (!IsCurrentLaw(in.rules)) return;

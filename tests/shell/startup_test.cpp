@@ -262,5 +262,30 @@ TEST_F(StartupTest, ExitOnTheTitleBoxThenReturnGoesOnWithTheDefaults) {
   EXPECT_TRUE(term.Find("Select an item by using a mouse"));
 }
 
+// Under current law the exit screen speaks of the year of its rules, not of DOS or of
+// the November updates, from the title box as from the Files menu.
+TEST_F(StartupTest, CurrentLawExitScreenNamesItsRulesAndLeavesVelmora) {
+  for (RuleSet rules : {RuleSet::k2026, RuleSet::k2027}) {
+    Plan plan = StartUpPlan();
+    UseRuleSet(plan, rules);
+    const std::string year = rules == RuleSet::k2026 ? "2026" : "2027";
+    term.Press(Key::Tab).Press(Key::Tab).Press(Key::Enter);
+    try {
+      RunVelmora(s, plan);
+    } catch (const ui::ScriptExhausted&) {
+    }
+    EXPECT_EQ(term.Text(6, 5, 71) + " " + term.Text(7, 5, 52),
+              "The figures follow the Social Security rules and the federal income tax "
+              "of " +
+                  year + ". Other years' rules are chosen with --rules.");
+    EXPECT_TRUE(term.Find("< Exit Velmora >"));
+    EXPECT_FALSE(term.Find("DOS"));
+    EXPECT_FALSE(term.Find("November"));
+    term.Press(Key::Tab).Press(Key::Tab).Press(Key::Enter).Press(Key::Enter);
+    EXPECT_THROW(RunVelmora(s, plan), ProgramExit);
+    EXPECT_EQ(kit.screen().Text(20, 5, 15), "Exiting Velmora");
+  }
+}
+
 }  // namespace
 }  // namespace velmora
