@@ -17,7 +17,7 @@ namespace {
 // of them; the fraction stays in the amount, the entry of a year is whole.
 struct RunningPart {
   float amount = 0;
-  int first = kLastComputedAge + 1;
+  int first = kLastAgeOfTables + 1;
   int last = 0;
 
   float Pay(int age, float growth) {
@@ -46,13 +46,15 @@ struct Recomputation {
 };
 
 // The spouse's benefit after the worker's death: the larger of the worker's benefit and
-// the floor share of the BASE CASE's, carried unchanged until the survivor's first age,
-// reduced there for the months before the survivor's full retirement age, then grown.
+// the floor share of the BASE CASE's (the worker's alone when the worker died before
+// starting), carried unchanged until the survivor's first age, reduced there for the
+// months before the survivor's full retirement age, then grown.
 struct SurvivorPart {
-  int first = kLastComputedAge + 1;  // the first survivor year, after the worker's death
+  int first = kLastAgeOfTables + 1;  // the first survivor year, after the worker's death
   int last = 0;
   int paidFrom = 0;
   double factorAtFirstAge = 1;  // what is left after the survivor's reduction
+  bool floored = true;          // false for a worker who died before starting
   float amount = 0;
 
   bool Covers(int age) const { return age >= first && age <= last; }
@@ -60,7 +62,8 @@ struct SurvivorPart {
   float Pay(int age, float growth, float workerAmount, float baseAmount, double floor) {
     if (!Covers(age)) return 0;
     if (age == first)
-      amount = static_cast<float>(std::max(double{workerAmount}, floor * baseAmount));
+      amount = static_cast<float>(floored ? std::max(double{workerAmount}, floor * baseAmount)
+                                          : workerAmount);
     if (age < paidFrom) return 0;
     if (age == paidFrom) amount = static_cast<float>(amount * factorAtFirstAge);
     amount *= growth;
@@ -95,9 +98,19 @@ Persons PersonsOf(const BenefitLaw& law, const PlanInputs& in) {
           ValueForYear(law.survivorFullRetirementAge, in.spouseBirthYear)};
 }
 
+// The change of the worker's own benefit in a case: that of the start, or, for a worker
+// who dies before it, the credits earned up to the death, never a reduction: what the
+// survivor is left. It is never paid to the worker.
+int WorkerBenefitChange(const BenefitLaw& law, const PlanInputs& in, const Persons& p, int start) {
+  if (start <= in.lifeExpectancy)
+    return OwnBenefitChange(law, in.monthlyBenefit, p.workerFullMonths, start);
+  if (12 * in.lifeExpectancy <= p.workerFullMonths) return 0;
+  return OwnBenefitChange(law, in.monthlyBenefit, p.workerFullMonths, in.lifeExpectancy);
+}
+
 void SetUpWorker(const BenefitLaw& law, const PlanInputs& in, const Persons& p, int start,
                  CaseParts& c) {
-  const int change = OwnBenefitChange(law, in.monthlyBenefit, p.workerFullMonths, start);
+  const int change = WorkerBenefitChange(law, in, p, start);
   c.worker = {static_cast<float>(12 * (in.monthlyBenefit + change)), start, in.lifeExpectancy};
   c.workerRecomputation = {in.monthlyBenefit, std::max(p.workerFullMonths - 12 * start, 0),
                            in.normalRetirementAge, 0, OwnBenefitReduction};
@@ -127,7 +140,12 @@ void SetUpSpouse(const BenefitLaw& law, const PlanInputs& in, const Persons& p,
                                     ? law.survivorReductionAtFirstAge * monthsBeforeFull /
                                           (p.survivorFullMonths - 12 * law.survivorFirstAge)
                                     : 0.0;
-  c.survivor = {in.lifeExpectancy + 1, spouseLastAge, paidFrom, 1.0 - reductionShare, 0};
+  c.survivor = {in.lifeExpectancy + 1,
+                spouseLastAge,
+                paidFrom,
+                1.0 - reductionShare,
+                starts.worker <= in.lifeExpectancy,
+                0};
 }
 
 CaseParts SetUpCase(const BenefitLaw& law, const PlanInputs& in, const CaseStarts& starts) {
