@@ -110,7 +110,8 @@ std::string RulesName(const ::testing::TestParamInfo<RuleSet>& param) {
   return param.param == RuleSet::k2026 ? "Rules2026" : "Rules2027";
 }
 
-INSTANTIATE_TEST_SUITE_P(CurrentLaw, Lifetimes, ::testing::Values(RuleSet::k2026), RulesName);
+INSTANTIATE_TEST_SUITE_P(CurrentLaw, Lifetimes, ::testing::Values(RuleSet::k2026, RuleSet::k2027),
+                         RulesName);
 
 }  // namespace
 }  // namespace velmora
