@@ -38,12 +38,12 @@ class Parser {
           options_.mode == RunMode::kReport || options_.mode == RunMode::kCsv
               ? "--printer is for printing from the menu; --report and --csv write to "
                 "standard output"
-              : "--printer is for printing from the menu; --grid writes to standard output "
-                "and --chart to its file");
+              : "--printer is for printing from the menu; --grid and --odds write to "
+                "standard output and --chart to its file");
     if (options_.saveFile && options_.mode != RunMode::kInteractive)
       return std::string(
-          "--save keeps what is typed on the screens; --report, --csv, --grid and --chart "
-          "change nothing");
+          "--save keeps what is typed on the screens; --report, --csv, --grid, --odds and "
+          "--chart change nothing");
     return options_;
   }
 
@@ -62,6 +62,10 @@ class Parser {
       return SetRules(arg.substr(std::string_view("--rules=").size()));
     if (arg == "--grid") {
       grid_ = true;
+      return std::nullopt;
+    }
+    if (arg == "--odds") {
+      odds_ = true;
       return std::nullopt;
     }
     for (const ValueOption& option : kValueOptions) {
@@ -89,12 +93,19 @@ class Parser {
     return std::nullopt;
   }
 
-  // --grid turns --csv into the grid's CSV; --chart stands alone.
+  // --grid and --odds turn --csv into their own CSV; --chart stands alone.
   std::optional<std::string> SetViewMode() {
     if (options_.chartFile) {
-      if (grid_ || options_.mode != RunMode::kInteractive)
-        return std::string("--chart cannot be used with --report, --csv or --grid");
+      if (grid_ || odds_ || options_.mode != RunMode::kInteractive)
+        return std::string("--chart cannot be used with --report, --csv, --grid or --odds");
       options_.mode = RunMode::kChart;
+    }
+    if (odds_) {
+      if (grid_) return std::string("--odds cannot be used with --grid");
+      if (options_.mode == RunMode::kReport)
+        return std::string("--odds cannot be used with --report");
+      options_.mode = options_.mode == RunMode::kCsv ? RunMode::kOddsCsv : RunMode::kOdds;
+      return std::nullopt;
     }
     if (!grid_) return std::nullopt;
     if (options_.mode == RunMode::kReport)
@@ -122,6 +133,7 @@ class Parser {
   size_t next_ = 0;
   Options options_;
   bool grid_ = false;
+  bool odds_ = false;
 };
 
 }  // namespace

@@ -17,9 +17,10 @@ std::string ReportText(Plan plan);
 // age from 62 to the last age of the comparison.
 std::string ComparisonCsv(Plan plan);
 
-// Writes the report (kReport), the CSV (kCsv) or the decision grid (kGrid, kGridCsv) to
-// out. 0, or 1 with a message on err when out does not take it all, or, with nothing
-// written, when a figure is out of range.
+// Writes the report (kReport), the CSV (kCsv), the decision grid (kGrid, kGridCsv) or the
+// odds (kOdds, kOddsCsv) to out. 0, or 1 with a message on err when out does not take it
+// all, or, with nothing written, when a figure is out of range; 2 with the reason when
+// the plan cannot have odds (the rules of 1994, a sex not given).
 int WriteHeadless(RunMode mode, const Plan& plan, std::ostream& out, std::ostream& err);
 
 // Writes text to out and flushes it: 0, or 1 with a message on err when out does not

@@ -1,37 +1,18 @@
 #include "views/grid_text.h"
 
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 
 #include "ui/number_text.h"
-#include "ui/text_layout.h"
 #include "views/grid_reading.h"
 #include "views/plan_caption.h"
+#include "views/view_text.h"
 
 namespace velmora {
 namespace {
 
-constexpr int kLineWidth = 80;
 // A cell is a value of up to kValueWidth characters, right-aligned behind at least one
 // blank, and the best mark after it.
 constexpr int kValueWidth = 6;
-
-std::string Printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Printed(const char* format, ...) {
-  char buffer[256];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(buffer, sizeof buffer, format, args);
-  va_end(args);
-  return buffer;
-}
-
-std::string Wrapped(const std::string& text) {
-  std::string lines;
-  for (const std::string& line : ui::LayoutText(3, text, kLineWidth)) lines += line + "\n";
-  return lines;
-}
 
 std::string Heading(const DecisionGrid& grid) {
   return "Velmora decision grid, " + RuleSetCaption(grid.inputs.rules) + "\n" +

@@ -31,4 +31,12 @@ std::string KeyInputs(const PlanInputs& in) {
   return text;
 }
 
+std::string BaseCaseCaption(const PlanInputs& in) {
+  std::string text = "the BASE CASE, in which you start at your full retirement age, " +
+                     std::to_string(in.normalRetirementAge);
+  if (in.spouseAge > 0)
+    text += ", and your spouse at the spouse's, " + std::to_string(in.spouseNormalRetirementAge);
+  return text;
+}
+
 }  // namespace velmora

@@ -18,4 +18,9 @@ std::vector<std::string> KeyInputParts(const PlanInputs& in);
 // The same parts in one text, separated by "; ".
 std::string KeyInputs(const PlanInputs& in);
 
+// What every figure is measured against, for inputs with their derived fields: "the
+// BASE CASE, in which you start at your full retirement age, 67" and, when married, "and
+// your spouse at the spouse's, 67".
+std::string BaseCaseCaption(const PlanInputs& in);
+
 }  // namespace velmora
