@@ -101,14 +101,13 @@ std::string GridLine(const GridRow& row, const DecisionGrid& grid, const Scale& 
 
 std::string GridTable(const DecisionGrid& grid) {
   const Scale& scale = ScaleFor(grid);
+  const std::string note = SpouseStartNote(grid.inputs);
   std::string text =
       Wrapped("Accumulated difference with interest at the last age of the comparison, in " +
-              std::string(scale.name) +
-              ", against the BASE CASE (the start at the full "
-              "retirement age, " +
-              std::to_string(grid.inputs.normalRetirementAge) +
-              "), by life expectancy (rows) and start age (columns); * marks the best start age "
-              "for each life expectancy.");
+              std::string(scale.name) + ", against " + BaseCaseCaption(grid.inputs) +
+              ", by life expectancy (rows) and start age (columns); * marks the best start age "
+              "for each life expectancy." +
+              (note.empty() ? "" : " Note: " + note + "."));
   text += "\nLife ";
   for (int16_t s = grid.firstStartAge; s <= kLastStartAge; ++s)
     text += Printed("%*d ", kValueWidth + 1, s);

@@ -39,4 +39,11 @@ std::string BaseCaseCaption(const PlanInputs& in) {
   return text;
 }
 
+std::string SpouseStartNote(const PlanInputs& in) {
+  if (in.spouseAge <= 0 || in.spouseRetirementAge == in.spouseNormalRetirementAge) return "";
+  return "your spouse starts at " + std::to_string(in.spouseRetirementAge) +
+         " in every case shown, so your start at " + std::to_string(in.normalRetirementAge) +
+         " is not the BASE CASE";
+}
+
 }  // namespace velmora

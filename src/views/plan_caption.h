@@ -23,4 +23,10 @@ std::string KeyInputs(const PlanInputs& in);
 // your spouse at the spouse's, 67".
 std::string BaseCaseCaption(const PlanInputs& in);
 
+// Why a start at the full retirement age is not the BASE CASE, when the spouse starts at
+// another age than the spouse's full retirement age in every case a view shows: "your
+// spouse starts at 62 in every case shown, so your start at 67 is not the BASE CASE";
+// empty otherwise.
+std::string SpouseStartNote(const PlanInputs& in);
+
 }  // namespace velmora
