@@ -21,6 +21,7 @@
 #include "cli/command_line.h"
 #include "cli/headless.h"
 #include "cli/printer_timeout.h"
+#include "cli/rule_set_name.h"
 #include "cli/start_plan.h"
 #include "print/make_printer.h"
 #include "session/session.h"
@@ -106,7 +107,11 @@ int Run(const std::vector<std::string>& args) {
       return Refuse("--save " + velmora::ui::EscapedText(*options.saveFile) + ": " + *problem,
                     false);
   }
-  std::variant<std::optional<velmora::Plan>, std::string> chosen = velmora::StartPlanOf(options);
+  const auto environmentRules = velmora::EnvironmentRules(std::getenv("VELMORA_RULES"));
+  if (const std::string* error = std::get_if<std::string>(&environmentRules))
+    return Refuse(*error, false);
+  std::variant<std::optional<velmora::Plan>, std::string> chosen =
+      velmora::StartPlanOf(options, std::get<std::optional<velmora::RuleSet>>(environmentRules));
   if (const std::string* error = std::get_if<std::string>(&chosen)) return Refuse(*error, false);
   const std::optional<velmora::Plan>& startPlan = std::get<std::optional<velmora::Plan>>(chosen);
   if (options.planFile == "-" && options.mode == velmora::RunMode::kInteractive)

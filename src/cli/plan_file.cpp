@@ -147,7 +147,7 @@ const std::map<std::string, FieldReader>& FieldReaders() {
       {"deduction", TableField(&AgeTables::deduction)},
       {"rules",
        [](const std::string& name, const json& v, Plan&, FileFields& fields) {
-         const std::string rule = "must be \"1994\" or \"2026\", not " + Shown(v);
+         const std::string rule = "must be " + RuleSetNames("\"") + ", not " + Shown(v);
          if (!v.is_string()) Refuse(name, rule);
          fields.rules = RuleSetNamed(v.get<std::string>());
          if (!fields.rules) Refuse(name, rule);
@@ -229,23 +229,25 @@ void ReadTable(AgeTable& table, const json& entries, const std::string& name, in
   }
 }
 
-// Where a plan's 1994 rules come from, for the refusal of a 2026 figure.
-std::string RulesSource(const FileFields& fields, std::optional<RuleSet> given) {
-  if (given) return "--rules 1994";
+// Where a plan's 1994 rules come from, for the refusal of a figure of current law.
+std::string RulesSource(const FileFields& fields, const RulesChoice& choice) {
+  if (choice.commandLine) return "--rules 1994";
   if (fields.rules) return "\"rules\": \"1994\"";
-  return "the default; \"rules\": \"2026\" chooses 2026";
+  if (choice.environment) return "VELMORA_RULES=1994";
+  return "the default; \"rules\": " + CurrentLawNames("\"") + " chooses current law";
 }
 
-// The rules of the plan, the command line's before the file's, and the figures that
-// only the rules of 2026 know.
-void SetRules(Plan& plan, const FileFields& fields, std::optional<RuleSet> given) {
-  const RuleSet rules = given.value_or(fields.rules.value_or(RuleSet::k1994));
+// The rules of the plan, the command line's before the file's, the file's before the
+// environment's, and the figures that only the rules of current law know.
+void SetRules(Plan& plan, const FileFields& fields, const RulesChoice& choice) {
+  const RuleSet rules = choice.commandLine.value_or(
+      fields.rules.value_or(choice.environment.value_or(RuleSet::k1994)));
   UseRuleSet(plan, rules);
   if (!fields.spouseOwnBenefit) return;
-  if (rules == RuleSet::k1994)
-    Refuse("spouseOwnBenefit",
-           "is used only by the rules of 2026, and this plan follows the rules of 1994 (" +
-               RulesSource(fields, given) + ")");
+  if (!RuleSetDataOf(rules).currentBenefitLaw)
+    Refuse("spouseOwnBenefit", "is used only by the rules of current law (" + CurrentLawNames() +
+                                   "), and this plan follows the rules of 1994 (" +
+                                   RulesSource(fields, choice) + ")");
   if (*fields.spouseOwnBenefit != 0 && plan.inputs.spouseAge == 0)
     Refuse("spouseOwnBenefit", "needs a spouse (spouseAge above 0)");
   plan.inputs.spouseOwnBenefit = *fields.spouseOwnBenefit;
@@ -256,7 +258,7 @@ std::string UnknownFieldRule(const std::string& key) {
   return "is not a field of a plan";
 }
 
-Plan PlanOf(const json& document, std::optional<RuleSet> rules) {
+Plan PlanOf(const json& document, RulesChoice rules) {
   if (!document.is_object())
     throw Refusal{"a plan must be a JSON object, like {\"currentAge\": 62}"};
   Plan plan = StartUpPlan();
@@ -411,8 +413,7 @@ std::optional<std::string> ReadWhole(int fd, std::string& text) {
 }
 
 // The plan in the file that fd reads, named in messages as name.
-std::variant<Plan, std::string> LoadPlanFrom(int fd, const std::string& name,
-                                             std::optional<RuleSet> rules) {
+std::variant<Plan, std::string> LoadPlanFrom(int fd, const std::string& name, RulesChoice rules) {
   std::string text;
   if (const std::optional<std::string> problem = ReadWhole(fd, text))
     return ui::EscapedText(name) + ": " + *problem;
@@ -423,7 +424,7 @@ std::variant<Plan, std::string> LoadPlanFrom(int fd, const std::string& name,
 }  // namespace
 
 std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::string& path,
-                                             std::optional<RuleSet> rules) {
+                                             RulesChoice rules) {
   const std::string name = ui::EscapedText(path);
   try {
     return PlanOf(json::parse(text, DuplicateKeyCheck{}), rules);
@@ -439,8 +440,7 @@ std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::s
   }
 }
 
-std::variant<Plan, std::string> LoadPlanFile(const std::string& path,
-                                             std::optional<RuleSet> rules) {
+std::variant<Plan, std::string> LoadPlanFile(const std::string& path, RulesChoice rules) {
   if (path == "-") return LoadPlanFrom(STDIN_FILENO, "standard input", rules);
   // Without O_NONBLOCK, opening a FIFO waits for a writer, perhaps for ever; one without
   // a writer then reads as empty. Reads wait again once the file is open.

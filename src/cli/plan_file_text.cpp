@@ -46,8 +46,8 @@ std::string PlanFileText(const Plan& plan) {
   file["interestRate"] = ReadableFloat(in.interestRate);
   file["inflationRate"] = ReadableFloat(in.inflationRate);
   file["colaRate"] = ReadableFloat(in.colaRate);
-  // A plan of 1994 may not name the spouse's own benefit, which only 2026 counts.
-  if (in.rules == RuleSet::k2026) file["spouseOwnBenefit"] = in.spouseOwnBenefit;
+  // A plan of 1994 may not name the spouse's own benefit, which only current law counts.
+  if (RuleSetDataOf(in.rules).currentBenefitLaw) file["spouseOwnBenefit"] = in.spouseOwnBenefit;
   if (in.sex != Sex::kUnknown) file["sex"] = SexName(in.sex);
   if (in.spouseAge > 0 && in.spouseSex != Sex::kUnknown) file["spouseSex"] = SexName(in.spouseSex);
   if (in.mortality != 1) file["mortality"] = in.mortality;

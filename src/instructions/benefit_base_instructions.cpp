@@ -30,7 +30,7 @@ constexpr InstructionScreen kBenefitBaseScreens[] = {
 
 const InstructionPage kBenefitBaseInstructions{kBenefitBaseScreens, true};
 
-constexpr InstructionScreen kBenefitBaseScreens2026[] = {
+constexpr InstructionScreen kBenefitBaseScreensCurrentLaw[] = {
     {5, 5, 22, 75, 3,
      "              SOCIAL SECURITY MONTHLY BENEFITS"
      "| |"
@@ -54,6 +54,6 @@ constexpr InstructionScreen kBenefitBaseScreens2026[] = {
     kBenefitBaseScreens[2],
 };
 
-const InstructionPage kBenefitBaseInstructions2026{kBenefitBaseScreens2026, true};
+const InstructionPage kBenefitBaseInstructionsCurrentLaw{kBenefitBaseScreensCurrentLaw, true};
 
 }  // namespace velmora

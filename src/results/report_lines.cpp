@@ -79,10 +79,18 @@ void AddClosing(std::vector<std::string>& lines) {
 
 }  // namespace
 
+std::optional<std::string> RulesLine(RuleSet rules) {
+  const RuleSetData& data = RuleSetDataOf(rules);
+  if (!data.currentBenefitLaw) return std::nullopt;
+  const std::string year(data.name);
+  return "Rules of " + year + ": Social Security and federal income tax as in force in " + year;
+}
+
 std::vector<std::string> ReportLines(const Plan& plan) {
   std::vector<std::string> lines;
-  // A report of 2026 figures says so on its first line; one of 1994 is as it always was.
-  if (plan.inputs.rules == RuleSet::k2026) lines.emplace_back(kRules2026Line);
+  // A report of current law says so on its first line; one of 1994 is as it always was.
+  if (std::optional<std::string> rulesLine = RulesLine(plan.inputs.rules))
+    lines.push_back(std::move(*rulesLine));
   AddInputData(lines, plan.inputs);
   AddHeading(lines);
   const int16_t lastAge = LastTableAge(plan.inputs);

@@ -2,6 +2,7 @@
 // The printed report as lines of text, without the printer: the input data, the
 // comparison of every age and the closing explanation.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,9 @@
 
 namespace velmora {
 
-// The first line of a report under the rules of 2026.
-inline constexpr const char* kRules2026Line =
-    "Rules of 2026: Social Security and federal income tax as in force in 2026";
+// The first line of a report under the rules of current law, naming their year; none
+// under the rules of 1994.
+std::optional<std::string> RulesLine(RuleSet rules);
 
 // Reads a plan after a completed calculation. A value that runs past the start of the
 // next column ends its line; the rest of the row continues on the next line, indented

@@ -115,6 +115,9 @@ void PrintBreakeven(ui::Kit& kit, const PlanInputs& in) {
 void ShowResultsSummary(Session& s) {
   ui::Kit& kit = s.kit;
   const PlanInputs& in = s.plan.inputs;
+  // The window's shadow would show the status line's last letter beside the bottom-right
+  // corner of its border; without the line the shadow falls on the background.
+  ClearStatusLine(s);
   kit.OpenWindow(kWindow, 4, 5, 22, 75, 0, 7, 0, 7, 0, 0, 0, 0, 0, 2, "COMPARISON");
   kit.HideMouse();
   PrintLabels(kit);

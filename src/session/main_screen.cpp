@@ -1,6 +1,8 @@
 #include "session/main_screen.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 
 namespace velmora {
 namespace {
@@ -26,6 +28,15 @@ constexpr std::array<MenuRow, 20> kMenuTable{{
 
 constexpr uint8_t kSmallDot = 250;
 
+constexpr int16_t kStatusRow = 23;
+constexpr int16_t kStatusColumn = 4;
+constexpr std::string_view kStatusLine =
+    "Select an item by using a mouse, arrows keys or press a highlighted letter";
+
+void SetBackgroundColors(Session& s) {
+  s.kit.SetColor(15, s.colorMode != 0 ? 1 : 0);
+}
+
 }  // namespace
 
 void DefineMenus(Session& s) {
@@ -42,7 +53,7 @@ void DefineMenus(Session& s) {
 void DrawMainBackground(Session& s) {
   ui::Kit& kit = s.kit;
   kit.HideMouse();
-  kit.SetColor(15, s.colorMode != 0 ? 1 : 0);
+  SetBackgroundColors(s);
   kit.ClearScreen();
   const std::string dot(1, static_cast<char>(kSmallDot));
   for (int16_t row = 2; row <= 24; row += 2) {
@@ -51,9 +62,16 @@ void DrawMainBackground(Session& s) {
       kit.PrintText(dot, false);
     }
   }
-  kit.LocateCursor(23, 4);
-  kit.PrintText("Select an item by using a mouse, arrows keys or press a highlighted letter", true);
+  kit.LocateCursor(kStatusRow, kStatusColumn);
+  kit.PrintText(kStatusLine, true);
   kit.ShowMouse();
+}
+
+// The row of the status line holds no dots.
+void ClearStatusLine(Session& s) {
+  SetBackgroundColors(s);
+  s.kit.LocateCursor(kStatusRow, kStatusColumn);
+  s.kit.PrintText(std::string(kStatusLine.size(), ' '), false);
 }
 
 void RedrawMainScreen(Session& s) {

@@ -8,9 +8,12 @@
 namespace velmora {
 namespace {
 
-// Under the rules of 2026 the title says so, so that nobody takes its figures for 1994's.
+// Under the rules of current law the title names their year, so that nobody takes its
+// figures for 1994's.
 std::string TitleBoxText(RuleSet rules) {
-  const std::string title = rules == RuleSet::k2026 ? "VELMORA - rules of 2026" : "VELMORA";
+  const RuleSetData& data = RuleSetDataOf(rules);
+  const std::string title =
+      data.currentBenefitLaw ? "VELMORA - rules of " + std::string(data.name) : "VELMORA";
   return title + "||Use Tab key to highlight selection, then press Enter.";
 }
 

@@ -76,9 +76,10 @@ size_t BestEntry(const std::vector<OddsEntry>& entries) {
 }  // namespace
 
 std::optional<std::string> OddsRefusal(const PlanInputs& in) {
-  if (in.rules == RuleSet::k1994)
-    return "the odds follow the rules of current law (--rules 2026): the rules of 1994 have "
-           "no rule for a death before the start age, and the life table is of 2023";
+  // Only current law says what a death before the start leaves the survivor.
+  if (!RuleSetDataOf(in.rules).currentBenefitLaw)
+    return "the odds follow the rules of current law (--rules 2026 or 2027): the rules of "
+           "1994 have no rule for a death before the start age, and the life table is of 2023";
   if (in.sex == Sex::kUnknown)
     return "the odds need the worker's sex: \"sex\": \"female\" or \"male\" in the plan file";
   if (in.spouseAge > 0 && in.spouseSex == Sex::kUnknown)

@@ -16,6 +16,9 @@
 # a test that sets its own EXIT trap calls e2e_cleanup from it.
 
 set -u
+# The rules of every test are those its arguments and plans name, whatever default the
+# user running the tests has chosen.
+unset VELMORA_RULES
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}  # seconds that wait_for and friends wait
 E2E_ENV=()                      # extra VAR=value settings for the program, e.g. NO_COLOR=1

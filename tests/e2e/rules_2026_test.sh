@@ -77,16 +77,16 @@ echo '{"rules": "2026", "spouseAge": 60, "spouseOwnBenefit": 700}' >"$E2E_DIR/pl
 expect 0 --report --plan "$E2E_DIR/plan2026.json"
 head -n 1 "$out" | grep -q "^Rules of 2026" || e2e_fail "the plan's rules were not taken"
 expect 2 --report --rules 1994 --plan "$E2E_DIR/plan2026.json"
-grep -qF "spouseOwnBenefit: is used only by the rules of 2026" "$err" ||
+grep -qF "spouseOwnBenefit: is used only by the rules of current law (2026 or 2027)" "$err" ||
   e2e_fail "the 1994 refusal says: $(cat "$err")"
 [ ! -s "$out" ] || e2e_fail "a refused plan wrote a report"
 
 # A wrong rule set is refused with the accepted ones named.
 expect 2 --rules 2025
-grep -qF -- "--rules must be 1994 or 2026, not '2025'" "$err" || e2e_fail "--rules 2025 says: $(cat "$err")"
+grep -qF -- "--rules must be 1994, 2026 or 2027, not '2025'" "$err" || e2e_fail "--rules 2025 says: $(cat "$err")"
 echo '{"rules": "current"}' >"$E2E_DIR/bad.json"
 expect 2 --csv --plan "$E2E_DIR/bad.json"
-grep -qF "rules: must be \"1994\" or \"2026\", not \"current\"" "$err" || e2e_fail "rules field: $(cat "$err")"
+grep -qF "rules: must be \"1994\", \"2026\" or \"2027\", not \"current\"" "$err" || e2e_fail "rules field: $(cat "$err")"
 expect 0 --help
 grep -qF -- "--rules YEAR" "$out" || e2e_fail "--help lacks --rules"
 

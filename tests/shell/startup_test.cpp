@@ -99,14 +99,16 @@ TEST_F(StartupTest, StartPlanTakesThePlaceOfTheDefaults) {
   ExpectMainScreen(0);
 }
 
-// The title box names the rules of a 2026 start plan on its first line, centred like
-// the plain title, and keeps everything else; a 1994 start plan shows the plain title.
-TEST_F(StartupTest, TitleBoxNamesTheRulesOf2026) {
+// The title box names the rules of a current-law start plan and their year on its first
+// line, centred like the plain title, and keeps everything else; a 1994 start plan shows
+// the plain title.
+TEST_F(StartupTest, TitleBoxNamesTheRulesOfCurrentLaw) {
   const struct {
     RuleSet rules;
     int col;
     const char* title;
   } cases[] = {{RuleSet::k2026, 6 + (69 - 23) / 2, "VELMORA - rules of 2026"},
+               {RuleSet::k2027, 6 + (69 - 23) / 2, "VELMORA - rules of 2027"},
                {RuleSet::k1994, 37, "VELMORA"}};
   for (const auto& c : cases) {
     ui::ScriptedTerminal t;
@@ -119,7 +121,7 @@ TEST_F(StartupTest, TitleBoxNamesTheRulesOf2026) {
     } catch (const ui::ScriptExhausted&) {
     }
     EXPECT_TRUE(t.Shows(13, c.col, c.title)) << c.title;
-    EXPECT_EQ(t.Find("rules of"), c.rules == RuleSet::k2026) << c.title;
+    EXPECT_EQ(t.Find("rules of"), c.rules != RuleSet::k1994) << c.title;
     EXPECT_TRUE(t.Shows(15, 14, "Use Tab key to highlight selection, then press Enter."));
     EXPECT_TRUE(t.Find("< Color >"));
     EXPECT_TRUE(t.Find("< Exit >"));
