@@ -14,7 +14,7 @@ std::string Percent(double chance) {
   return Printed("%.0f %%", 100 * chance);
 }
 
-std::string Heading(const Odds& odds) {
+std::string Heading(const Odds& odds, int width) {
   const PlanInputs& in = odds.inputs;
   std::string persons =
       std::string("You: ") + SexName(in.sex) + ", " + std::to_string(in.currentAge);
@@ -24,8 +24,8 @@ std::string Heading(const Odds& odds) {
   persons += "; health adjustment " + Printed("%g", in.mortality) +
              (in.mortality == 1 ? " (the table as it is)." : " (times every chance of dying).");
   return "Velmora odds, " + RuleSetCaption(in.rules) + ", " + odds.table->name + "\n" +
-         Wrapped(std::string("Source of the life table: the ") + odds.table->source + ".") +
-         Wrapped("Plan: " + KeyInputs(in) + ".") + Wrapped(persons) + "\n";
+         Wrapped(std::string("Source of the life table: the ") + odds.table->source + ".", width) +
+         Wrapped("Plan: " + KeyInputs(in) + ".", width) + Wrapped(persons, width) + "\n";
 }
 
 std::string AliveLine(const std::string& who, const LifetimeOdds& person) {
@@ -59,15 +59,16 @@ constexpr const char* kStartTableHeading =
     "Start   Expected difference    Chance   Chance   Chance to reach\n"
     "  age    with interest, $       ahead   behind   the crossover age\n";
 
-std::string SingleTable(const Odds& odds) {
+std::string SingleTable(const Odds& odds, int width) {
   std::string text =
       Wrapped(
           "By start age: the accumulated difference with interest at the last age of the "
           "comparison against " +
-          BaseCaseCaption(odds.inputs) +
-          ", weighted by the chance of each lifetime; the chances that it is ahead or "
-          "behind; the crossover age with your own life expectancy and the chance to be "
-          "alive then. * marks the best start.") +
+              BaseCaseCaption(odds.inputs) +
+              ", weighted by the chance of each lifetime; the chances that it is ahead or "
+              "behind; the crossover age with your own life expectancy and the chance to be "
+              "alive then. * marks the best start.",
+          width) +
       "\n" + kStartTableHeading;
   for (size_t i = 0; i < odds.entries.size(); ++i)
     text += StartLine(odds.entries[i].starts.worker, odds.entries[i], i == odds.best);
@@ -82,12 +83,13 @@ std::string ThousandsText(double dollars) {
   return text;
 }
 
-std::string PairTable(const Odds& odds) {
+std::string PairTable(const Odds& odds, int width) {
   const int16_t firstSpouseStart = odds.entries.front().starts.spouse;
   std::string text =
       Wrapped("Expected accumulated difference with interest, in thousands of dollars, against " +
-              BaseCaseCaption(odds.inputs) +
-              ", by your start age (rows) and your spouse's (columns); * marks the best pair.") +
+                  BaseCaseCaption(odds.inputs) +
+                  ", by your start age (rows) and your spouse's (columns); * marks the best pair.",
+              width) +
       "\n  You";
   for (int16_t t = firstSpouseStart; t <= kLastStartAge; ++t) text += Printed("%7d ", t);
   while (text.ends_with(' ')) text.pop_back();
@@ -104,14 +106,16 @@ std::string PairTable(const Odds& odds) {
   return text;
 }
 
-std::string SpouseTable(const Odds& odds) {
+std::string SpouseTable(const Odds& odds, int width) {
   const int16_t workerStart = odds.entries[odds.best].starts.worker;
-  std::string text = "\n" +
-                     Wrapped("Your spouse's start, with yours at " + std::to_string(workerStart) +
-                             ": the same figures in dollars, the chances, and the crossover age "
-                             "of your start with your own life expectancies and the chance that "
-                             "one of you is alive then.") +
-                     "\n" + kStartTableHeading;
+  std::string text =
+      "\n" +
+      Wrapped("Your spouse's start, with yours at " + std::to_string(workerStart) +
+                  ": the same figures in dollars, the chances, and the crossover age "
+                  "of your start with your own life expectancies and the chance that "
+                  "one of you is alive then.",
+              width) +
+      "\n" + kStartTableHeading;
   for (size_t i = 0; i < odds.entries.size(); ++i) {
     const OddsEntry& entry = odds.entries[i];
     if (entry.starts.worker == workerStart)
@@ -134,12 +138,19 @@ std::string OddsReading(const Odds& odds) {
   return text;
 }
 
-std::string OddsText(const Odds& odds) {
-  const std::string tables = odds.spouse ? PairTable(odds) + SpouseTable(odds) : SingleTable(odds);
-  return Heading(odds) + AliveTable(odds) + tables + "\n" + Wrapped(OddsReading(odds)) +
+std::string OddsText(const Odds& odds, int width) {
+  const std::string tables =
+      odds.spouse ? PairTable(odds, width) + SpouseTable(odds, width) : SingleTable(odds, width);
+  return Heading(odds, width) + AliveTable(odds) + tables + "\n" +
+         Wrapped(OddsReading(odds), width) + "\n" +
          Wrapped(
-             "Half of all people outlive their life expectancy; the odds count every "
-             "lifetime from now to 119 by its chance.");
+             "What the odds mean: a life table gives, for every age, the chance of dying "
+             "within the year, and so the chance of each last year of life from now to 119. "
+             "The expected difference is the average over all those lifetimes, each counted by "
+             "its chance: the figure to go by when nobody knows how long they will live. Half "
+             "of all people outlive their life expectancy, so a long life is as likely as a "
+             "short one.",
+             width);
 }
 
 std::string OddsCsv(const Odds& odds) {

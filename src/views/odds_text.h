@@ -4,14 +4,16 @@
 #include <string>
 
 #include "views/odds.h"
+#include "views/view_text.h"
 
 namespace velmora {
 
 // The heading with the rule set and the life table, the plan, each person's chance to
 // be alive at 70, 80, 90 and 100, the table of the start ages (for a couple, of every
 // pair of start ages, then of the spouse's start with the worker's best), and the
-// reading of the best start.
-std::string OddsText(const Odds& odds);
+// reading of the best start; the words wrapped to lines of width columns (the tables
+// take 77).
+std::string OddsText(const Odds& odds, int width = kViewLineWidth);
 
 // One line per start age, or pair of start ages:
 // startAge,spouseStartAge,expected,chanceAhead,chanceBehind,best.

@@ -17,9 +17,9 @@ std::string Printed(const char* format, ...) {
   return buffer;
 }
 
-std::string Wrapped(const std::string& text) {
+std::string Wrapped(const std::string& text, int width) {
   std::string lines;
-  for (const std::string& line : ui::LayoutText(3, text, kViewLineWidth)) lines += line + "\n";
+  for (const std::string& line : ui::LayoutText(3, text, width)) lines += line + "\n";
   return lines;
 }
 
