@@ -158,9 +158,11 @@ TEST(CommandLineTest, RulesAreTakenForEveryMode) {
 }
 
 TEST(CommandLineTest, UsageNamesEveryOptionAndTheEnvironment) {
-  for (const char* word : {"--plan FILE", "--save FILE", "--printer DEST", "--report", "--csv",
-                           "--grid", "--chart FILE", "--help", "--version", "VELMORA_PRINTER",
-                           "lp:QUEUE", "--rules YEAR", "VELMORA_PRINTER_TIMEOUT", "VELMORA_RULES"})
+  for (const char* word :
+       {"--plan FILE", "--save FILE", "--printer DEST", "--report", "--csv", "--grid",
+        "--chart FILE", "--odds", "--help", "--version", "VELMORA_PRINTER",
+        "SSA period life table 2023", "spouseSex", "mortality", "lp:QUEUE", "--rules YEAR",
+        "VELMORA_PRINTER_TIMEOUT", "VELMORA_RULES"})
     EXPECT_NE(UsageText().find(word), std::string::npos) << word;
   EXPECT_TRUE(VersionText().starts_with("velmora 1.0.0\n")) << VersionText();
   EXPECT_NE(VersionText().find("MIT"), std::string::npos) << VersionText();
