@@ -44,12 +44,13 @@ int StopOnError(velmora::ui::Kit& kit, velmora::ui::NcursesTerminal& terminal,
 }
 
 int RunInteractive(velmora::Printer& printer, const std::optional<velmora::Plan>& startPlan,
-                   const std::optional<std::string>& saveFile) {
+                   const velmora::Options& options) {
   velmora::ui::NcursesTerminal terminal;
   velmora::ui::Kit kit(terminal);
   printer.SetPatience({printer.patience().limit, [&kit] { return kit.EscPressed(); }});
   velmora::Session session(kit, printer);
-  session.saveFile = saveFile;
+  session.saveFile = options.saveFile;
+  session.planFile = velmora::PlanNameOf(options);
   try {
     velmora::RunVelmora(session, startPlan);
   } catch (const velmora::ProgramExit& exit) {
@@ -122,7 +123,7 @@ int Run(const std::vector<std::string>& args) {
       return velmora::WriteChartFile(startPlan.value_or(velmora::StartUpPlan()), *options.chartFile,
                                      std::cout, std::cerr);
     return velmora::WriteHeadless(options.mode, startPlan.value_or(velmora::StartUpPlan()),
-                                  std::cout, std::cerr);
+                                  std::cout, std::cerr, velmora::PlanNameOf(options));
   }
   std::unique_ptr<velmora::Printer> printer;
   try {
@@ -134,7 +135,7 @@ int Run(const std::vector<std::string>& args) {
   const auto timeout = velmora::PrinterTimeout(std::getenv("VELMORA_PRINTER_TIMEOUT"));
   if (const std::string* error = std::get_if<std::string>(&timeout)) return Refuse(*error, false);
   printer->SetPatience({std::get<std::chrono::milliseconds>(timeout), nullptr});
-  return RunInteractive(*printer, startPlan, options.saveFile);
+  return RunInteractive(*printer, startPlan, options);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "results/comparison_columns.h"
 #include "results/figure_range.h"
 #include "results/report_lines.h"
+#include "results/report_title.h"
 #include "ui/number_text.h"
 #include "views/decision_grid.h"
 #include "views/grid_text.h"
@@ -16,10 +17,10 @@
 
 namespace velmora {
 
-std::string ReportText(Plan plan) {
+std::string ReportText(Plan plan, const ReportTitle& title) {
   RunCalculation(plan);
   std::string text;
-  for (const std::string& line : ReportLines(plan)) text += line + "\n";
+  for (const std::string& line : ReportLines(plan, title)) text += line + "\n";
   return text;
 }
 
@@ -50,7 +51,8 @@ HeadlessOutput OddsOutput(RunMode mode, const Plan& plan) {
   return {mode == RunMode::kOdds ? OddsText(odds) : OddsCsv(odds), ""};
 }
 
-HeadlessOutput HeadlessOutputOf(RunMode mode, const Plan& plan) {
+HeadlessOutput HeadlessOutputOf(RunMode mode, const Plan& plan,
+                                const std::optional<std::string>& planName) {
   if (mode == RunMode::kOdds || mode == RunMode::kOddsCsv) return OddsOutput(mode, plan);
   if (mode == RunMode::kGrid || mode == RunMode::kGridCsv) {
     const DecisionGrid grid = ComputeDecisionGrid(plan);
@@ -61,19 +63,21 @@ HeadlessOutput HeadlessOutputOf(RunMode mode, const Plan& plan) {
   RunCalculation(calculated);
   if (const std::optional<FigureOutOfRange> figure = FirstFigureOutOfRange(calculated))
     return {"", FigureOutOfRangeMessage(*figure)};
-  return {mode == RunMode::kCsv ? ComparisonCsv(plan) : ReportText(plan), ""};
+  if (mode == RunMode::kCsv) return {ComparisonCsv(plan), ""};
+  return {ReportText(plan, TitleOfRun(planName)), ""};
 }
 
 }  // namespace
 
-int WriteHeadless(RunMode mode, const Plan& plan, std::ostream& out, std::ostream& err) {
+int WriteHeadless(RunMode mode, const Plan& plan, std::ostream& out, std::ostream& err,
+                  const std::optional<std::string>& planName) {
   if (mode == RunMode::kOdds || mode == RunMode::kOddsCsv) {
     if (const std::optional<std::string> refusal = OddsRefusal(plan.inputs)) {
       err << "velmora: --odds: " << *refusal << "\n";
       return 2;
     }
   }
-  const HeadlessOutput output = HeadlessOutputOf(mode, plan);
+  const HeadlessOutput output = HeadlessOutputOf(mode, plan, planName);
   if (!output.outOfRange.empty()) {
     err << "velmora: " << output.outOfRange << "\n";
     return 1;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/rule_set_name.h"
+#include "entry/income_table_view.h"
 #include "entry/income_tax_screen.h"
 #include "ui/quoted_text.h"
 #include "views/lifetime_odds.h"
@@ -214,8 +215,12 @@ void SetSpouseAges(PlanInputs& in, const FileFields& fields) {
   in.ageDifference = static_cast<int16_t>(in.currentAge - in.spouseAge);
 }
 
-// Ages are written plainly ("64"), from 62 to the life expectancy.
-void ReadTable(AgeTable& table, const json& entries, const std::string& name, int lastAge) {
+// Ages are written plainly ("64"), from 62 to the life expectancy, or under current law
+// to the last age of the comparison, the survivor's years included.
+void ReadTable(AgeTable& table, const json& entries, const std::string& name, const Plan& plan) {
+  const int lastAge = IncomeTableExtent(plan).lastAge;
+  const std::string lastName =
+      IsCurrentLaw(plan.inputs.rules) ? "the comparison's last age" : "lifeExpectancy";
   for (const auto& [key, value] : entries.items()) {
     const std::string field = name + ", age " + ui::EscapedText(key);
     const bool plain = !key.empty() && key.size() <= 3 &&
@@ -223,7 +228,7 @@ void ReadTable(AgeTable& table, const json& entries, const std::string& name, in
                        key.front() != '0';
     const int age = plain ? std::stoi(key) : -1;
     if (age < 62 || age > lastAge)
-      Refuse(field, "ages must be whole numbers from 62 to lifeExpectancy (" +
+      Refuse(field, "ages must be whole numbers from 62 to " + lastName + " (" +
                         std::to_string(lastAge) + ")");
     table[age] = Amount(value, field);
   }
@@ -272,7 +277,7 @@ Plan PlanOf(const json& document, RulesChoice rules) {
   SetSpouseAges(plan.inputs, fields);
   SetRules(plan, fields, rules);
   for (const FileFields::Table& t : fields.tables)
-    ReadTable(plan.tables.*t.table, *t.entries, t.name, plan.inputs.lifeExpectancy);
+    ReadTable(plan.tables.*t.table, *t.entries, t.name, plan);
   if (fields.applyDeductionFloors) ApplyDeductionFloors(plan);
   return plan;
 }

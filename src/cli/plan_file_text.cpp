@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/rule_set_name.h"
+#include "entry/income_table_view.h"
 
 namespace velmora {
 namespace {
@@ -33,7 +34,8 @@ ordered_json TableEntries(const AgeTable& table, int lastAge) {
 
 std::string PlanFileText(const Plan& plan) {
   const PlanInputs& in = plan.inputs;
-  const int lastAge = in.lifeExpectancy;
+  // The table's own last age: under current law the survivor's years are kept too.
+  const int lastAge = IncomeTableExtent(plan).lastAge;
   ordered_json file;
   file["rules"] = RuleSetName(in.rules);
   file["currentAge"] = in.currentAge;
@@ -47,7 +49,7 @@ std::string PlanFileText(const Plan& plan) {
   file["inflationRate"] = ReadableFloat(in.inflationRate);
   file["colaRate"] = ReadableFloat(in.colaRate);
   // A plan of 1994 may not name the spouse's own benefit, which only current law counts.
-  if (RuleSetDataOf(in.rules).currentBenefitLaw) file["spouseOwnBenefit"] = in.spouseOwnBenefit;
+  if (IsCurrentLaw(in.rules)) file["spouseOwnBenefit"] = in.spouseOwnBenefit;
   if (in.sex != Sex::kUnknown) file["sex"] = SexName(in.sex);
   if (in.spouseAge > 0 && in.spouseSex != Sex::kUnknown) file["spouseSex"] = SexName(in.spouseSex);
   if (in.mortality != 1) file["mortality"] = in.mortality;

@@ -19,4 +19,9 @@ std::variant<std::optional<Plan>, std::string> StartPlanOf(
   return std::optional<Plan>(std::move(plan));
 }
 
+std::optional<std::string> PlanNameOf(const Options& options) {
+  if (options.planFile == "-") return "standard input";
+  return options.planFile;
+}
+
 }  // namespace velmora

@@ -16,4 +16,8 @@ namespace velmora {
 std::variant<std::optional<Plan>, std::string> StartPlanOf(
     const Options& options, std::optional<RuleSet> environmentRules = std::nullopt);
 
+// The name under which a report speaks of the plan file: as given, "standard input" for
+// "-", nothing without --plan.
+std::optional<std::string> PlanNameOf(const Options& options);
+
 }  // namespace velmora

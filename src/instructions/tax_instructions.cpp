@@ -36,11 +36,11 @@ constexpr InstructionScreen kTaxScreensCurrentLaw[] = {
      "{olderAge} or over also deducts {seniorDeduction}, less {seniorPhaseOutRate} of the "
      "income above {seniorPhaseOutSingle} single or {seniorPhaseOutJoint} joint. The tax "
      "follows the {bracketCount} brackets of {year}, from {lowestRate} to {highestRate}; after "
-     "a death the one left files as single."
+     "a death the one left files as single. In the income table, F copies a value to all "
+     "later ages; the rows marked S are your survivor's."
      "| |"
-     "The program estimates your total federal income tax for one tax year. It leaves out "
-     "special reductions, the alternative minimum tax and state taxes. The estimate serves "
-     "only to compare the two cases; it is not meant for your tax return."},
+     "The estimate leaves out special reductions, the alternative minimum tax and state "
+     "taxes, and serves only to compare the two cases."},
 };
 
 const InstructionPage kTaxInstructionsCurrentLaw{kTaxScreensCurrentLaw, true};

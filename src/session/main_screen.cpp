@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "session/current_law_words.h"
+
 namespace velmora {
 namespace {
 
@@ -26,6 +28,11 @@ constexpr std::array<MenuRow, 20> kMenuTable{{
     {5, 0, "Help!", 1},           {5, 1, "On-line Help", 9},
 }};
 
+// The views that only the current-law rule sets have.
+constexpr std::array<MenuRow, 1> kCurrentLawMenuTable{{
+    {3, 3, "Start-age Grid", 11},
+}};
+
 constexpr uint8_t kSmallDot = 250;
 
 constexpr int16_t kStatusRow = 23;
@@ -42,6 +49,10 @@ void SetBackgroundColors(Session& s) {
 void DefineMenus(Session& s) {
   for (const MenuRow& row : kMenuTable)
     s.kit.SetMenuItem(row.menu, row.item, ui::kItemEnabled, row.text, row.hotKey);
+  if (IsCurrentLaw(s.plan.inputs.rules)) {
+    for (const MenuRow& row : kCurrentLawMenuTable)
+      s.kit.SetMenuItem(row.menu, row.item, ui::kItemEnabled, row.text, row.hotKey);
+  }
   if (s.colorMode == -1) {
     s.kit.SetMenuColors(0, 7, 4, 8, 15, 0, 12);
   } else {
@@ -64,6 +75,11 @@ void DrawMainBackground(Session& s) {
   }
   kit.LocateCursor(kStatusRow, kStatusColumn);
   kit.PrintText(kStatusLine, true);
+  // Under current law the bottom row says which law every figure follows.
+  if (IsCurrentLaw(s.plan.inputs.rules)) {
+    kit.LocateCursor(25, kStatusColumn);
+    kit.PrintText(RulesCaption(s.plan.inputs), false);
+  }
   kit.ShowMouse();
 }
 

@@ -22,6 +22,8 @@ struct Session {
   int16_t colorMode = 0;
   // Where the plan is kept (--save), if anywhere.
   std::optional<std::string> saveFile;
+  // The plan file the session started from (--plan), as the report names it.
+  std::optional<std::string> planFile;
 };
 
 }  // namespace velmora

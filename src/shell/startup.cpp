@@ -31,14 +31,14 @@ void StartVelmora(Session& s, const std::optional<Plan>& startPlan) {
   kit.ShowMouse();
   kit.SetColor(7, 0);
   kit.ClearScreen();
-  const RuleSet rules = startPlan ? startPlan->inputs.rules : RuleSet::k1994;
-  const int16_t choice =
-      kit.AlertBox(4, TitleBoxText(rules), 13, 6, 20, 74, "Color", "Monochrome", "Exit");
-  if (choice == 1) s.colorMode = -1;
-  if (choice == 3) ShowExitScreen(s);
+  // The plan comes first, so that an exit from the title box speaks of its rules.
   SetDefaultInputs(s.plan);
   SetTaxYearConstants(s.plan);
   if (startPlan) s.plan = *startPlan;
+  const int16_t choice = kit.AlertBox(4, TitleBoxText(s.plan.inputs.rules), 13, 6, 20, 74, "Color",
+                                      "Monochrome", "Exit");
+  if (choice == 1) s.colorMode = -1;
+  if (choice == 3) ShowExitScreen(s);
   RedrawMainScreen(s);
 }
 

@@ -18,12 +18,15 @@ expect() {
   [ "$status" = "$want" ] || e2e_fail "velmora $* ended with $status, not $want: $(cat "$err")"
 }
 
-# Headless: the report names the rules on its first line; without --rules, and with
-# --rules 1994, it is the report of 1994 byte for byte.
+# Headless: the report begins with its title line, of the day of the run, and names the
+# rules on its second; without --rules, and with --rules 1994, it is the report of 1994
+# byte for byte.
 expect 0 --report --rules 2026
-[ "$(head -n 1 "$out")" = "Rules of 2026: Social Security and federal income tax as in force in 2026" ] ||
+head -n 1 "$out" | grep -Eq "^Velmora report of [0-9]{1,2} [A-Z][a-z]+ [0-9]{4}$" ||
   e2e_fail "the 2026 report begins with '$(head -n 1 "$out")'"
-sed -n 7p "$out" | grep -q "^Your Input Data" || e2e_fail "the 2026 report has no input data after its first line"
+[ "$(sed -n 2p "$out")" = "Rules of 2026: Social Security and federal income tax as in force in 2026" ] ||
+  e2e_fail "the 2026 report's second line is '$(sed -n 2p "$out")'"
+sed -n 8p "$out" | grep -q "^Your Input Data" || e2e_fail "the 2026 report has no input data after its first lines"
 expect 0 --report
 cp "$out" "$E2E_DIR/report1994"
 [ -z "$(head -n 1 "$out")" ] || e2e_fail "the 1994 report begins with '$(head -n 1 "$out")'"
@@ -75,7 +78,7 @@ echo "anchors of 2026: ok"
 # The plan file's rules, and the command line over them.
 echo '{"rules": "2026", "spouseAge": 60, "spouseOwnBenefit": 700}' >"$E2E_DIR/plan2026.json"
 expect 0 --report --plan "$E2E_DIR/plan2026.json"
-head -n 1 "$out" | grep -q "^Rules of 2026" || e2e_fail "the plan's rules were not taken"
+sed -n 2p "$out" | grep -q "^Rules of 2026" || e2e_fail "the plan's rules were not taken"
 expect 2 --report --rules 1994 --plan "$E2E_DIR/plan2026.json"
 grep -qF "spouseOwnBenefit: is used only by the rules of current law (2026 or 2027)" "$err" ||
   e2e_fail "the 1994 refusal says: $(cat "$err")"

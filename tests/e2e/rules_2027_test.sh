@@ -25,7 +25,8 @@ expect() {
   run "$@"
   [ "$status" = "$want" ] || e2e_fail "velmora $* ended with $status, not $want: $(cat "$err")"
 }
-first_line() { head -n 1 "$out"; }
+# The line of a report that names the rules: the second, after the title line.
+rules_line() { sed -n 2p "$out"; }
 # The figure of the CSV in $out at the given age and column.
 cell() {
   awk -F, -v age="$1" -v name="$2" \
@@ -63,20 +64,20 @@ echo "anchors of 2027: ok"
 expect 0 --report
 cp "$out" "$E2E_DIR/report1994"
 expect 0 --report --rules 2027
-[ "$(first_line)" = "$line2027" ] || e2e_fail "the 2027 report begins with '$(first_line)'"
+[ "$(rules_line)" = "$line2027" ] || e2e_fail "the 2027 report begins with '$(rules_line)'"
 
 # VELMORA_RULES chooses when neither --rules nor the plan file does; the plan file wins
 # over it, and --rules over both.
 echo '{"rules": "1994"}' >"$E2E_DIR/plan1994.json"
 echo '{"currentAge": 63}' >"$E2E_DIR/plain.json"
 expect 0 VELMORA_RULES=2027 --report
-[ "$(first_line)" = "$line2027" ] || e2e_fail "VELMORA_RULES=2027 gave '$(first_line)'"
+[ "$(rules_line)" = "$line2027" ] || e2e_fail "VELMORA_RULES=2027 gave '$(rules_line)'"
 expect 0 VELMORA_RULES=2027 --report --plan "$E2E_DIR/plain.json"
-[ "$(first_line)" = "$line2027" ] || e2e_fail "a plan without rules under VELMORA_RULES=2027 gave '$(first_line)'"
+[ "$(rules_line)" = "$line2027" ] || e2e_fail "a plan without rules under VELMORA_RULES=2027 gave '$(rules_line)'"
 expect 0 VELMORA_RULES=2027 --report --plan "$E2E_DIR/plan1994.json"
 cmp -s "$out" "$E2E_DIR/report1994" || e2e_fail "the plan file's 1994 did not win over VELMORA_RULES"
 expect 0 VELMORA_RULES=2027 --report --rules 2026
-[ "$(first_line)" = "$line2026" ] || e2e_fail "--rules 2026 did not win: '$(first_line)'"
+[ "$(rules_line)" = "$line2026" ] || e2e_fail "--rules 2026 did not win: '$(rules_line)'"
 expect 0 VELMORA_RULES=1994 --report
 cmp -s "$out" "$E2E_DIR/report1994" || e2e_fail "VELMORA_RULES=1994 changed the report"
 

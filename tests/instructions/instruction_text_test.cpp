@@ -295,7 +295,7 @@ TEST(InstructionPages, QuotedFiguresAppear) {
       {PageNamed("General2026"), 3, {"$1 of every $2", "85%"}},
       {PageNamed("General2026"), 5, {"8%"}},
       {PageNamed("AgeData2026"), 1, {"67", "1960", "2026", "20 to 65", "62 to 70"}},
-      {PageNamed("AgeData2026"), 2, {"half", "60", "spouseOwnBenefit", "70 and 99"}},
+      {PageNamed("AgeData2026"), 2, {"half", "60", "Soc Sec Base screen", "70 and 99"}},
       {PageNamed("SocSecBasePmts2026"), 1, {"Primary Insurance Amount (PIA)", "70%", "124%"}},
       {PageNamed("SocSecBasePmts2026"), 2, {"32.5%", "82.5%", "71.5%"}},
       {PageNamed("EarnedIncome2026"), 1, {"$24,480 a year", "$1 for every $2"}},

@@ -67,5 +67,27 @@ TEST_F(DispatchTest, InstructionPagesFollowThePlansRules) {
   }
 }
 
+// The grid of every start age is a Results item of current law only.
+TEST_F(DispatchTest, StartAgeGridIsAResultsItemOfCurrentLaw) {
+  EXPECT_EQ(kit.MenuItemState(3, 3), ui::kItemAbsent);
+  for (RuleSet rules : {RuleSet::k2026}) {
+    UseRuleSet(s.plan, rules);
+    RedrawMainScreen(s);
+    term.Type("r");
+    try {
+      kit.ProcessMenuEvent();
+    } catch (const ui::ScriptExhausted&) {
+    }
+    EXPECT_TRUE(term.Find("Start-age Grid"));
+    kit.CloseWindow(0);
+    RedrawMainScreen(s);
+    Open("rg");
+    EXPECT_TRUE(term.Shows(3, 3, "Velmora decision grid, rules of 2026"));
+    EXPECT_TRUE(term.Find(" START-AGE GRID "));
+    EXPECT_TRUE(term.Find("Start   First-year   Early reduction   Crossover"));
+    Close();
+  }
+}
+
 }  // namespace
 }  // namespace velmora
