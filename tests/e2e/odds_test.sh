@@ -2,19 +2,13 @@
 # The odds from the command line: --odds and --odds --csv of single and married plans
 # under the rules of 2026 and 2027, and the refusals with status 2 under 1994 and
 # without the sexes.
-set -u
-unset VELMORA_RULES  # the rules are those the arguments and plans name
+. "$(dirname "$0")/lib.sh"
 velmora=$1
-dir=$(mktemp -d "${TMPDIR:-/tmp}/velmora-odds.XXXXXX")
-trap 'rm -rf "$dir"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+dir=$E2E_DIR
+fail() { e2e_fail "$@"; }
 run() {
-  "$velmora" "$@" >"$dir/out" 2>"$dir/err" </dev/null
-  status=$?
+  e2e_run "$velmora" "$@"
+  status=$E2E_STATUS
 }
 
 cat >"$dir/single.json" <<'PLAN'
