@@ -225,13 +225,6 @@ e2e_assert_row_contains() {
   e2e_row "$1" | grep -qF -- "$2" || e2e_fail "row $1 lacks '$2'"
 }
 
-# Runs a command without a terminal: its status lands in E2E_STATUS, its standard
-# output and error in $E2E_DIR/out and $E2E_DIR/err.
-e2e_run() {
-  "$@" >"$E2E_DIR/out" 2>"$E2E_DIR/err" </dev/null
-  E2E_STATUS=$?
-}
-
 e2e_has_exited() { [ -s "$E2E_DIR/status" ]; }
 e2e_wait_exit() {
   e2e_wait_until "the program to end" "${1:-$E2E_TIMEOUT}" e2e_has_exited

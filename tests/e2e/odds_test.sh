@@ -6,10 +6,7 @@
 velmora=$1
 dir=$E2E_DIR
 fail() { e2e_fail "$@"; }
-run() {
-  e2e_run "$velmora" "$@"
-  status=$E2E_STATUS
-}
+run() { e2e_run "$@"; }
 
 cat >"$dir/single.json" <<'PLAN'
 {"rules": "2026", "currentAge": 63, "retirementAge": 65, "lifeExpectancy": 85,
