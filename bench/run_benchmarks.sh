@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Velmora's speed figures side by side, from one run: the calculation per call, the
-# decision grid in-process and as a whole process against --csv, the start-up time to
+# decision grid in-process and as a whole process against --csv, the odds in-process
+# and as whole processes, the start-up time to
 # the title box, the CPU used while idle at the main menu, and the bytes sent to the
 # terminal for a few small changes against a full repaint.
 # Usage: bench/run_benchmarks.sh   (builds build/ first; needs tmux and hyperfine; takes
@@ -33,6 +34,10 @@ while IFS=, read -r name _ real _ unit _; do
     *DecisionGridStartUpPlan*) label="Decision grid (--grid), start-up plan" ;;
     *DecisionGridMarriedWithIncomes*) label="Decision grid (--grid), married, incomes to 99" ;;
     *LoadPlanFile*) label="LoadPlanFile, the example plan" ;;
+    *OddsSingleWorker*) label="Odds (--odds), single worker, 9 x 58 lifetimes" ;;
+    *OddsCouple*) label="Odds (--odds), couple, 81 x 3,364 pairs of lives" ;;
+    *SharedOutcomesOnePair*) label="One start pair's 3,364 pairs of lives, shared" ;;
+    *OutcomesByEveryRunOnePair*) label="The same, a full calculation for each" ;;
     *) continue ;;
   esac
   figure "$label" "$(awk -v t="$real" -v u="$unit" 'BEGIN {
@@ -50,6 +55,19 @@ grid_ms=$(mean_ms 1)
 figure "velmora --csv, whole process (mean of 50)" "$(printf '%.2f ms' "$csv_ms")"
 figure "velmora --grid, whole process (mean of 50)" "$(awk -v g="$grid_ms" -v c="$csv_ms" 'BEGIN {
   printf "%.2f ms (%.2f times --csv)", g, g / c }')"
+
+# --- The odds as whole processes: a single worker's against --csv of the same plan, and
+# a couple's (hyperfine, mean).
+single_plan=$PWD/bench/plans/odds-single.json
+couple_plan=$PWD/bench/plans/odds-couple.json
+hyperfine --warmup 5 --runs 50 -N --export-csv "$E2E_DIR/odds.csv" \
+  "$program --csv --plan $single_plan" "$program --odds --plan $single_plan" \
+  "$program --odds --plan $couple_plan" >/dev/null
+odds_ms() { awk -F, -v row="$1" 'NR == row + 2 { print $2 * 1000 }' "$E2E_DIR/odds.csv"; }
+single_csv_ms=$(odds_ms 0)
+figure "velmora --odds, single worker, whole process" "$(awk -v o="$(odds_ms 1)" \
+  -v c="$single_csv_ms" 'BEGIN { printf "%.2f ms (%.2f times --csv)", o, o / c }')"
+figure "velmora --odds, couple, whole process" "$(printf '%.2f ms' "$(odds_ms 2)")"
 
 # --- Start-up: from starting the program in a running tmux pane to the title box.
 e2e_start "$program"

@@ -38,12 +38,12 @@ class Parser {
           options_.mode == RunMode::kReport || options_.mode == RunMode::kCsv
               ? "--printer is for printing from the menu; --report and --csv write to "
                 "standard output"
-              : "--printer is for printing from the menu; --grid writes to standard output "
-                "and --chart to its file");
+              : "--printer is for printing from the menu; --grid and --odds write to "
+                "standard output and --chart to its file");
     if (options_.saveFile && options_.mode != RunMode::kInteractive)
       return std::string(
-          "--save keeps what is typed on the screens; --report, --csv, --grid and --chart "
-          "change nothing");
+          "--save keeps what is typed on the screens; --report, --csv, --grid, --odds and "
+          "--chart change nothing");
     return options_;
   }
 
@@ -62,6 +62,10 @@ class Parser {
       return SetRules(arg.substr(std::string_view("--rules=").size()));
     if (arg == "--grid") {
       grid_ = true;
+      return std::nullopt;
+    }
+    if (arg == "--odds") {
+      odds_ = true;
       return std::nullopt;
     }
     for (const ValueOption& option : kValueOptions) {
@@ -89,12 +93,19 @@ class Parser {
     return std::nullopt;
   }
 
-  // --grid turns --csv into the grid's CSV; --chart stands alone.
+  // --grid and --odds turn --csv into their own CSV; --chart stands alone.
   std::optional<std::string> SetViewMode() {
     if (options_.chartFile) {
-      if (grid_ || options_.mode != RunMode::kInteractive)
-        return std::string("--chart cannot be used with --report, --csv or --grid");
+      if (grid_ || odds_ || options_.mode != RunMode::kInteractive)
+        return std::string("--chart cannot be used with --report, --csv, --grid or --odds");
       options_.mode = RunMode::kChart;
+    }
+    if (odds_) {
+      if (grid_) return std::string("--odds cannot be used with --grid");
+      if (options_.mode == RunMode::kReport)
+        return std::string("--odds cannot be used with --report");
+      options_.mode = options_.mode == RunMode::kCsv ? RunMode::kOddsCsv : RunMode::kOdds;
+      return std::nullopt;
     }
     if (!grid_) return std::nullopt;
     if (options_.mode == RunMode::kReport)
@@ -122,6 +133,7 @@ class Parser {
   size_t next_ = 0;
   Options options_;
   bool grid_ = false;
+  bool odds_ = false;
 };
 
 }  // namespace
@@ -137,6 +149,7 @@ const std::string& UsageText() {
       "       velmora --csv [--plan FILE] [--rules YEAR]\n"
       "       velmora --grid [--csv] [--plan FILE] [--rules YEAR]\n"
       "       velmora --chart FILE [--plan FILE] [--rules YEAR]\n"
+      "       velmora --odds [--csv] --plan FILE [--rules YEAR]\n"
       "       velmora --help | --version\n"
       "\n"
       "Compares starting Social Security retirement benefits at the normal retirement\n"
@@ -159,6 +172,14 @@ const std::string& UsageText() {
       "                  as CSV, one line per start age and life expectancy\n"
       "  --chart FILE    write an SVG chart of the accumulated difference of every\n"
       "                  start age to FILE (- for standard output) and exit\n"
+      "  --odds          write the odds to standard output and exit: what each start\n"
+      "                  age (for a couple, each pair of start ages) is worth against\n"
+      "                  the BASE CASE with every lifetime counted by its chance in\n"
+      "                  the SSA period life table 2023 (2026 Trustees Report), and\n"
+      "                  how likely it is to come out ahead; with --csv, one line per\n"
+      "                  start. Needs the rules of 2026 or 2027 and the plan fields\n"
+      "                  sex (and spouseSex): \"female\" or \"male\"; mortality, from\n"
+      "                  0.25 to 4 (default 1), multiplies every chance of dying\n"
       "  -h, --help      show this help and exit\n"
       "  --version       show the version and exit\n"
       "\n"

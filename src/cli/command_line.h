@@ -10,7 +10,18 @@
 
 namespace velmora {
 
-enum class RunMode { kInteractive, kReport, kCsv, kHelp, kVersion, kGrid, kGridCsv, kChart };
+enum class RunMode {
+  kInteractive,
+  kReport,
+  kCsv,
+  kHelp,
+  kVersion,
+  kGrid,
+  kGridCsv,
+  kChart,
+  kOdds,
+  kOddsCsv
+};
 
 struct Options {
   RunMode mode = RunMode::kInteractive;

@@ -12,6 +12,8 @@
 #include "ui/number_text.h"
 #include "views/decision_grid.h"
 #include "views/grid_text.h"
+#include "views/odds.h"
+#include "views/odds_text.h"
 
 namespace velmora {
 
@@ -43,8 +45,15 @@ struct HeadlessOutput {
   std::string outOfRange;  // why the figures cannot be written; then there is no text
 };
 
+HeadlessOutput OddsOutput(RunMode mode, const Plan& plan) {
+  const Odds odds = ComputeOdds(plan);
+  if (odds.outOfRange) return {"", OddsOutOfRangeMessage(*odds.outOfRange)};
+  return {mode == RunMode::kOdds ? OddsText(odds) : OddsCsv(odds), ""};
+}
+
 HeadlessOutput HeadlessOutputOf(RunMode mode, const Plan& plan,
                                 const std::optional<std::string>& planName) {
+  if (mode == RunMode::kOdds || mode == RunMode::kOddsCsv) return OddsOutput(mode, plan);
   if (mode == RunMode::kGrid || mode == RunMode::kGridCsv) {
     const DecisionGrid grid = ComputeDecisionGrid(plan);
     if (grid.outOfRange) return {"", RunOutOfRangeMessage(*grid.outOfRange)};
@@ -62,6 +71,12 @@ HeadlessOutput HeadlessOutputOf(RunMode mode, const Plan& plan,
 
 int WriteHeadless(RunMode mode, const Plan& plan, std::ostream& out, std::ostream& err,
                   const std::optional<std::string>& planName) {
+  if (mode == RunMode::kOdds || mode == RunMode::kOddsCsv) {
+    if (const std::optional<std::string> refusal = OddsRefusal(plan.inputs)) {
+      err << "velmora: --odds: " << *refusal << "\n";
+      return 2;
+    }
+  }
   const HeadlessOutput output = HeadlessOutputOf(mode, plan, planName);
   if (!output.outOfRange.empty()) {
     err << "velmora: " << output.outOfRange << "\n";

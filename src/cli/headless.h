@@ -19,9 +19,11 @@ std::string ReportText(Plan plan, const ReportTitle& title = {});
 // age from 62 to the last age of the comparison.
 std::string ComparisonCsv(Plan plan);
 
-// Writes the report (kReport), the CSV (kCsv) or the decision grid (kGrid, kGridCsv) to
-// out. 0, or 1 with a message on err when out does not take it all, or, with nothing
-// written, when a figure is out of range. A report's title names planName, if any.
+// Writes the report (kReport), the CSV (kCsv), the decision grid (kGrid, kGridCsv) or the
+// odds (kOdds, kOddsCsv) to out. 0, or 1 with a message on err when out does not take it
+// all, or, with nothing written, when a figure is out of range; 2 with the reason when
+// the plan cannot have odds (the rules of 1994, a sex not given). A report's title names
+// planName, if any.
 int WriteHeadless(RunMode mode, const Plan& plan, std::ostream& out, std::ostream& err,
                   const std::optional<std::string>& planName = std::nullopt);
 

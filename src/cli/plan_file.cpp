@@ -17,6 +17,7 @@
 #include "entry/income_table_view.h"
 #include "entry/income_tax_screen.h"
 #include "ui/quoted_text.h"
+#include "views/lifetime_odds.h"
 
 namespace velmora {
 namespace {
@@ -79,6 +80,7 @@ struct FileFields {
   bool applyDeductionFloors = true;
   std::optional<RuleSet> rules;
   std::optional<int16_t> spouseOwnBenefit;
+  std::optional<Sex> spouseSex;
 };
 
 // Reads one field, named as in the file, into the plan or the pending fields.
@@ -113,6 +115,22 @@ FieldReader TableField(AgeTable AgeTables::*table) {
   };
 }
 
+// "female" or "male".
+Sex SexOf(const json& value, const std::string& field) {
+  if (value == "female") return Sex::kFemale;
+  if (value == "male") return Sex::kMale;
+  Refuse(field, "must be \"female\" or \"male\", not " + Shown(value));
+}
+
+// Every probability of dying of the life table is multiplied by it.
+double Mortality(const json& value, const std::string& field) {
+  const std::string rule = "must be a number from 0.25 to 4";
+  if (!value.is_number()) Refuse(field, rule + ", not " + Shown(value));
+  const double v = value.get<double>();
+  if (!(v >= kLeastMortality && v <= kMostMortality)) Refuse(field, rule + ", not " + Shown(value));
+  return v;
+}
+
 const std::map<std::string, FieldReader>& FieldReaders() {
   static const std::map<std::string, FieldReader> readers{
       {"currentAge", WholeField<&PlanInputs::currentAge>(20, 65)},
@@ -139,6 +157,12 @@ const std::map<std::string, FieldReader>& FieldReaders() {
        [](const std::string& name, const json& v, Plan&, FileFields& fields) {
          fields.spouseOwnBenefit = Whole(v, name, 0, 9999);
        }},
+      {"sex", [](const std::string& name, const json& v, Plan& plan,
+                 FileFields&) { plan.inputs.sex = SexOf(v, name); }},
+      {"spouseSex", [](const std::string& name, const json& v, Plan&,
+                       FileFields& fields) { fields.spouseSex = SexOf(v, name); }},
+      {"mortality", [](const std::string& name, const json& v, Plan& plan,
+                       FileFields&) { plan.inputs.mortality = Mortality(v, name); }},
       {"applyDeductionFloors",
        [](const std::string& name, const json& v, Plan&, FileFields& fields) {
          if (!v.is_boolean()) Refuse(name, "must be true or false, not " + Shown(v));
@@ -174,11 +198,13 @@ void SetSpouseAges(PlanInputs& in, const FileFields& fields) {
   if (in.spouseAge == 0) {
     if (retirement != 0) Refuse("spouseRetirementAge", "needs a spouse (spouseAge above 0)");
     if (life != 0) Refuse("spouseLifeExpectancy", "needs a spouse (spouseAge above 0)");
+    if (fields.spouseSex) Refuse("spouseSex", "needs a spouse (spouseAge above 0)");
     return;
   }
   if (in.spouseAge < 20)
     Refuse("spouseAge",
            "must be 0 (not married) or at least 20, not " + std::to_string(in.spouseAge));
+  in.spouseSex = fields.spouseSex.value_or(Sex::kUnknown);
   in.spouseRetirementAge = retirement == 0 ? 70 : retirement;
   in.spouseLifeExpectancy = life == 0 ? 99 : life;
   if (in.spouseRetirementAge < 62)
@@ -223,7 +249,7 @@ void SetRules(Plan& plan, const FileFields& fields, const RulesChoice& choice) {
       fields.rules.value_or(choice.environment.value_or(RuleSet::k1994)));
   UseRuleSet(plan, rules);
   if (!fields.spouseOwnBenefit) return;
-  if (!RuleSetDataOf(rules).currentBenefitLaw)
+  if (!IsCurrentLaw(rules))
     Refuse("spouseOwnBenefit", "is used only by the rules of current law (" + CurrentLawNames() +
                                    "), and this plan follows the rules of 1994 (" +
                                    RulesSource(fields, choice) + ")");

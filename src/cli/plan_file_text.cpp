@@ -50,6 +50,9 @@ std::string PlanFileText(const Plan& plan) {
   file["colaRate"] = ReadableFloat(in.colaRate);
   // A plan of 1994 may not name the spouse's own benefit, which only current law counts.
   if (IsCurrentLaw(in.rules)) file["spouseOwnBenefit"] = in.spouseOwnBenefit;
+  if (in.sex != Sex::kUnknown) file["sex"] = SexName(in.sex);
+  if (in.spouseAge > 0 && in.spouseSex != Sex::kUnknown) file["spouseSex"] = SexName(in.spouseSex);
+  if (in.mortality != 1) file["mortality"] = in.mortality;
   file["earnedIncome"] = TableEntries(plan.tables.earnedIncome, lastAge);
   file["otherIncome"] = TableEntries(plan.tables.otherIncome, lastAge);
   file["deduction"] = TableEntries(plan.tables.deduction, lastAge);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/age_span.h"
+#include "engine/calculation.h"
 #include "engine/stored_number.h"
 
 namespace velmora {
@@ -129,14 +130,15 @@ void CompareCases(Plan& plan) {
   AgeTables& t = plan.tables;
   PlanInputs& in = plan.inputs;
   ComparisonRun run{t, in, in.normalRetirementAge > in.retirementAge, in.interestRate};
+  const int lastComputed = LastComputedAge(in);
   // Before the first benefit and after both lives most ages are quiet.
   int firstActive = kFirstComputedAge;
-  while (firstActive <= kLastComputedAge && IsQuiet(t, firstActive)) ++firstActive;
-  int lastActive = kLastComputedAge;
+  while (firstActive <= lastComputed && IsQuiet(t, firstActive)) ++firstActive;
+  int lastActive = lastComputed;
   while (lastActive >= firstActive && IsQuiet(t, lastActive)) --lastActive;
   run.CompareQuietAges(kFirstComputedAge, firstActive - 1);
   run.CompareAges(firstActive, lastActive);
-  run.CompareQuietAges(lastActive + 1, kLastComputedAge);
+  run.CompareQuietAges(lastActive + 1, lastComputed);
 }
 
 }  // namespace velmora

@@ -148,9 +148,9 @@ void ComputeIncomeTaxes(Plan& plan) {
   const bool byYear = FiguresChangeByYear(law);
   // Two passes over the years: the adjusted gross incomes of both cases, then their
   // taxes. Each year stands alone, and the shorter steps let the years overlap.
-  std::array<YearFigures, kLastComputedAge + 1> yearFigures;
-  std::array<float, kLastComputedAge + 1> baseGross;
-  std::array<float, kLastComputedAge + 1> optionGross;
+  std::array<YearFigures, kAgeTableSize> yearFigures;
+  std::array<float, kAgeTableSize> baseGross;
+  std::array<float, kAgeTableSize> optionGross;
   YearFigures figures = figuresAt(ages.first);
   for (int age = ages.first; age <= ages.last; ++age, priceRise.NextYear()) {
     if (byYear) figures = figuresAt(age);

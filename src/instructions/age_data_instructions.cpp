@@ -65,12 +65,14 @@ constexpr InstructionScreen kAgeDataScreensCurrentLaw[] = {
      "survivor benefit, from age 60, up to your spouse's life expectancy."
      "| |"
      "A spouse with a benefit of his or her own receives it, with the spouse benefit only as "
-     "far as half of yours is larger. Enter that own benefit, at your spouse's full "
-     "retirement age, on the Soc Sec Base screen."
+     "far as half of yours is larger than the own benefit, with its credits for a late "
+     "start. Enter that own benefit, at your spouse's full retirement age, on the Soc Sec "
+     "Base screen."
      "| |"
      "To take the spouse out again, enter 0 as the spouse's age. An age that does not make "
      "sense with the others is refused. A spouse's age without a retirement age or a life "
-     "expectancy gets the default values 70 and 99."},
+     "expectancy gets the default values 70 and 99."
+     "|The sexes, F or M on the rows below the ages, are for Results / Odds."},
 };
 
 const InstructionPage kAgeDataInstructionsCurrentLaw{kAgeDataScreensCurrentLaw, true};

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "plan/rule_set.h"
+#include "plan/sex.h"
 
 namespace velmora {
 
@@ -28,6 +29,12 @@ struct PlanInputs {
   // The spouse's own monthly benefit at the spouse's full retirement age; current
   // law only.
   int16_t spouseOwnBenefit = 0;
+  // What the odds weigh the lifetimes by (current-law rule sets only): each person's
+  // sex, and a health adjustment that multiplies every probability of dying, below 1
+  // for the healthier than average.
+  Sex sex = Sex::kUnknown;
+  Sex spouseSex = Sex::kUnknown;
+  double mortality = 1;
   // Derived by the engine.
   int16_t birthYear = 0;
   int16_t spouseBirthYear = 0;

@@ -1,13 +1,11 @@
 #include "views/grid_text.h"
 
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 
 #include "ui/number_text.h"
-#include "ui/text_layout.h"
 #include "views/grid_reading.h"
 #include "views/plan_caption.h"
+#include "views/view_text.h"
 
 namespace velmora {
 namespace {
@@ -15,22 +13,6 @@ namespace {
 // A cell is a value of up to kValueWidth characters, right-aligned behind at least one
 // blank, and the best mark after it.
 constexpr int kValueWidth = 6;
-
-std::string Printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Printed(const char* format, ...) {
-  char buffer[256];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(buffer, sizeof buffer, format, args);
-  va_end(args);
-  return buffer;
-}
-
-std::string Wrapped(const std::string& text, int width) {
-  std::string lines;
-  for (const std::string& line : ui::LayoutText(3, text, width)) lines += line + "\n";
-  return lines;
-}
 
 std::string Heading(const DecisionGrid& grid, int width) {
   return "Velmora decision grid, " + RuleSetCaption(grid.inputs.rules) + "\n" +
@@ -120,15 +102,14 @@ std::string GridLine(const GridRow& row, const DecisionGrid& grid, const Scale& 
 
 std::string GridTable(const DecisionGrid& grid, int width) {
   const Scale& scale = ScaleFor(grid);
-  std::string text = Wrapped(
-      "Accumulated difference with interest at the last age of the comparison, in " +
-          std::string(scale.name) +
-          ", against the BASE CASE (the start at the full "
-          "retirement age, " +
-          std::to_string(grid.inputs.normalRetirementAge) +
-          "), by life expectancy (rows) and start age (columns); * marks the best start age "
-          "for each life expectancy.",
-      width);
+  const std::string note = SpouseStartNote(grid.inputs);
+  std::string text =
+      Wrapped("Accumulated difference with interest at the last age of the comparison, in " +
+                  std::string(scale.name) + ", against " + BaseCaseCaption(grid.inputs) +
+                  ", by life expectancy (rows) and start age (columns); * marks the best start "
+                  "age for each life expectancy." +
+                  (note.empty() ? "" : " Note: " + note + "."),
+              width);
   text += "\nLife ";
   for (int16_t s = grid.firstStartAge; s <= kLastStartAge; ++s)
     text += Printed("%*d ", kValueWidth + 1, s);

@@ -55,6 +55,9 @@ TEST(CommandLineTest, GridAndChartTakeTheirModes) {
       {{"--chart", "out.svg"}, RunMode::kChart, "out.svg"},
       {{"--plan", "a.json", "--chart", "-"}, RunMode::kChart, "-"},
       {{"--chart=-"}, RunMode::kChart, "-"},
+      {{"--odds"}, RunMode::kOdds, std::nullopt},
+      {{"--odds", "--csv"}, RunMode::kOddsCsv, std::nullopt},
+      {{"--csv", "--plan", "a.json", "--odds"}, RunMode::kOddsCsv, std::nullopt},
   };
   for (const auto& c : cases) {
     const std::variant<Options, std::string> parsed = ParseCommandLine(c.args);
@@ -93,23 +96,31 @@ TEST(CommandLineTest, MistakesAreNamed) {
       {{"--rules", "1994", "--rules=2026"}, "--rules is given more than once"},
       {{"--grid", "--report"}, "--grid cannot be used with --report"},
       {{"--chart"}, "--chart needs a file name, or - for standard output"},
-      {{"--chart", "a.svg", "--grid"}, "--chart cannot be used with --report, --csv or --grid"},
-      {{"--csv", "--chart=a.svg"}, "--chart cannot be used with --report, --csv or --grid"},
+      {{"--chart", "a.svg", "--grid"},
+       "--chart cannot be used with --report, --csv, --grid or --odds"},
+      {{"--csv", "--chart=a.svg"}, "--chart cannot be used with --report, --csv, --grid or --odds"},
       {{"--chart", "a.svg", "--chart", "b.svg"}, "--chart is given more than once"},
       {{"--grid", "--printer", "lp"},
-       "--printer is for printing from the menu; --grid writes to standard output and --chart "
-       "to its file"},
+       "--printer is for printing from the menu; --grid and --odds write to standard output and "
+       "--chart to its file"},
       {{"--chart=-", "--printer", "lp"},
-       "--printer is for printing from the menu; --grid writes to standard output and --chart "
-       "to its file"},
+       "--printer is for printing from the menu; --grid and --odds write to standard output and "
+       "--chart to its file"},
       {{"--save"}, "--save needs a file name"},
       {{"--save", "a", "--save=b"}, "--save is given more than once"},
       {{"--csv", "--save", "a"},
-       "--save keeps what is typed on the screens; --report, --csv, --grid and --chart change "
-       "nothing"},
+       "--save keeps what is typed on the screens; --report, --csv, --grid, --odds and --chart "
+       "change nothing"},
+      {{"--odds", "--grid"}, "--odds cannot be used with --grid"},
+      {{"--report", "--odds"}, "--odds cannot be used with --report"},
+      {{"--odds", "--chart", "a.svg"},
+       "--chart cannot be used with --report, --csv, --grid or --odds"},
+      {{"--odds", "--save", "a"},
+       "--save keeps what is typed on the screens; --report, --csv, --grid, --odds and --chart "
+       "change nothing"},
       {{"--grid", "--save", "a"},
-       "--save keeps what is typed on the screens; --report, --csv, --grid and --chart change "
-       "nothing"},
+       "--save keeps what is typed on the screens; --report, --csv, --grid, --odds and --chart "
+       "change nothing"},
   };
   for (const auto& c : cases) {
     const std::variant<Options, std::string> parsed = ParseCommandLine(c.args);
@@ -147,9 +158,11 @@ TEST(CommandLineTest, RulesAreTakenForEveryMode) {
 }
 
 TEST(CommandLineTest, UsageNamesEveryOptionAndTheEnvironment) {
-  for (const char* word : {"--plan FILE", "--save FILE", "--printer DEST", "--report", "--csv",
-                           "--grid", "--chart FILE", "--help", "--version", "VELMORA_PRINTER",
-                           "lp:QUEUE", "--rules YEAR", "VELMORA_PRINTER_TIMEOUT", "VELMORA_RULES"})
+  for (const char* word :
+       {"--plan FILE", "--save FILE", "--printer DEST", "--report", "--csv", "--grid",
+        "--chart FILE", "--odds", "--help", "--version", "VELMORA_PRINTER",
+        "SSA period life table 2023", "spouseSex", "mortality", "lp:QUEUE", "--rules YEAR",
+        "VELMORA_PRINTER_TIMEOUT", "VELMORA_RULES"})
     EXPECT_NE(UsageText().find(word), std::string::npos) << word;
   EXPECT_TRUE(VersionText().starts_with("velmora 1.0.0\n")) << VersionText();
   EXPECT_NE(VersionText().find("MIT"), std::string::npos) << VersionText();

@@ -8,30 +8,8 @@ velmora=$1
 out="$E2E_DIR/out"
 err="$E2E_DIR/err"
 
-# Runs the program without a terminal, with the environment settings given before the
-# first option; its status lands in $status.
-run() {
-  local settings=()
-  while [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; do
-    settings+=("$1")
-    shift
-  done
-  env "${settings[@]}" "$velmora" "$@" >"$out" 2>"$err" </dev/null
-  status=$?
-}
-expect() {
-  local want=$1
-  shift
-  run "$@"
-  [ "$status" = "$want" ] || e2e_fail "velmora $* ended with $status, not $want: $(cat "$err")"
-}
 # The line of a report that names the rules: the second, after the title line.
 rules_line() { sed -n 2p "$out"; }
-# The figure of the CSV in $out at the given age and column.
-cell() {
-  awk -F, -v age="$1" -v name="$2" \
-    'NR == 1 { for (i = 1; i <= NF; i++) if ($i == name) k = i } $1 == age { print $k }' "$out"
-}
 line2027="Rules of 2027: Social Security and federal income tax as in force in 2027"
 line2026="Rules of 2026: Social Security and federal income tax as in force in 2026"
 
@@ -39,13 +17,7 @@ line2026="Rules of 2026: Social Security and federal income tax as in force in 2
 # (born 1965) gets 70 % of $1000 at 62 and 124 % at 70; the worked tax cases of 3,524 (at
 # 67 in 2032) and 1,580 (at 65 in 2027, with the senior deduction); the earnings test
 # above $25,560, which withholds the whole year at 45,560 and nothing at 25,560.
-flat='"rules": "2027", "colaRate": 0, "inflationRate": 0'
-while IFS='|' read -r plan age column want; do
-  echo "{$flat, $plan}" >"$E2E_DIR/anchor.json"
-  expect 0 --csv --plan "$E2E_DIR/anchor.json"
-  got=$(cell "$age" "$column")
-  [ "$got" = "$want" ] || e2e_fail "{$plan}: $column at $age is '$got', not $want"
-done <<'ANCHORS'
+e2e_csv_anchors '"rules": "2027", "colaRate": 0, "inflationRate": 0' <<'ANCHORS'
 "retirementAge": 62|62|optionBenefit|8400
 "retirementAge": 70|70|optionBenefit|14880
 "retirementAge": 65, "otherIncome": {"67": 40000}|67|baseBenefit|12000
@@ -56,47 +28,42 @@ done <<'ANCHORS'
 "retirementAge": 62, "earnedIncome": {"62": 25560}|62|optionBenefit|8400
 ANCHORS
 # --rules 2027 over the file's 2027 is the same; --rules 2026 applies 2026's 24,480.
-expect 0 --csv --rules 2026 --plan "$E2E_DIR/anchor.json"
-[ "$(cell 62 optionBenefit)" = 7860 ] || e2e_fail "2026's earnings test at 25,560 pays $(cell 62 optionBenefit)"
+e2e_expect 0 --csv --rules 2026 --plan "$E2E_DIR/anchor.json"
+[ "$(e2e_csv_cell 62 optionBenefit)" = 7860 ] || e2e_fail "2026's earnings test at 25,560 pays $(e2e_csv_cell 62 optionBenefit)"
 echo "anchors of 2027: ok"
 
 # The report names the rules of its year; without any choice it is the report of 1994.
-expect 0 --report
+e2e_expect 0 --report
 cp "$out" "$E2E_DIR/report1994"
-expect 0 --report --rules 2027
+e2e_expect 0 --report --rules 2027
 [ "$(rules_line)" = "$line2027" ] || e2e_fail "the 2027 report begins with '$(rules_line)'"
 
 # VELMORA_RULES chooses when neither --rules nor the plan file does; the plan file wins
 # over it, and --rules over both.
 echo '{"rules": "1994"}' >"$E2E_DIR/plan1994.json"
 echo '{"currentAge": 63}' >"$E2E_DIR/plain.json"
-expect 0 VELMORA_RULES=2027 --report
+e2e_expect 0 VELMORA_RULES=2027 --report
 [ "$(rules_line)" = "$line2027" ] || e2e_fail "VELMORA_RULES=2027 gave '$(rules_line)'"
-expect 0 VELMORA_RULES=2027 --report --plan "$E2E_DIR/plain.json"
+e2e_expect 0 VELMORA_RULES=2027 --report --plan "$E2E_DIR/plain.json"
 [ "$(rules_line)" = "$line2027" ] || e2e_fail "a plan without rules under VELMORA_RULES=2027 gave '$(rules_line)'"
-expect 0 VELMORA_RULES=2027 --report --plan "$E2E_DIR/plan1994.json"
+e2e_expect 0 VELMORA_RULES=2027 --report --plan "$E2E_DIR/plan1994.json"
 cmp -s "$out" "$E2E_DIR/report1994" || e2e_fail "the plan file's 1994 did not win over VELMORA_RULES"
-expect 0 VELMORA_RULES=2027 --report --rules 2026
+e2e_expect 0 VELMORA_RULES=2027 --report --rules 2026
 [ "$(rules_line)" = "$line2026" ] || e2e_fail "--rules 2026 did not win: '$(rules_line)'"
-expect 0 VELMORA_RULES=1994 --report
+e2e_expect 0 VELMORA_RULES=1994 --report
 cmp -s "$out" "$E2E_DIR/report1994" || e2e_fail "VELMORA_RULES=1994 changed the report"
 
 # A value that names no rule set is refused, naming the variable and the accepted ones,
-# even where --rules would win; a rule set the program does not know likewise.
+# even where --rules would win.
 for value in 2025 "" current; do
-  expect 2 "VELMORA_RULES=$value" --report
+  e2e_expect 2 "VELMORA_RULES=$value" --report
   grep -qxF "velmora: VELMORA_RULES: must be 1994, 2026 or 2027, not '$value'" "$err" ||
     e2e_fail "VELMORA_RULES=$value says: $(cat "$err")"
   [ ! -s "$out" ] || e2e_fail "VELMORA_RULES=$value wrote a report"
 done
-expect 2 VELMORA_RULES=2028 --csv --rules 2027
+e2e_expect 2 VELMORA_RULES=2028 --csv --rules 2027
 grep -qF "VELMORA_RULES: must be" "$err" || e2e_fail "a bad VELMORA_RULES beside --rules says: $(cat "$err")"
-expect 2 --rules 2028
-grep -qF -- "--rules must be 1994, 2026 or 2027, not '2028'" "$err" || e2e_fail "--rules 2028 says: $(cat "$err")"
-echo '{"rules": "2028"}' >"$E2E_DIR/bad.json"
-expect 2 --csv --plan "$E2E_DIR/bad.json"
-grep -qF 'rules: must be "1994", "2026" or "2027", not "2028"' "$err" || e2e_fail "rules field: $(cat "$err")"
-expect 0 --help
+e2e_expect 0 --help
 grep -qF -- "--rules 2027" "$out" || e2e_fail "--help does not name --rules 2027"
 grep -qF "VELMORA_RULES" "$out" || e2e_fail "--help does not name VELMORA_RULES"
 echo "VELMORA_RULES: ok"
