@@ -1,11 +1,6 @@
 #include "cli/plan_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -14,6 +9,7 @@
 #include <vector>
 
 #include "cli/rule_set_name.h"
+#include "cli/whole_file.h"
 #include "entry/income_table_view.h"
 #include "entry/income_tax_screen.h"
 #include "ui/quoted_text.h"
@@ -23,9 +19,6 @@ namespace velmora {
 namespace {
 
 using nlohmann::json;
-
-// A plan is a few hundred bytes; anything this large is not one.
-constexpr size_t kLargestFile = 1 << 20;
 
 struct Refusal {
   std::string message;
@@ -403,29 +396,6 @@ class OverflowLocator : public json::json_sax_t {
   std::string where_;
 };
 
-// Reads all that fd gives into text, grown as it comes rather than set aside in
-// advance; or says why it cannot.
-std::optional<std::string> ReadWhole(int fd, std::string& text) {
-  char chunk[16384];
-  while (text.size() <= kLargestFile) {
-    const ssize_t got = read(fd, chunk, sizeof chunk);
-    if (got == 0) return std::nullopt;
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return std::string("cannot be read: ") + std::strerror(errno);
-    text.append(chunk, static_cast<size_t>(got));
-  }
-  return "is larger than 1 MiB, too large for a plan";
-}
-
-// The plan in the file that fd reads, named in messages as name.
-std::variant<Plan, std::string> LoadPlanFrom(int fd, const std::string& name, RulesChoice rules) {
-  std::string text;
-  if (const std::optional<std::string> problem = ReadWhole(fd, text))
-    return ui::EscapedText(name) + ": " + *problem;
-  if (text.empty()) return ui::EscapedText(name) + ": is empty, not a plan";
-  return ReadPlanText(text, name, rules);
-}
-
 }  // namespace
 
 std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::string& path,
@@ -446,16 +416,11 @@ std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::s
 }
 
 std::variant<Plan, std::string> LoadPlanFile(const std::string& path, RulesChoice rules) {
-  if (path == "-") return LoadPlanFrom(STDIN_FILENO, "standard input", rules);
-  // Without O_NONBLOCK, opening a FIFO waits for a writer, perhaps for ever; one without
-  // a writer then reads as empty. Reads wait again once the file is open.
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return ui::EscapedText(path) + ": cannot be read: " + std::strerror(errno);
-  const int flags = fcntl(fd, F_GETFL);
-  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  std::variant<Plan, std::string> plan = LoadPlanFrom(fd, path, rules);
-  close(fd);
-  return plan;
+  const std::string name = path == "-" ? "standard input" : path;
+  std::string text;
+  if (const std::optional<std::string> problem = ReadWholeFile(path, "a plan", text))
+    return ui::EscapedText(name) + ": " + *problem;
+  return ReadPlanText(text, name, rules);
 }
 
 }  // namespace velmora
