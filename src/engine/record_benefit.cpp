@@ -36,6 +36,7 @@ class Working {
   Working(const EarningsRecord& record, const RecordAssumptions& assumed)
       : assumed_(assumed), birthYear_(assumed.birthYear) {
     for (const RecordedYear& y : record.years) recorded_[y.year] = &y;
+    result_.fullRetirementMonths = assumed.fullRetirementMonths;
     result_.eligibilityYear = birthYear_ + kFirstBenefitAge;
     // The latest wage index published is that of two years before the rule set's: a
     // younger worker's benefit is then in the wages of today.

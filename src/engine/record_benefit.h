@@ -54,6 +54,7 @@ struct CostOfLivingStep {
 };
 
 struct RecordBenefit {
+  int fullRetirementMonths = 0;
   int eligibilityYear = 0;  // the year of 62
   int indexingYear = 0;
   int bendPointYear = 0;
