@@ -94,9 +94,9 @@ class WorkingText {
          std::to_string(in_.currentAge) + " in " + std::to_string(in_.currentYear) + ".");
     Line("62 in " + std::to_string(b_.eligibilityYear) + "; full retirement age " +
          AgeText(b_.fullRetirementMonths) + ".");
-    Line("Each year before " + std::to_string(b_.indexingYear) +
-         " is indexed by the average wage index of that year (" +
-         Money(*AverageWageIndexCents().At(b_.indexingYear)) + ").");
+    const std::string year = std::to_string(b_.indexingYear);
+    Line("Each year before " + year + " is indexed to the average wage index of " + year + ", " +
+         Money(*AverageWageIndexCents().At(b_.indexingYear)) + ".");
     Line("futureEarnings: $" + Grouped(b_.futureEarnings) +
          " a year, in years to come before 62 and years not posted.");
     Line();
