@@ -6,8 +6,8 @@
 #include <set>
 
 #include "cli/record_birth.h"
-#include "cli/rule_set_name.h"
 #include "plan/earnings_series.h"
+#include "plan/rule_set.h"
 #include "ui/quoted_text.h"
 
 namespace velmora {
@@ -90,7 +90,7 @@ class WorkingText {
     const std::string born = record_.birth
                                  ? "born " + DateText(*record_.birth)
                                  : "born in " + std::to_string(birthYear) + " (from currentAge)";
-    Line("Rules of " + RuleSetName(in_.rules) + "; " + born + ", age " +
+    Line("Rules of " + std::string(RuleSetDataOf(in_.rules).name) + "; " + born + ", age " +
          std::to_string(in_.currentAge) + " in " + std::to_string(in_.currentYear) + ".");
     Line("62 in " + std::to_string(b_.eligibilityYear) + "; full retirement age " +
          AgeText(b_.fullRetirementMonths) + ".");

@@ -77,6 +77,21 @@ TEST_F(RecordStartTest, StatementSetsBenefitAndCurrentAge) {
   EXPECT_EQ(std::get<std::optional<Plan>>(chosen)->inputs.monthlyBenefit, 3437);
 }
 
+// Under 2027 the same worker is 63: the bend points of 2026, the year of 62, then the
+// adjustment of December 2026 (3.6 %): $3,437.00 x 1.036 = $3,560.73, to the dime $3,560.70.
+TEST_F(RecordStartTest, UnderTheRulesOf2027TheBenefitOf62IsAdjusted) {
+  for (const std::string& record : {kStatement, kTyped}) {
+    const std::optional<std::string> plan =
+        record == kTyped ? std::optional<std::string>(R"({"currentAge": 63})") : std::nullopt;
+    const RecordStart start = Started(With(record, plan, RuleSet::k2027));
+    EXPECT_EQ(start.plan.inputs.currentAge, 63) << record;
+    EXPECT_EQ(start.working.bendPointYear, 2026) << record;
+    ASSERT_EQ(start.working.adjustments.size(), 1u) << record;
+    EXPECT_EQ(start.working.benefitCents, 356070) << record;
+    EXPECT_EQ(start.plan.inputs.monthlyBenefit, 3560) << record;
+  }
+}
+
 TEST_F(RecordStartTest, TypedRecordTakesItsYearOfBirthFromThePlan) {
   EXPECT_EQ(Started(With(kTyped, R"({"currentAge": 62})")).plan.inputs.monthlyBenefit, 3437);
   // At 46 in 2026 the years 2026 to 2041 bring futureEarnings: nothing more with none,
