@@ -139,8 +139,8 @@ TEST(RecordBenefit, EarningsAboveTheTaxableMaximumCountUpToIt) {
   EXPECT_EQ(y.indexedCents, 16552133);
 }
 
-// Years that the record does not settle: a gap counts nothing, a year not yet posted and
-// the years to come before 62 bring futureEarnings, those from 62 the plan's wages.
+// Years that the record does not settle, for a worker past 62: a gap counts nothing, and
+// a year from 62 on not yet posted or still to come brings the plan's wages of its age.
 TEST(RecordBenefit, GapsUnpostedYearsAndYearsToCome) {
   EarningsRecord record;
   Earn(record, 2022, 84000);
