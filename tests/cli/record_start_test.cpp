@@ -142,7 +142,8 @@ TEST_F(RecordStartTest, FutureEarningsMustBeAWholeAmountUpToTheTaxableMaximum) {
        "futureEarnings: must be a whole number from 0 to 184500, not 5.5"},
       {R"({"futureEarnings": 1000})",
        "futureEarnings: is used only with an earnings record under current law, and this plan "
-       "follows the rules of 1994 (the default; \"rules\": \"2026\" chooses 2026)"},
+       "follows the rules of 1994 (the default; \"rules\": \"2026\" or \"2027\" chooses current "
+       "law)"},
   };
   for (const auto& c : cases) {
     const std::variant<Plan, std::string> read = ReadPlanText(c.plan, "plan.json");

@@ -27,6 +27,7 @@ expect 0 --earnings "$typed" --rules 2026 --csv --plan "$E2E_DIR/typed-plan.json
 [ "$(base_benefit)" = 41244 ] || e2e_fail "standard input gives a BASE CASE of $(base_benefit)"
 # Under 2027 the worker is 63: $3,437.00 raised by the 3.6 % of December 2026 is $3,560.70.
 if "$velmora" --rules 2027 --csv >/dev/null 2>&1; then
+  echo '{"colaRate": 0, "inflationRate": 0}' >"$E2E_DIR/plan.json"
   echo '{"currentAge": 63}' >"$E2E_DIR/typed-plan.json"
   for record in "$statement" "$typed"; do
     plan=$E2E_DIR/plan.json
