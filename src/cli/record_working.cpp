@@ -115,7 +115,21 @@ class WorkingText {
       Line(line);
     }
     SharedRows();
+    LeftOutYears();
     Line();
+  }
+
+  // Years of the record outside those listed: before 1951, or from full retirement age on.
+  void LeftOutYears() {
+    const int first = b_.years.empty() ? kFirstCountedYear : b_.years.front().year;
+    const int last = b_.years.empty() ? first - 1 : b_.years.back().year;
+    std::string early, late;
+    for (const RecordedYear& y : record_.years) {
+      if (y.year < first) early += (early.empty() ? "" : ", ") + std::to_string(y.year);
+      if (y.year > last) late += (late.empty() ? "" : ", ") + std::to_string(y.year);
+    }
+    if (!early.empty()) Line("Not counted, before 1951: " + early + ".");
+    if (!late.empty()) Line("Not counted, from full retirement age on: " + late + ".");
   }
 
   // A row of the file that gives the total of several years, once.

@@ -200,5 +200,12 @@ TEST_F(RecordStartTest, WorkingOfAWorkerPast62ShowsEachAdjustment) {
   EXPECT_EQ(start.plan.inputs.monthlyBenefit, 474);
 }
 
+TEST_F(RecordStartTest, WorkingNamesTheYearsOfTheRecordThatDoNotCount) {
+  const RecordStart start =
+      Started(With(Typed("1949,3000\n1950,3000\n2020,84000\n2026,-1\n"), R"({"currentAge": 20})"));
+  const std::string text = RecordWorkingText(start, "r.csv");
+  EXPECT_NE(text.find("\nNot counted, before 1951: 1949, 1950.\n"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace velmora
