@@ -270,7 +270,7 @@ void SetRules(Plan& plan, const FileFields& fields, const RulesChoice& choice) {
 // maximum of the rules' year: the most a year can count.
 void SetFutureEarnings(PlanInputs& in, const json& value, const FileFields& fields,
                        const RulesChoice& choice) {
-  if (!RuleSetDataOf(in.rules).currentBenefitLaw)
+  if (!IsCurrentLaw(in.rules))
     Refuse("futureEarnings",
            "is used only with an earnings record under current law, and this plan follows the "
            "rules of 1994 (" +
@@ -283,7 +283,7 @@ void SetFutureEarnings(PlanInputs& in, const json& value, const FileFields& fiel
 // A statement's date of birth gives currentAge when the file gives none, and must agree
 // with the one it gives; under the rules of 1994 the record itself is refused later.
 void SetAgeFromBirth(PlanInputs& in, const RecordBirth* birth, const FileFields& fields) {
-  if (birth == nullptr || !RuleSetDataOf(in.rules).currentBenefitLaw) return;
+  if (birth == nullptr || !IsCurrentLaw(in.rules)) return;
   if (const std::optional<std::string> problem =
           TakeAgeFromBirth(in, *birth, fields.givesCurrentAge))
     Refuse("currentAge", *problem);

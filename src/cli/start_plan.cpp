@@ -16,7 +16,7 @@ std::variant<Plan, std::string> PlanOf(const Options& options, const RulesChoice
   if (options.planFile) return LoadPlanFile(*options.planFile, choice, birth);
   Plan plan = StartUpPlan();
   UseRuleSet(plan, choice.commandLine.value_or(choice.environment.value_or(RuleSet::k1994)));
-  if (birth == nullptr || !RuleSetDataOf(plan.inputs.rules).currentBenefitLaw) return plan;
+  if (birth == nullptr || !IsCurrentLaw(plan.inputs.rules)) return plan;
   if (std::optional<std::string> problem = TakeAgeFromBirth(plan.inputs, *birth, false))
     return *problem;
   return plan;

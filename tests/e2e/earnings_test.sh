@@ -89,7 +89,7 @@ e2e_keys Tab Enter
 e2e_wait_for "$main_prompt"
 e2e_open_data_input 1 " Social Security "
 e2e_assert_at 10 33 " 3437 "
-e2e_assert_at 8 12 "This benefit was worked out from your earnings record."
+e2e_assert_at 9 12 "This benefit was worked out from your earnings record."
 e2e_keys Enter
 e2e_wait_gone " Social Security "
 e2e_keys M-f x
