@@ -9,7 +9,7 @@ statement=$data/sample-statement.xml
 typed=$data/sample-record.csv
 out="$E2E_DIR/out"
 err="$E2E_DIR/err"
-expect() { e2e_expect_status "$1" "$velmora" "${@:2}"; }
+expect() { e2e_expect "$@"; }
 
 # The BASE CASE benefit of the first year of full retirement age (67) in the CSV.
 base_benefit() { awk -F, '$1 == 67 { print $4 }' "$out"; }
