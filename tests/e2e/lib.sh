@@ -239,21 +239,6 @@ e2e_assert_exit_status() {
   [ "$E2E_EXIT_STATUS" = "$1" ] || e2e_fail "the program ended with status $E2E_EXIT_STATUS, not $1"
 }
 
-# Runs a command without a terminal: its output in $E2E_DIR/out and $E2E_DIR/err, its
-# status in $status.
-e2e_run() {
-  "$@" >"$E2E_DIR/out" 2>"$E2E_DIR/err" </dev/null
-  status=$?
-}
-
-# The same, failing unless the command ends with the status given first.
-e2e_expect_status() {
-  local want=$1
-  shift
-  e2e_run "$@"
-  [ "$status" = "$want" ] || e2e_fail "$* ended with $status, not $want: $(cat "$E2E_DIR/err")"
-}
-
 # Opens an input screen from the "Data Input" menu: its place in the menu, its window
 # title.
 e2e_open_data_input() {
