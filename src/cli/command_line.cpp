@@ -70,99 +70,100 @@ class Parser {
     }
     if (arg == "--odds") {
       odds_ = true;
-      if (arg == "--explain") {
-        explain_ = true;
-        return std::nullopt;
-      }
-      for (const ValueOption& option : kValueOptions) {
-        if (arg == option.name) return SetValue(option, NextValue());
-        if (arg.starts_with(std::string(option.name) + "="))
-          return SetValue(option, arg.substr(option.name.size() + 1));
-      }
-      if (arg.starts_with("-")) return "unknown option " + ui::QuotedText(arg);
-      return "unexpected argument " + ui::QuotedText(arg);
-    }
-
-    std::optional<std::string> SetMode(RunMode mode) {
-      if (options_.mode != RunMode::kInteractive && options_.mode != mode)
-        return std::string("--report and --csv cannot be used together");
-      options_.mode = mode;
       return std::nullopt;
     }
-
-    std::optional<std::string> SetRules(const std::string& value) {
-      if (value.empty()) return "--rules needs a rule set: " + RuleSetNames();
-      if (options_.rules) return std::string("--rules is given more than once");
-      options_.rules = RuleSetNamed(value);
-      if (!options_.rules)
-        return "--rules must be " + RuleSetNames() + ", not " + ui::QuotedText(value);
+    if (arg == "--explain") {
+      explain_ = true;
       return std::nullopt;
     }
+    for (const ValueOption& option : kValueOptions) {
+      if (arg == option.name) return SetValue(option, NextValue());
+      if (arg.starts_with(std::string(option.name) + "="))
+        return SetValue(option, arg.substr(option.name.size() + 1));
+    }
+    if (arg.starts_with("-")) return "unknown option " + ui::QuotedText(arg);
+    return "unexpected argument " + ui::QuotedText(arg);
+  }
 
-    // --grid and --odds turn --csv into their own CSV; --chart stands alone.
-    std::optional<std::string> SetViewMode() {
-      if (options_.chartFile) {
-        if (grid_ || odds_ || options_.mode != RunMode::kInteractive)
-          return std::string("--chart cannot be used with --report, --csv, --grid or --odds");
-        options_.mode = RunMode::kChart;
-      }
-      if (odds_) {
-        if (grid_) return std::string("--odds cannot be used with --grid");
-        if (options_.mode == RunMode::kReport)
-          return std::string("--odds cannot be used with --report");
-        options_.mode = options_.mode == RunMode::kCsv ? RunMode::kOddsCsv : RunMode::kOdds;
-        return std::nullopt;
-      }
-      if (!grid_) return std::nullopt;
+  std::optional<std::string> SetMode(RunMode mode) {
+    if (options_.mode != RunMode::kInteractive && options_.mode != mode)
+      return std::string("--report and --csv cannot be used together");
+    options_.mode = mode;
+    return std::nullopt;
+  }
+
+  std::optional<std::string> SetRules(const std::string& value) {
+    if (value.empty()) return "--rules needs a rule set: " + RuleSetNames();
+    if (options_.rules) return std::string("--rules is given more than once");
+    options_.rules = RuleSetNamed(value);
+    if (!options_.rules)
+      return "--rules must be " + RuleSetNames() + ", not " + ui::QuotedText(value);
+    return std::nullopt;
+  }
+
+  // --grid and --odds turn --csv into their own CSV; --chart stands alone.
+  std::optional<std::string> SetViewMode() {
+    if (options_.chartFile) {
+      if (grid_ || odds_ || options_.mode != RunMode::kInteractive)
+        return std::string("--chart cannot be used with --report, --csv, --grid or --odds");
+      options_.mode = RunMode::kChart;
+    }
+    if (odds_) {
+      if (grid_) return std::string("--odds cannot be used with --grid");
       if (options_.mode == RunMode::kReport)
-        return std::string("--grid cannot be used with --report");
-      options_.mode = options_.mode == RunMode::kCsv ? RunMode::kGridCsv : RunMode::kGrid;
+        return std::string("--odds cannot be used with --report");
+      options_.mode = options_.mode == RunMode::kCsv ? RunMode::kOddsCsv : RunMode::kOdds;
       return std::nullopt;
     }
+    if (!grid_) return std::nullopt;
+    if (options_.mode == RunMode::kReport)
+      return std::string("--grid cannot be used with --report");
+    options_.mode = options_.mode == RunMode::kCsv ? RunMode::kGridCsv : RunMode::kGrid;
+    return std::nullopt;
+  }
 
-    // --explain shows the working of --earnings, and nothing else.
-    std::optional<std::string> SetExplainMode() {
-      if (!explain_) return std::nullopt;
-      if (!options_.earningsFile)
-        return std::string("--explain shows how the benefit comes from --earnings FILE; give it");
-      if (options_.mode != RunMode::kInteractive)
-        return std::string(
-            "--explain writes the working alone; it cannot be used with --report, --csv, --grid "
-            "or --chart");
-      if (options_.saveFile || options_.printer)
-        return std::string(
-            "--explain writes the working and exits; it cannot be used with --save or --printer");
-      options_.mode = RunMode::kExplain;
-      return std::nullopt;
-    }
+  // --explain shows the working of --earnings, and nothing else.
+  std::optional<std::string> SetExplainMode() {
+    if (!explain_) return std::nullopt;
+    if (!options_.earningsFile)
+      return std::string("--explain shows how the benefit comes from --earnings FILE; give it");
+    if (options_.mode != RunMode::kInteractive)
+      return std::string(
+          "--explain writes the working alone; it cannot be used with --report, --csv, --grid, "
+          "--chart or --odds");
+    if (options_.saveFile || options_.printer)
+      return std::string(
+          "--explain writes the working and exits; it cannot be used with --save or --printer");
+    options_.mode = RunMode::kExplain;
+    return std::nullopt;
+  }
 
-    // The next argument, unless it is missing or is another option.
-    std::string NextValue() {
-      if (next_ >= args_.size() || args_[next_].starts_with("--")) return "";
-      return args_[next_++];
-    }
+  // The next argument, unless it is missing or is another option.
+  std::string NextValue() {
+    if (next_ >= args_.size() || args_[next_].starts_with("--")) return "";
+    return args_[next_++];
+  }
 
-    std::optional<std::string> SetValue(const ValueOption& option, const std::string& value) {
-      const std::string name(option.name);
-      if (value.empty()) return name + " needs " + std::string(option.what);
-      std::optional<std::string>& field = options_.*option.field;
-      if (field) return name + " is given more than once";
-      field = value;
-      return std::nullopt;
-    }
+  std::optional<std::string> SetValue(const ValueOption& option, const std::string& value) {
+    const std::string name(option.name);
+    if (value.empty()) return name + " needs " + std::string(option.what);
+    std::optional<std::string>& field = options_.*option.field;
+    if (field) return name + " is given more than once";
+    field = value;
+    return std::nullopt;
+  }
 
-    const std::vector<std::string>& args_;
-    size_t next_ = 0;
-    Options options_;
-    bool grid_ = false;
-    bool odds_ = false;
-    bool explain_ = false;
-  };
+  const std::vector<std::string>& args_;
+  size_t next_ = 0;
+  Options options_;
+  bool grid_ = false;
+  bool odds_ = false;
+  bool explain_ = false;
+};
 
 }  // namespace
 
-std::variant<Options, std::string>
-ParseCommandLine(const std::vector<std::string>& args) {
+std::variant<Options, std::string> ParseCommandLine(const std::vector<std::string>& args) {
   return Parser(args).Run();
 }
 

@@ -41,6 +41,9 @@ fi
 expect 0 --earnings "$statement" --rules 2026 --report
 grep -q "3437" "$out" || e2e_fail "the report does not show the benefit of 3437"
 expect 0 --earnings "$statement" --rules 2026 --grid
+echo '{"sex": "female"}' >"$E2E_DIR/odds.json"
+expect 0 --earnings "$statement" --rules 2026 --odds --plan "$E2E_DIR/odds.json"
+grep -qF '$3437 a month' "$out" || e2e_fail "the odds do not weigh the benefit of 3437: $(head -n 5 "$out")"
 expect 0 --earnings "$statement" --rules 2026 --chart "$E2E_DIR/chart.svg"
 [ -s "$E2E_DIR/chart.svg" ] || e2e_fail "no chart was written"
 

@@ -17,7 +17,7 @@
 namespace velmora {
 namespace {
 
-const std::string kDataDir = VELMORA_SSA_DATA_DIR;
+const std::string kDataDir = VELMORA_TEST_DATA_DIR;
 
 // The rows of a published table: the year, then its figures as written.
 std::map<int, std::vector<std::string>> ReadTable(const std::string& name) {
