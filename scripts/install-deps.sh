@@ -4,7 +4,8 @@
 # Usage: scripts/install-deps.sh [build|test]
 set -euo pipefail
 
-build_packages=(g++ cmake ninja-build pkg-config libncurses-dev nlohmann-json3-dev)
+build_packages=(g++ cmake ninja-build pkg-config libncurses-dev nlohmann-json3-dev
+                libxml2-dev)
 test_packages=(clang-format googletest libgtest-dev libgmock-dev libbenchmark-dev tmux clang
                libclang-rt-14-dev cups cups-client cups-bsd libxml2-utils librsvg2-bin hyperfine
                man-db groff dpkg-dev file)

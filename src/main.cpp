@@ -21,6 +21,7 @@
 #include "cli/command_line.h"
 #include "cli/headless.h"
 #include "cli/printer_timeout.h"
+#include "cli/record_working.h"
 #include "cli/rule_set_name.h"
 #include "cli/start_plan.h"
 #include "print/make_printer.h"
@@ -96,6 +97,16 @@ int WriteStandardOutput(const std::string& text) {
   return velmora::WriteOutput(text, std::cout, std::cerr);
 }
 
+// --earnings FILE --explain: the working of the benefit, or the refusal of the record.
+int WriteRecordWorking(const velmora::Options& options,
+                       std::optional<velmora::RuleSet> environmentRules) {
+  std::variant<velmora::RecordStart, std::string> start =
+      velmora::StartFromRecord(options, environmentRules);
+  if (const std::string* error = std::get_if<std::string>(&start)) return Refuse(*error, false);
+  return WriteStandardOutput(velmora::RecordWorkingText(std::get<velmora::RecordStart>(start),
+                                                        velmora::RecordName(options)));
+}
+
 int Run(const std::vector<std::string>& args) {
   const std::variant<velmora::Options, std::string> parsed = velmora::ParseCommandLine(args);
   if (const std::string* error = std::get_if<std::string>(&parsed)) return Refuse(*error, true);
@@ -111,12 +122,16 @@ int Run(const std::vector<std::string>& args) {
   const auto environmentRules = velmora::EnvironmentRules(std::getenv("VELMORA_RULES"));
   if (const std::string* error = std::get_if<std::string>(&environmentRules))
     return Refuse(*error, false);
+  const std::optional<velmora::RuleSet> rulesOfEnvironment =
+      std::get<std::optional<velmora::RuleSet>>(environmentRules);
+  if (options.mode == velmora::RunMode::kExplain)
+    return WriteRecordWorking(options, rulesOfEnvironment);
   std::variant<std::optional<velmora::Plan>, std::string> chosen =
-      velmora::StartPlanOf(options, std::get<std::optional<velmora::RuleSet>>(environmentRules));
+      velmora::StartPlanOf(options, rulesOfEnvironment);
   if (const std::string* error = std::get_if<std::string>(&chosen)) return Refuse(*error, false);
   const std::optional<velmora::Plan>& startPlan = std::get<std::optional<velmora::Plan>>(chosen);
-  if (options.planFile == "-" && options.mode == velmora::RunMode::kInteractive)
-    TakeKeysFromTerminal();
+  const bool readsStandardInput = options.planFile == "-" || options.earningsFile == "-";
+  if (readsStandardInput && options.mode == velmora::RunMode::kInteractive) TakeKeysFromTerminal();
   if (options.mode != velmora::RunMode::kInteractive) {
     ReportVanishedReaders();
     if (options.mode == velmora::RunMode::kChart)
