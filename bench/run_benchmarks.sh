@@ -8,7 +8,7 @@
 # about 40 s)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh test
+scripts/install-deps.sh bench
 # Stated in full, so whatever run.sh or test.sh left in build/ is set back.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BENCH=ON \
   -DVELMORA_FUZZ=OFF -DVELMORA_SANITIZE= >/dev/null
