@@ -41,15 +41,18 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = 1.0.0 ] || fail "Version: $(field Version)"
 field Description | head -n 1 | grep -q "Social Security" || fail "Description: $(field Description)"
 [ "$(field Description | wc -l)" -gt 2 ] || fail "the description has no long text"
-for library in libc6 libncursesw6 libstdc++6; do
-  field Depends | grep -q "$library" || fail "Depends lacks $library: $(field Depends)"
-done
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./||' >"$dir/contents"
 for file in "${laid_out[@]}"; do
   grep -qx "$file" "$dir/contents" || fail "the package lacks /$file"
 done
 
 dpkg-deb -x "$deb" "$dir/unpacked"
+# The C++ runtime is a dependency only where the program is not linked with its own.
+libraries=(libc6 libncursesw6)
+objdump -p "$dir/unpacked/usr/bin/velmora" | grep -q 'NEEDED *libstdc++' && libraries+=(libstdc++6)
+for library in "${libraries[@]}"; do
+  field Depends | grep -q "$library" || fail "Depends lacks $library: $(field Depends)"
+done
 "$dir/unpacked/usr/bin/velmora" --version | head -n 1 | grep -qx "velmora 1.0.0" ||
   fail "the packed program does not run"
 MANWIDTH=80 man -l "$dir/unpacked/usr/share/man/man1/velmora.1.gz" 2>&1 >/dev/null | grep . &&
