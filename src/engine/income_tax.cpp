@@ -136,7 +136,8 @@ bool FiguresChangeByYear(const TaxLaw& law) {
 
 }  // namespace
 
-void ComputeIncomeTaxes(Plan& plan) {
+// Flattened: the steps of a year are small, and called apart they cost more than they do.
+[[gnu::flatten]] void ComputeIncomeTaxes(Plan& plan) {
   const TaxLaw& law = TaxLawOf(plan);
   const PlanInputs& in = plan.inputs;
   AgeTables& tables = plan.tables;
@@ -147,14 +148,17 @@ void ComputeIncomeTaxes(Plan& plan) {
   };
   const bool byYear = FiguresChangeByYear(law);
   // Two passes over the years: the adjusted gross incomes of both cases, then their
-  // taxes. Each year stands alone, and the shorter steps let the years overlap.
+  // taxes. Each year stands alone, and the shorter steps let the years overlap. The
+  // figures of each year are kept only where they change from year to year.
   std::array<YearFigures, kAgeTableSize> yearFigures;
   std::array<float, kAgeTableSize> baseGross;
   std::array<float, kAgeTableSize> optionGross;
   YearFigures figures = figuresAt(ages.first);
   for (int age = ages.first; age <= ages.last; ++age, priceRise.NextYear()) {
-    if (byYear) figures = figuresAt(age);
-    yearFigures[age] = figures;
+    if (byYear) {
+      figures = figuresAt(age);
+      yearFigures[age] = figures;
+    }
     const float earned = tables.earnedIncome[age];
     const float other = tables.otherIncome[age];
     baseGross[age] =
@@ -166,8 +170,9 @@ void ComputeIncomeTaxes(Plan& plan) {
   }
   for (int age = ages.first; age <= ages.last; ++age) {
     const float deduction = tables.deduction[age];
-    tables.baseTax[age] = TaxOnGross(law, yearFigures[age], baseGross[age], deduction);
-    tables.optionTax[age] = TaxOnGross(law, yearFigures[age], optionGross[age], deduction);
+    const YearFigures& year = byYear ? yearFigures[age] : figures;
+    tables.baseTax[age] = TaxOnGross(law, year, baseGross[age], deduction);
+    tables.optionTax[age] = TaxOnGross(law, year, optionGross[age], deduction);
   }
 }
 
