@@ -39,15 +39,31 @@ struct ComparisonRun {
   float negativeCount = 0;
   int lastNegativeAge = 0;  // the last age an early start is behind at, with interest
 
-  void AccumulateInterest(int age) {
-    runningInterest += t.yearInterest[age];
-    t.accumulatedInterest[age] = runningInterest;
-    t.cumulativeWithInterest[age] =
-        static_cast<float>(double{t.cumulativeDifference[age]} + t.accumulatedInterest[age]);
-    if (startsEarly && t.cumulativeWithInterest[age] < 0) {
-      negativeCount += 1;
-      lastNegativeAge = age;
+  // The interest accumulated from first to last and the balance with it. Only the running
+  // interest waits for the age before; the rest is worked out for all ages at once.
+  void AccumulateInterest(int first, int last) {
+    for (int age = first; age <= last; ++age) {
+      runningInterest += t.yearInterest[age];
+      t.accumulatedInterest[age] = runningInterest;
     }
+    for (int age = first; age <= last; ++age) {
+      t.cumulativeWithInterest[age] =
+          static_cast<float>(double{t.cumulativeDifference[age]} + t.accumulatedInterest[age]);
+    }
+    if (startsEarly) CountNegativeAges(first, last);
+  }
+
+  // The ages an early start is behind at, with interest. Whole numbers this small add up
+  // to the same float one by one or together.
+  void CountNegativeAges(int first, int last) {
+    int count = 0;
+    for (int age = first; age <= last; ++age) {
+      if (t.cumulativeWithInterest[age] < 0) {
+        ++count;
+        lastNegativeAge = age;
+      }
+    }
+    negativeCount += static_cast<float>(count);
   }
 
   // The breakeven age: the last age an early start is behind at, less the ages it is
@@ -70,19 +86,22 @@ struct ComparisonRun {
         static_cast<float>(double{t.optionNetIncome[age]} - t.baseNetIncome[age]);
   }
 
-  // The running figures from one age to the next.
-  void Accumulate(int age) {
-    runningDifference = AddedWhole(runningDifference, t.yearlyDifference[age]);
-    t.cumulativeDifference[age] = static_cast<float>(runningDifference);
-    t.yearInterest[age] = TruncatedFloat(t.cumulativeDifference[age] * interestRate / 100);
-    AccumulateInterest(age);
+  // The running difference from one age to the next, and the interest on it.
+  void Accumulate(int first, int last) {
+    for (int age = first; age <= last; ++age) {
+      runningDifference = AddedWhole(runningDifference, t.yearlyDifference[age]);
+      t.cumulativeDifference[age] = static_cast<float>(runningDifference);
+    }
+    for (int age = first; age <= last; ++age)
+      t.yearInterest[age] = TruncatedFloat(t.cumulativeDifference[age] * interestRate / 100);
+    AccumulateInterest(first, last);
   }
 
   // The ages from first to last, the yearly figures of all of them first, as none waits
   // for another, then the running ones.
   void CompareAges(int first, int last) {
     for (int age = first; age <= last; ++age) CompareIncomes(age);
-    for (int age = first; age <= last; ++age) Accumulate(age);
+    Accumulate(first, last);
   }
 
   // Ages at which every benefit, tax and income is +0 give what CompareAges gives there, worked
@@ -104,7 +123,7 @@ struct ComparisonRun {
     fill(t.cumulativeDifference, difference);
     fill(t.yearInterest, interest);
     if (interest != 0) {
-      for (int age = first; age <= last; ++age) AccumulateInterest(age);
+      AccumulateInterest(first, last);
       return;
     }
     // Adding a zero leaves the running interest as it is: it is never -0, having started
