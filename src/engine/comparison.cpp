@@ -115,7 +115,7 @@ struct ComparisonRun {
     const float difference = static_cast<float>(runningDifference);
     const float interest = TruncatedFloat(difference * interestRate / 100);
     const auto fill = [first, last](AgeTable& table, float value) {
-      std::fill(table.begin() + first, table.begin() + last + 1, value);
+      for (int age = first; age <= last; ++age) table[age] = value;
     };
     fill(t.baseNetIncome, 0);
     fill(t.optionNetIncome, 0);
