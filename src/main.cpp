@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -72,8 +71,8 @@ int RunInteractive(velmora::Printer& printer, const std::optional<velmora::Plan>
 // Everything the arguments ask for is checked before the terminal is touched, so a
 // refusal reads as plain text with status 2.
 int Refuse(const std::string& message, bool pointToHelp) {
-  std::cerr << "velmora: " << message << "\n";
-  if (pointToHelp) std::cerr << velmora::kTryHelp << "\n";
+  std::fprintf(stderr, "velmora: %s\n", message.c_str());
+  if (pointToHelp) std::fprintf(stderr, "%s\n", velmora::kTryHelp);
   return 2;
 }
 
@@ -94,7 +93,7 @@ void ReportVanishedReaders() {
 
 int WriteStandardOutput(const std::string& text) {
   ReportVanishedReaders();
-  return velmora::WriteOutput(text, std::cout, std::cerr);
+  return velmora::WriteOutput(text, stdout, stderr);
 }
 
 // --earnings FILE --explain: the working of the benefit, or the refusal of the record.
@@ -136,9 +135,9 @@ int Run(const std::vector<std::string>& args) {
     ReportVanishedReaders();
     if (options.mode == velmora::RunMode::kChart)
       return velmora::WriteChartFile(startPlan.value_or(velmora::StartUpPlan()), *options.chartFile,
-                                     std::cout, std::cerr);
-    return velmora::WriteHeadless(options.mode, startPlan.value_or(velmora::StartUpPlan()),
-                                  std::cout, std::cerr, velmora::PlanNameOf(options));
+                                     stdout, stderr);
+    return velmora::WriteHeadless(options.mode, startPlan.value_or(velmora::StartUpPlan()), stdout,
+                                  stderr, velmora::PlanNameOf(options));
   }
   std::unique_ptr<velmora::Printer> printer;
   try {
