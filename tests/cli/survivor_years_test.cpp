@@ -16,7 +16,7 @@ namespace {
 // A worker of 62 who starts at full retirement age 67 on $1000 and dies at 70; the
 // spouse, of the same age, starts at 67 too and lives to 75, so the worker's ages 71 to
 // 75 are the survivor's. Without inflation or COLA every figure is in the dollars of the
-// sheet.
+// 2026 tax figures.
 constexpr const char* kCouple =
     R"({"rules": "2026", "retirementAge": 67, "lifeExpectancy": 70, "spouseAge": 62,
         "spouseRetirementAge": 67, "spouseLifeExpectancy": 75, "monthlyBenefit": 1000,
@@ -36,7 +36,7 @@ Plan Calculated(const std::string& text) {
 // income: P = 46,000, above the single T2 of 34,000, so the taxable benefits are
 // min(0.85 x 12,000, 0.85 x 12,000 + 4,500) = 10,200; AGI 50,200; the deduction floor is
 // the single 16,100 plus 2,050 for the survivor of 65 or over, 18,150; taxable income
-// 32,050; tax 1,240 + 12 % of 19,650 = 3,598 (the sheet's single anchor). At 72, with no
+// 32,050; tax 1,240 + 12 % of 19,650 = 3,598 (the 2026 single anchor). At 72, with no
 // entry, P = 6,000 is below T1 and there is no tax.
 TEST(SurvivorYearsTest, TheSurvivorIsTaxedWithTheSurvivorsEntries) {
   const Plan plan = Calculated(kCouple);

@@ -55,7 +55,7 @@ TEST_F(CurrentLawResultsTest, SummaryNamesTheRulesTheirNormalAgeAndTheSpousesOwn
 
 // The spouse's BASE payment is what the spouse is paid at full retirement age: the own
 // benefit, or half the worker's when larger, truncated to the dollar as SSA pays it
-// ($1,666 on $3,333, the sheet's anchor); the summary and the report agree.
+// ($1,666 on $3,333, SSA's half truncated to the dollar); the summary and the report agree.
 TEST_F(CurrentLawResultsTest, SpousesBasePaymentIsTheLargerOfOwnAndHalf) {
   const struct {
     const char* benefit;
