@@ -13,6 +13,8 @@
 #include <set>
 #include <vector>
 
+#include "cli/json_prescan.h"
+#include "cli/plan_text_place.h"
 #include "cli/rule_set_name.h"
 #include "entry/income_tax_screen.h"
 #include "ui/quoted_text.h"
@@ -114,9 +116,10 @@ FieldReader TableField(AgeTable AgeTables::*table) {
 
 const std::map<std::string, FieldReader>& FieldReaders() {
   static const std::map<std::string, FieldReader> readers{
-      {"currentAge", WholeField<&PlanInputs::currentAge>(20, 65)},
+      // The age screen takes 19.5 as a current age (it is above 19) and keeps 19.
+      {"currentAge", WholeField<&PlanInputs::currentAge>(19, 65)},
       {"retirementAge", WholeField<&PlanInputs::retirementAge>(62, 70)},
-      {"lifeExpectancy", WholeField<&PlanInputs::lifeExpectancy>(63, 99)},
+      {"lifeExpectancy", WholeField<&PlanInputs::lifeExpectancy>(62, 99)},
       {"spouseAge", WholeField<&PlanInputs::spouseAge>(0, 70)},
       {"spouseRetirementAge", SpouseField<&FileFields::spouseRetirementAge>(70)},
       {"spouseLifeExpectancy", SpouseField<&FileFields::spouseLifeExpectancy>(99)},
@@ -147,22 +150,26 @@ const std::map<std::string, FieldReader>& FieldReaders() {
   return readers;
 }
 
-void RequireAbove(const char* field, int value, const char* other, int otherValue) {
-  if (value <= otherValue)
-    Refuse(field, "must be above " + std::string(other) + " (" + std::to_string(otherValue) +
-                      "), not " + std::to_string(value));
+[[noreturn]] void RefuseOrder(const char* field, int value, const char* side, const char* other,
+                              int otherValue) {
+  Refuse(field, "must not be " + std::string(side) + " " + other + " (" +
+                    std::to_string(otherValue) + "), not " + std::to_string(value));
 }
 
 void RequireNotAbove(const char* field, int value, const char* other, int otherValue) {
-  if (value > otherValue)
-    Refuse(field, "must not be above " + std::string(other) + " (" + std::to_string(otherValue) +
-                      "), not " + std::to_string(value));
+  if (value > otherValue) RefuseOrder(field, value, "above", other, otherValue);
 }
 
-// The worker's ages taken together, as the age screen keeps them.
+void RequireNotBelow(const char* field, int value, const char* other, int otherValue) {
+  if (value < otherValue) RefuseOrder(field, value, "below", other, otherValue);
+}
+
+// The worker's ages taken together, as the age screen keeps them. A life expectancy
+// typed as 65.5 is above a retirement age of 65 and is kept as 65, so the two may be
+// equal.
 void CheckWorkerAges(const PlanInputs& in) {
   RequireNotAbove("currentAge", in.currentAge, "retirementAge", in.retirementAge);
-  RequireAbove("lifeExpectancy", in.lifeExpectancy, "retirementAge", in.retirementAge);
+  RequireNotBelow("lifeExpectancy", in.lifeExpectancy, "retirementAge", in.retirementAge);
 }
 
 // A spouse left without a retirement age or life expectancy gets 70 and 99, as on the
@@ -183,8 +190,8 @@ void SetSpouseAges(PlanInputs& in, const FileFields& fields) {
   if (in.spouseRetirementAge < 62)
     Refuse("spouseRetirementAge", "must be from 62 to 70, not " + std::to_string(retirement));
   RequireNotAbove("spouseAge", in.spouseAge, "spouseRetirementAge", in.spouseRetirementAge);
-  RequireAbove("spouseLifeExpectancy", in.spouseLifeExpectancy, "spouseRetirementAge",
-               in.spouseRetirementAge);
+  RequireNotBelow("spouseLifeExpectancy", in.spouseLifeExpectancy, "spouseRetirementAge",
+                  in.spouseRetirementAge);
   in.ageDifference = static_cast<int16_t>(in.currentAge - in.spouseAge);
 }
 
@@ -211,11 +218,12 @@ std::string RulesSource(const FileFields& fields, std::optional<RuleSet> given) 
 }
 
 // The rules of the plan, the command line's before the file's, and the figures that
-// only the rules of 2026 know.
+// only the rules of 2026 know. A spouse's own benefit of 0 says nothing, so any rules
+// take it.
 void SetRules(Plan& plan, const FileFields& fields, std::optional<RuleSet> given) {
   const RuleSet rules = given.value_or(fields.rules.value_or(RuleSet::k1994));
   UseRuleSet(plan, rules);
-  if (!fields.spouseOwnBenefit) return;
+  if (fields.spouseOwnBenefit.value_or(0) == 0) return;
   if (rules == RuleSet::k1994)
     Refuse("spouseOwnBenefit",
            "is used only by the rules of 2026, and this plan follows the rules of 1994 (" +
@@ -247,12 +255,6 @@ Plan PlanOf(const json& document, std::optional<RuleSet> rules) {
     ReadTable(plan.tables.*t.table, *t.entries, t.name, plan.inputs.lifeExpectancy);
   if (fields.applyDeductionFloors) ApplyDeductionFloors(plan);
   return plan;
-}
-
-// A key as messages name it: a top-level field, or an age within a table.
-std::string FieldName(const std::string& table, const std::string& key) {
-  const std::string shown = ui::EscapedText(key);
-  return table.empty() ? shown : ui::EscapedText(table) + ", age " + shown;
 }
 
 // Refuses a key given twice in one object, which JSON readers would otherwise settle
@@ -291,22 +293,6 @@ class DuplicateKeyCheck {
   std::vector<Frame> frames_;
   std::string lastKey_;
 };
-
-// Line and column (counted in characters) of the byte at a 1-based position.
-std::string Position(std::string_view text, size_t byte) {
-  const size_t end = std::min(byte == 0 ? 0 : byte - 1, text.size());
-  size_t line = 1, column = 1;
-  for (size_t i = 0; i < end; ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c == '\n') {
-      ++line;
-      column = 1;
-    } else if ((c & 0xC0) != 0x80) {
-      ++column;
-    }
-  }
-  return std::to_string(line) + ":" + std::to_string(column);
-}
 
 // The reader's own explanation without its numbering ("[json.exception...] ").
 std::string ReaderDetail(const json::exception& error) {
@@ -399,6 +385,7 @@ std::variant<Plan, std::string> LoadPlanFrom(int fd, const std::string& name,
 std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::string& path,
                                              std::optional<RuleSet> rules) {
   const std::string name = ui::EscapedText(path);
+  if (const std::optional<std::string> problem = PrescanProblem(text)) return name + ":" + *problem;
   try {
     return PlanOf(json::parse(text, DuplicateKeyCheck{}), rules);
   } catch (const json::parse_error& error) {

@@ -40,8 +40,11 @@ std::string PlanFileText(const Plan& plan) {
   file["retirementAge"] = in.retirementAge;
   file["lifeExpectancy"] = in.lifeExpectancy;
   file["spouseAge"] = in.spouseAge;
-  file["spouseRetirementAge"] = in.spouseRetirementAge;
-  file["spouseLifeExpectancy"] = in.spouseLifeExpectancy;
+  // The age screen holds a spouse's default ages while it is open, even for a worker
+  // still single; they are cleared as it closes, and a file saved meanwhile has none.
+  const bool married = in.spouseAge > 0;
+  file["spouseRetirementAge"] = married ? in.spouseRetirementAge : 0;
+  file["spouseLifeExpectancy"] = married ? in.spouseLifeExpectancy : 0;
   file["monthlyBenefit"] = in.monthlyBenefit;
   file["interestRate"] = ReadableFloat(in.interestRate);
   file["inflationRate"] = ReadableFloat(in.inflationRate);

@@ -98,8 +98,10 @@ int16_t WholeYears(double v) {
   return static_cast<int16_t>(TruncateTowardZero(v));
 }
 
+// The spouse's own benefit goes with the spouse.
 void RecordNotMarried(PlanInputs& in) {
   in.spouseAge = in.spouseRetirementAge = in.spouseLifeExpectancy = in.ageDifference = 0;
+  in.spouseOwnBenefit = 0;
 }
 
 // The other ages follow a new current age so that none falls below it.

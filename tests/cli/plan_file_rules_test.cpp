@@ -60,7 +60,8 @@ TEST(PlanFileRulesTest, DeductionFloorsFollowTheChosenRules) {
   }
 }
 
-TEST(PlanFileRulesTest, SpouseOwnBenefitIsTakenUnder2026) {
+// 0 says nothing, so a plan saved under 2026 reads under any rules, --rules 1994 too.
+TEST(PlanFileRulesTest, SpouseOwnBenefitIsTakenUnder2026AndZeroUnderAnyRules) {
   const struct {
     const char* text;
     std::optional<RuleSet> given;
@@ -71,6 +72,9 @@ TEST(PlanFileRulesTest, SpouseOwnBenefitIsTakenUnder2026) {
       {R"({"rules": "1994", "spouseAge": 60, "spouseOwnBenefit": 0})", RuleSet::k2026, 0},
       {R"({"rules": "2026", "spouseOwnBenefit": 0})", std::nullopt, 0},
       {R"({"rules": "2026", "spouseAge": 60})", std::nullopt, 0},
+      {R"({"rules": "1994", "spouseAge": 60, "spouseOwnBenefit": 0})", std::nullopt, 0},
+      {R"({"rules": "2026", "spouseAge": 60, "spouseOwnBenefit": 0})", RuleSet::k1994, 0},
+      {R"({"spouseOwnBenefit": 0})", std::nullopt, 0},
   };
   for (const auto& c : cases) {
     const std::variant<Plan, std::string> read = Read(c.text, c.given);
@@ -98,7 +102,7 @@ TEST(PlanFileRulesTest, RefusalsNameFieldAndRule) {
       {R"({"rules": "2026", "rules": "1994"})", std::nullopt, "rules: is given more than once"},
       {R"({"spouseAge": 60, "spouseOwnBenefit": 800})", std::nullopt,
        only2026 + R"((the default; "rules": "2026" chooses 2026))"},
-      {R"({"rules": "1994", "spouseAge": 60, "spouseOwnBenefit": 0})", std::nullopt,
+      {R"({"rules": "1994", "spouseAge": 60, "spouseOwnBenefit": 1})", std::nullopt,
        only2026 + R"(("rules": "1994"))"},
       {R"({"rules": "2026", "spouseAge": 60, "spouseOwnBenefit": 800})", RuleSet::k1994,
        only2026 + "(--rules 1994)"},
