@@ -76,7 +76,7 @@ cmp -s "$dir/from-file" "$dir/out" || fail "a FIFO with a writer gives other fig
 # A save path that could never be written is refused before the terminal is touched.
 mkdir "$dir/locked" && chmod 0555 "$dir/locked"
 for target in "$dir/missing/plan.json|the folder $dir/missing cannot be used" \
-  "$dir|is not a plain file" "$plan/x.json|$plan is not a folder"; do
+  "$dir|is a folder" "$plan/x.json|$plan is not a folder"; do
   TERM=xterm expect 2 --save "${target%%|*}"
   grep -qF "velmora: --save ${target%%|*}: ${target#*|}" "$dir/err" || fail "save refusal: $(cat "$dir/err")"
 done
