@@ -137,6 +137,7 @@ void EnterItem(Session& s, int item) {
   if (typed.empty()) return;
   if (const auto shown = EnterAge(s.plan.inputs, item, ui::ReadNumber(typed), typed))
     Overwrite(s.kit, RowOf(item), kEchoCol, kEchoWidth, kEchoCol, *shown);
+  KeepPlan(s);
 }
 
 }  // namespace

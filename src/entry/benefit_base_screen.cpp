@@ -44,6 +44,7 @@ void EnterBenefit(Session& s) {
   if (!typed.empty()) StoreBenefit(benefit, ui::ReadNumber(typed));
   benefit = std::min(benefit, kHighestBenefit);
   Overwrite(s.kit, kValueRow, kValueCol, kValueWidth, kValueCol, ui::NumberText(benefit));
+  if (!typed.empty()) KeepPlan(s);
 }
 
 }  // namespace

@@ -46,12 +46,15 @@ void EnterCell(Session& s, TableCursor c, int firstBlock) {
   if (!value) return;
   (s.plan.tables.*TableOf(c.column))[AgeOf(c)] = *value;
   DrawTableRow(s.kit, s.plan, c.row, firstBlock);
+  KeepPlan(s);
 }
 
 }  // namespace
 
 void IncomeTaxScreen(Session& s) {
   ApplyDeductionFloors(s.plan);
+  // The floors are part of the plan from now on, and so of the file.
+  KeepPlan(s);
   ui::Kit& kit = s.kit;
   OpenInputWindow(kit, kWindow, 4, 3, 23, 76, 15, -1, "Income/Tax Data");
   TableCursor cursor;

@@ -3,6 +3,7 @@
 // the display mode chosen on the title box.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,13 @@ struct Session {
   int16_t colorMode = 0;
   // Where the plan is kept (--save), if anywhere.
   std::optional<std::string> saveFile;
+  // Keeps the plan there; the shell sets it. Input screens call it through KeepPlan
+  // after each entry, so a hang-up or a crash loses at most the value being typed.
+  std::function<void(Session&)> keepPlan;
 };
+
+inline void KeepPlan(Session& s) {
+  if (s.keepPlan) s.keepPlan(s);
+}
 
 }  // namespace velmora

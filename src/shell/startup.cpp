@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cli/plan_saving.h"
 #include "session/main_screen.h"
 #include "shell/exit_screen.h"
 
@@ -36,6 +37,7 @@ void StartVelmora(Session& s, const std::optional<Plan>& startPlan) {
   SetDefaultInputs(s.plan);
   SetTaxYearConstants(s.plan);
   if (startPlan) s.plan = *startPlan;
+  s.keepPlan = SavePlan;
   RedrawMainScreen(s);
 }
 

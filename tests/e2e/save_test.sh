@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # --save keeps what is typed: entries on two screens survive a hang-up and read back
-# with --plan to the same figures; --plan F --save F edits F in place and keeps it at
-# exit; a save that fails later is shown over the main screen and the session goes on.
+# with --plan to the same figures, and so does an entry on a screen still open; --plan F
+# --save F edits F in place and keeps it at exit; a save that fails later is shown over
+# the screen and the session goes on.
 . "$(dirname "$0")/lib.sh"
 
 main_prompt="Select an item by using a mouse, arrows keys or press a highlighted letter"
@@ -69,15 +70,37 @@ echo '{"monthlyBenefit": 1200, "earnedIncome": {"64": 25000}}' >"$E2E_DIR/expect
 expect_figures "$saved" "$E2E_DIR/expected.json" "edited in place"
 [ "$(ls -A "$E2E_DIR/plans")" = plan.json ] || e2e_fail "left behind: $(ls -A "$E2E_DIR/plans")"
 
-# The folder goes away under the running program: the save is refused in a box, the
-# user carries on.
+# What is typed on a screen is kept at once: a hang-up while the screen is still open
+# loses nothing.
+start_on_main_menu "$program" --plan "$saved" --save "$saved"
+e2e_open_data_input 2 " Interest Rates "
+e2e_keys Down Enter  # the interest rate
+type_entry "Enter data and/or press ENTER if correct" 12
+e2e_assert_contains " Interest Rates "
+kill -HUP "$(e2e_program_pid)"
+e2e_wait_exit
+e2e_assert_exit_status 129
+echo '{"monthlyBenefit": 1200, "earnedIncome": {"64": 25000}, "interestRate": 12}' \
+  >"$E2E_DIR/expected.json"
+expect_figures "$saved" "$E2E_DIR/expected.json" "hung up on an open screen"
+[ "$(ls -A "$E2E_DIR/plans")" = plan.json ] || e2e_fail "left behind: $(ls -A "$E2E_DIR/plans")"
+
+# The folder goes away under the running program: the save is refused in a box over the
+# screen, and the user carries on there.
 start_on_main_menu "$program" --save "$saved"
 rm -rf "$E2E_DIR/plans"
-set_benefit 1300
+e2e_open_data_input 1 " Social Security "
+e2e_keys Down
+type_entry "Enter data and/or press ENTER if correct" 1300
 e2e_wait_for "Plan not saved: No such file or directory"
-e2e_assert_contains "$main_prompt"
 e2e_keys Enter
 e2e_wait_gone "Plan not saved"
+e2e_assert_at 10 33 " 1300 "
+e2e_keys Enter  # leaving the screen saves once more
+e2e_wait_for "Plan not saved: No such file or directory"
+e2e_keys Enter
+e2e_wait_gone "Plan not saved"
+e2e_assert_contains "$main_prompt"
 e2e_keys M-r s
 e2e_wait_for "Press any key to continue"
 e2e_assert_running
