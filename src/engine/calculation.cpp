@@ -4,11 +4,12 @@
 
 #include "engine/age_span.h"
 #include "engine/benefit_rules.h"
-#include "engine/benefit_rules_2026.h"
 #include "engine/benefit_streams.h"
-#include "engine/benefit_streams_2026.h"
 #include "engine/comparison.h"
+#include "engine/current_benefit_rules.h"
+#include "engine/current_benefit_streams.h"
 #include "engine/income_tax.h"
+#include "plan/rule_set.h"
 
 namespace velmora {
 namespace {
@@ -25,9 +26,9 @@ void ClearSparseTables(AgeTables& t) {
 // The monthly figures and the yearly benefits by the rules of the plan's rule set; the
 // taxes and the comparison read the rule set's data themselves.
 void BuildBenefits(Plan& plan) {
-  if (plan.inputs.rules == RuleSet::k2026) {
-    ComputeBenefitRules2026(plan);
-    BuildBenefitStreams2026(plan);
+  if (const BenefitLaw* law = RuleSetDataOf(plan.inputs.rules).currentBenefitLaw) {
+    ComputeCurrentBenefitRules(plan, *law);
+    BuildCurrentBenefitStreams(plan, *law);
     return;
   }
   ComputeNormalRetirementAges(plan);

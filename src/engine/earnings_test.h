@@ -1,9 +1,9 @@
 #pragma once
-// The earnings test of the 2026 rules: what a year's earned income withholds from the
+// The earnings test of current law: what a year's earned income withholds from the
 // benefits on the worker's record while the worker is below full retirement age, and
 // the months it counts for the recomputation at that age.
 
-#include "plan/benefit_law_2026.h"
+#include "plan/benefit_law.h"
 
 namespace velmora {
 

@@ -1,9 +1,7 @@
-#include "plan/benefit_law_2026.h"
+#include "plan/benefit_law.h"
 
 namespace velmora {
 
-// ssa.gov handbook 720, 724; POMS RS 00615.201, .305, .320, .690, .693; the earnings-test
-// exempt amount of 2026 from ssa.gov/oact/COLA/rtdet.html.
 const BenefitLaw& BenefitLawOf2026() {
   static const BenefitLaw kLaw = {
       .currentYear = 2026,

@@ -25,7 +25,8 @@ struct PlanInputs {
   float inflationRate = 0;
   float colaRate = 0;
   RuleSet rules = RuleSet::k1994;
-  // The spouse's own monthly benefit at the spouse's full retirement age; 2026 rules only.
+  // The spouse's own monthly benefit at the spouse's full retirement age; current
+  // law only.
   int16_t spouseOwnBenefit = 0;
   // Derived by the engine.
   int16_t birthYear = 0;

@@ -1,15 +1,35 @@
 #include "plan/rule_set.h"
 
+#include <array>
+
+#include "plan/benefit_law.h"
 #include "plan/benefit_law_1994.h"
-#include "plan/benefit_law_2026.h"
 #include "plan/plan.h"
+#include "plan/tax_law.h"
 
 namespace velmora {
 
+std::span<const RuleSetData> AllRuleSets() {
+  static const std::array<RuleSetData, 3> kRuleSets = {{
+      {RuleSet::k1994, "1994", BenefitLawOf1994().currentYear, nullptr, &TaxLawOf1994()},
+      {RuleSet::k2026, "2026", BenefitLawOf2026().currentYear, &BenefitLawOf2026(),
+       &TaxLawOf2026()},
+      {RuleSet::k2027, "2027", BenefitLawOf2027().currentYear, &BenefitLawOf2027(),
+       &TaxLawOf2027()},
+  }};
+  return kRuleSets;
+}
+
+const RuleSetData& RuleSetDataOf(RuleSet rules) {
+  for (const RuleSetData& data : AllRuleSets()) {
+    if (data.rules == rules) return data;
+  }
+  return AllRuleSets().front();
+}
+
 void UseRuleSet(Plan& plan, RuleSet rules) {
   plan.inputs.rules = rules;
-  plan.inputs.currentYear =
-      rules == RuleSet::k2026 ? BenefitLawOf2026().currentYear : BenefitLawOf1994().currentYear;
+  plan.inputs.currentYear = RuleSetDataOf(rules).currentYear;
 }
 
 }  // namespace velmora

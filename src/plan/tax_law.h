@@ -53,8 +53,17 @@ TaxLaw TaxLawOf1994(const TaxYearConstants& tax);
 // The 1994 law of the built-in figures of the tax year (SetTaxYearConstants).
 const TaxLaw& TaxLawOf1994();
 
+// The law in force since 2025 with one year's figures: the rates of 10 % to 37 %, the
+// benefit taxation of the household with the first tier limited by the benefit, single
+// filing after a death, the senior deduction of 2025 to 2028, and the thresholds and
+// senior figures fixed in dollars of nominalYear.
+TaxLaw CurrentTaxLaw(const FilingFigures& single, const FilingFigures& joint, int nominalYear);
+
 // The law of 2026 (Rev. Proc. 2025-32, Publication 915, Schedule 1-A).
 const TaxLaw& TaxLawOf2026();
+
+// The law of 2027 (Rev. Proc. 2026-35).
+const TaxLaw& TaxLawOf2027();
 
 // The law of the plan's rule set.
 const TaxLaw& TaxLawOf(const Plan& plan);

@@ -34,9 +34,14 @@ head -n 1 "$out" | grep -q "^age,earnedIncome," || e2e_fail "the 2026 CSV has no
 
 # The anchors of the rules of 2026, each a plan and the figures of one row of its CSV:
 # a start at 62 pays 70 % and one at 70 124 % of $1000 at full retirement age 67; a
-# spouse starting at 62 gets 32.5 %; a survivor from 60 gets 71.5 % of what is due (of
-# the 82.5 % floor when the worker started early); the worked tax case of 3,598; and the
-# earnings test, withholding the whole year and paying from 67 as for a start at 63.
+# spouse starting at 62 gets 32.5 %; a survivor from 60 gets 71.5 % of the benefit at
+# full age, also when the worker started early; each monthly amount is paid truncated to
+# the dollar ($2,333, $2,888, $3,599 and $4,132 on $3,333, and $1,666 for the spouse at
+# full age); a spouse who delays gets the larger of own and spouse benefit ($1,200 on
+# $2,400 with $1,100 of own started at 68); the widow(er)'s limit after the survivor's
+# reduction ($1,430 at 60, $1,592.86 at 62, $1,650 from 63 for $2,000 claimed at 62); the
+# worked tax case of 3,598; and the earnings test, withholding the whole year and paying
+# from 67 as for a start at 63.
 flat='"rules": "2026", "colaRate": 0, "inflationRate": 0'
 while IFS='|' read -r plan age column want; do
   echo "{$flat, $plan}" >"$E2E_DIR/anchor.json"
@@ -49,7 +54,16 @@ done <<'ANCHORS'
 "retirementAge": 70|70|optionBenefit|14880
 "retirementAge": 62, "spouseAge": 62, "spouseRetirementAge": 62|62|optionBenefit|12300
 "retirementAge": 62, "lifeExpectancy": 63, "spouseAge": 55, "spouseRetirementAge": 67|67|baseBenefit|8580
-"retirementAge": 62, "lifeExpectancy": 63, "spouseAge": 55, "spouseRetirementAge": 67|67|optionBenefit|7078
+"retirementAge": 62, "lifeExpectancy": 63, "spouseAge": 55, "spouseRetirementAge": 67|67|optionBenefit|8580
+"retirementAge": 62, "monthlyBenefit": 3333|62|optionBenefit|27996
+"retirementAge": 65, "monthlyBenefit": 3333|65|optionBenefit|34656
+"retirementAge": 68, "monthlyBenefit": 3333|68|optionBenefit|43188
+"retirementAge": 70, "monthlyBenefit": 3333|70|optionBenefit|49584
+"retirementAge": 67, "monthlyBenefit": 3333, "spouseAge": 62, "spouseRetirementAge": 67|67|baseBenefit|59988
+"retirementAge": 62, "monthlyBenefit": 2400, "spouseAge": 62, "spouseRetirementAge": 68, "spouseOwnBenefit": 1100|68|optionBenefit|34560
+"retirementAge": 62, "monthlyBenefit": 2000, "lifeExpectancy": 66, "spouseAge": 55, "spouseRetirementAge": 62|67|optionBenefit|17160
+"retirementAge": 62, "monthlyBenefit": 2000, "lifeExpectancy": 68, "spouseAge": 55, "spouseRetirementAge": 62|69|optionBenefit|19114
+"retirementAge": 62, "monthlyBenefit": 2000, "lifeExpectancy": 69, "spouseAge": 55, "spouseRetirementAge": 62|70|optionBenefit|19800
 "otherIncome": {"67": 40000}|67|baseBenefit|12000
 "otherIncome": {"67": 40000}|67|baseTax|3598
 "retirementAge": 62, "earnedIncome": {"62": 44480}|62|optionBenefit|0

@@ -1,12 +1,14 @@
 // The monthly figures of the 2026 rules: reductions of 5/9 of 1 % for the first 36
 // months and 5/12 of 1 % beyond (POMS RS 00615.201), credits of 2/3 of 1 % a month
 // (RS 00615.690), the spouse's 25/36 and 5/12 of 1 % from the spouse's own full age
-// (RS 00615.305), full retirement ages by birth year (handbook 720, 724).
-
-#include "engine/benefit_rules_2026.h"
+// (RS 00615.305), full retirement ages by birth year (handbook 720, 724). Every monthly
+// benefit is paid as SSA pays it, the exact amount truncated to the whole dollar
+// (handbook 738, POMS RS 00601.020), and the figures are the paid amount less the
+// unreduced one.
 
 #include <gtest/gtest.h>
 
+#include "engine/current_benefit_rules.h"
 #include "plan_fixture.h"
 
 namespace velmora {
@@ -27,25 +29,33 @@ TEST(BenefitRules2026, WorkerReductionAndCreditFromFullRetirementAge67) {
       // 20 % + 12 x 5/12 % = 25 %.
       {"48 months early", 63, 1000, -250, 0},
       {"36 months early: 20 %", 64, 1000, -200, 0},
-      // 24 x 5/9 % = 13.33 %: 133.33 truncated.
-      {"24 months early, truncated", 65, 1000, -133, 0},
-      // 12 x 5/9 % = 6.67 %: 66.67 truncated toward 0.
-      {"12 months early, truncated", 66, 1000, -66, 0},
+      // 24 x 5/9 % = 13.33 %: 866.67 is paid as 866.
+      {"24 months early, the benefit truncated", 65, 1000, -134, 0},
+      // 12 x 5/9 % = 6.67 %: 933.33 is paid as 933.
+      {"12 months early, the benefit truncated", 66, 1000, -67, 0},
       {"at full retirement age", 67, 1000, 0, 0},
       // 12 x 2/3 % = 8 %.
       {"one year late", 68, 1000, 0, 80},
       // 36 x 2/3 % = 24 %: 124 % of the benefit at 70.
       {"three years late", 70, 1000, 0, 240},
-      // 1001 x 30 % = 300.3.
-      {"an odd benefit, truncated", 62, 1001, -300, 0},
-      // 1234 x 8 % = 98.72, rounded.
-      {"a credit is rounded", 68, 1234, 0, 99},
+      // 70 % of 1001 = 700.70, paid as 700.
+      {"an odd benefit, truncated", 62, 1001, -301, 0},
+      // 108 % of 1234 = 1332.72, paid as 1332.
+      {"a credit is truncated too", 68, 1234, 0, 98},
+      // The sheet's anchors on $3,333: 2,333.10 at 62, 2,888.60 at 65, 3,599.64 at 68,
+      // 4,132.92 at 70, each paid as the whole dollar below.
+      {"$3,333 at 62: 2,333", 62, 3333, -1000, 0},
+      {"$3,333 at 65: 2,888", 65, 3333, -445, 0},
+      {"$3,333 at 68: 3,599", 68, 3333, 0, 266},
+      {"$3,333 at 70: 4,132", 70, 3333, 0, 799},
+      // A negative benefit is mirrored: -700.70 is paid as -700.
+      {"a negative benefit, truncated toward zero", 62, -1001, 301, 0},
   };
   for (const StartCase& c : cases) {
     Plan plan = Plan2026();
     plan.inputs.retirementAge = c.retirementAge;
     plan.inputs.monthlyBenefit = c.monthlyBenefit;
-    ComputeBenefitRules2026(plan);
+    ComputeCurrentBenefitRules(plan, BenefitLawOf2026());
     EXPECT_EQ(plan.inputs.birthYear, 1964) << c.source;
     EXPECT_EQ(plan.inputs.normalRetirementAge, 67) << c.source;
     EXPECT_EQ(plan.inputs.earlyReduction, c.earlyReduction) << c.source;
@@ -56,15 +66,19 @@ TEST(BenefitRules2026, WorkerReductionAndCreditFromFullRetirementAge67) {
 TEST(BenefitRules2026, FullRetirementAge66GivesSeventyFivePercentAndThirtyFive) {
   const BenefitLaw& law = BenefitLawOf2026();
   // 48 months early from 66: 36 x 5/9 % + 12 x 5/12 % = 25 %, so 75 % of the benefit.
-  EXPECT_EQ(OwnBenefitReduction(law, 1000, 48), -250);
-  // The spouse's half of 1000 at 62 with full age 66: 36 x 25/36 % + 12 x 5/12 % = 30 %
-  // of 500 = 150, leaving 350, 35 % of the worker's benefit.
-  EXPECT_EQ(SpouseBenefitReduction(law, 500, 48), -150);
-  // 60 months from 67: 25 % + 24 x 5/12 % = 35 % of 500 = 175, leaving 325 (32.5 %).
-  EXPECT_EQ(SpouseBenefitReduction(law, 500, 60), -175);
-  // 12 months: 25/36 % x 12 = 8.33 % of 500 = 41.67, rounded to 42.
-  EXPECT_EQ(SpouseBenefitReduction(law, 500, 12), -42);
-  EXPECT_EQ(SpouseBenefitReduction(law, 500, 0), 0);
+  EXPECT_EQ(ReducedOwnBenefit(law, 1000, 48), 750);
+  // The spouse's half of 1000 (1000 half dollars) at 62 with full age 66: 36 x 25/36 % +
+  // 12 x 5/12 % = 30 % of 500, leaving 350, 35 % of the worker's benefit.
+  EXPECT_EQ(ReducedSpouseBenefit(law, 1000, 48), 350);
+  // 60 months from 67: 25 % + 24 x 5/12 % = 35 % of 500, leaving 325 (32.5 %).
+  EXPECT_EQ(ReducedSpouseBenefit(law, 1000, 60), 325);
+  // 12 months: 25/36 % x 12 = 8.33 % off 500 leaves 458.33, paid as 458.
+  EXPECT_EQ(ReducedSpouseBenefit(law, 1000, 12), 458);
+  EXPECT_EQ(ReducedSpouseBenefit(law, 1000, 0), 500);
+  // The sheet's anchors: half of $3,333 is 1,666.50, paid as 1,666 at full age; 36
+  // months early it is 75 % of that, 1,249.875, paid as 1,249.
+  EXPECT_EQ(ReducedSpouseBenefit(law, 3333, 0), 1666);
+  EXPECT_EQ(ReducedSpouseBenefit(law, 3333, 36), 1249);
 }
 
 TEST(BenefitRules2026, SpouseReductionCountsFromTheSpousesOwnFullAgeWhenBothHaveStarted) {
@@ -94,30 +108,60 @@ TEST(BenefitRules2026, SpouseReductionCountsFromTheSpousesOwnFullAgeWhenBothHave
     Plan plan = Plan2026();
     MarrySpouse(plan, c.spouseAge, c.spouseRetirementAge, 90);
     plan.inputs.retirementAge = c.retirementAge;
-    ComputeBenefitRules2026(plan);
+    ComputeCurrentBenefitRules(plan, BenefitLawOf2026());
     EXPECT_EQ(plan.inputs.spouseNormalRetirementAge, c.spouseNormalRetirementAge) << c.source;
     EXPECT_EQ(plan.inputs.spouseEarlyReduction, c.spouseEarlyReduction) << c.source;
   }
 }
 
 TEST(BenefitRules2026, DeemedFilingLeavesOnlyTheExcessOnTheWorkersRecord) {
+  // In half dollars: half the worker's benefit kept to the cent, less the larger of the
+  // spouse's own benefit at full age and the own benefit paid (POMS RS 00615.694).
   const struct {
     const char* source;
     int16_t monthlyBenefit, spouseOwnBenefit;
-    int onRecord;
+    int ownPaid, halfDollars;
   } cases[] = {
-      {"no own benefit: the whole half", 1000, 0, 500},
-      {"own benefit below half: the excess", 1000, 300, 200},
-      {"own benefit above half: nothing", 1000, 600, 0},
-      // Half of 1001 is 500.5, a tie, rounded to the even 500; of 1003, 502.
-      {"a half dollar goes to the even dollar", 1001, 0, 500},
-      {"and up when that is even", 1003, 0, 502},
+      {"no own benefit: the whole half", 1000, 0, 0, 1000},
+      {"own benefit below half: the excess", 1000, 300, 300, 400},
+      {"a reduced own benefit: the excess over the benefit at full age", 1000, 300, 210, 400},
+      {"own benefit above half: nothing", 1000, 600, 600, 0},
+      {"half of an odd benefit keeps its cents", 1001, 0, 0, 1001},
+      // $1,100 at full age, started at 68: 1,188; half of $2,400 less 1,188 is $12.
+      {"the own delayed credits absorb the excess", 2400, 1100, 1188, 24},
+      {"credits above half leave nothing", 2400, 1150, 1242, 0},
   };
   for (const auto& c : cases) {
     Plan plan = Plan2026();
     plan.inputs.monthlyBenefit = c.monthlyBenefit;
     plan.inputs.spouseOwnBenefit = c.spouseOwnBenefit;
-    EXPECT_EQ(SpouseBenefitOnRecord(plan.inputs), c.onRecord) << c.source;
+    EXPECT_EQ(SpouseExcessHalfDollars(plan.inputs, c.ownPaid), c.halfDollars) << c.source;
+  }
+}
+
+TEST(BenefitRules2026, SpouseReductionIsThePaidExcessLessTheWholeExcess) {
+  const struct {
+    const char* source;
+    int16_t monthlyBenefit, spouseOwnBenefit, spouseRetirementAge;
+    int16_t spouseEarlyReduction;
+  } cases[] = {
+      // Half of $3,333 at the spouse's full age: 1,666 paid, 1,666 whole: nothing.
+      {"$3,333 at full age", 3333, 0, 67, 0},
+      // At 64: 1,249 paid against 1,666.
+      {"$3,333 at 64", 3333, 0, 64, -417},
+      // $1,100 started at 68 on $2,400: the excess of $12 is unreduced.
+      {"credits absorb the excess", 2400, 1100, 68, 0},
+      // $1,100 started at 62 on $2,400: the excess is $100 over the benefit at full
+      // age, 35 % off: 65.
+      {"a reduced own benefit leaves the excess over the full one", 2400, 1100, 62, -35},
+  };
+  for (const auto& c : cases) {
+    Plan plan = Plan2026();
+    plan.inputs.monthlyBenefit = c.monthlyBenefit;
+    plan.inputs.spouseOwnBenefit = c.spouseOwnBenefit;
+    MarrySpouse(plan, 62, c.spouseRetirementAge, 90);
+    ComputeCurrentBenefitRules(plan, BenefitLawOf2026());
+    EXPECT_EQ(plan.inputs.spouseEarlyReduction, c.spouseEarlyReduction) << c.source;
   }
 }
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/benefit_rules_2026.h"
+#include "engine/current_benefit_rules.h"
 #include "engine/income_tax.h"
 #include "plan_fixture.h"
 
@@ -27,7 +27,7 @@ float TaxOfOneYear(const TaxCase& c) {
   plan.inputs.currentAge = c.currentAge;
   plan.inputs.inflationRate = c.inflationRate;
   if (c.married) MarrySpouse(plan, c.currentAge, 62, 95);
-  ComputeBenefitRules2026(plan);
+  ComputeCurrentBenefitRules(plan, BenefitLawOf2026());
   AgeTables& t = plan.tables;
   t.earnedIncome[c.age] = c.earned;
   t.otherIncome[c.age] = c.other;
@@ -150,7 +150,7 @@ TEST(IncomeTax2026, TheOneLeftFilesSingleAndIsTaxed) {
   Plan plan = Plan2026();
   plan.inputs.lifeExpectancy = 70;
   MarrySpouse(plan, 60, 62, 90);
-  ComputeBenefitRules2026(plan);
+  ComputeCurrentBenefitRules(plan, BenefitLawOf2026());
   AgeTables& t = plan.tables;
   for (int age : {70, 71}) {
     t.otherIncome[age] = 20000;

@@ -26,17 +26,22 @@ inline Plan EarlyStartPlan(bool married) {
   return plan;
 }
 
-// The start-up plan under the 2026 rules with every rate at 0, so that every yearly
-// amount is twelve times its monthly figure: a worker of 62 in 2026 (born 1964, full
-// retirement age 67) who starts at 62 and lives to 85.
-inline Plan Plan2026() {
+// The start-up plan under a rule set of current law with every rate at 0, so that every
+// yearly amount is twelve times its monthly figure: a worker of 62 (full retirement age
+// 67) who starts at 62 and lives to 85.
+inline Plan CurrentLawPlan(RuleSet rules) {
   Plan plan = StartUpPlan();
-  UseRuleSet(plan, RuleSet::k2026);
+  UseRuleSet(plan, rules);
   plan.inputs.retirementAge = 62;
   plan.inputs.interestRate = 0;
   plan.inputs.inflationRate = 0;
   plan.inputs.colaRate = 0;
   return plan;
+}
+
+// That plan in 2026: the worker was born in 1964.
+inline Plan Plan2026() {
+  return CurrentLawPlan(RuleSet::k2026);
 }
 
 }  // namespace velmora

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
+#include "plan/benefit_law.h"
 #include "plan/plan.h"
+#include "plan/rule_set.h"
 
 namespace velmora {
 namespace {
@@ -20,12 +24,13 @@ void ExpectBaseTaxesFollowTheRates(const TaxLaw& law, const FilingFigures& f, do
   }
 }
 
-TEST(TaxLaw, TaxAtEachTopOf2026IsThatOfTheBracketsBelow) {
-  const TaxLaw& law = TaxLawOf2026();
-  EXPECT_EQ(law.single.bracketCount, 7);
-  EXPECT_EQ(law.joint.bracketCount, 7);
-  ExpectBaseTaxesFollowTheRates(law, law.single, 1e-6);
-  ExpectBaseTaxesFollowTheRates(law, law.joint, 1e-6);
+TEST(TaxLaw, TaxAtEachTopOfCurrentLawIsThatOfTheBracketsBelow) {
+  for (const TaxLaw* law : {&TaxLawOf2026(), &TaxLawOf2027()}) {
+    EXPECT_EQ(law->single.bracketCount, 7);
+    EXPECT_EQ(law->joint.bracketCount, 7);
+    ExpectBaseTaxesFollowTheRates(*law, law->single, 1e-6);
+    ExpectBaseTaxesFollowTheRates(*law, law->joint, 1e-6);
+  }
 }
 
 TEST(TaxLaw, TaxAtEachTopOf1994IsThatOfTheBracketsBelowToTheDollar) {
@@ -46,6 +51,43 @@ TEST(TaxLaw, ThePlanChoosesItsLaw) {
   UseRuleSet(plan, RuleSet::k2026);
   EXPECT_EQ(TaxLawOf(plan).single.standardDeduction, 16100);
   EXPECT_EQ(TaxLawOf(plan).joint.extraDeduction, 1650);
+  EXPECT_EQ(TaxLawOf(plan).nominalYear, 2026);
+  UseRuleSet(plan, RuleSet::k2027);
+  EXPECT_EQ(TaxLawOf(plan).single.standardDeduction, 16600);
+  EXPECT_EQ(TaxLawOf(plan).joint.extraDeduction, 1700);
+  // The thresholds of IRC 86 and the senior deduction are not indexed; they are fixed in
+  // dollars of the rule set's own year.
+  EXPECT_EQ(TaxLawOf(plan).joint.secondThreshold, 44000);
+  EXPECT_EQ(TaxLawOf(plan).single.seniorPhaseOutStart, 75000);
+  EXPECT_EQ(TaxLawOf(plan).nominalYear, 2027);
+}
+
+TEST(RuleSets, EachNamesItsYearAndItsLaw) {
+  const struct {
+    RuleSet rules;
+    const char* name;
+    int currentYear;
+    bool currentLaw;
+    double earningsExempt;
+  } cases[] = {{RuleSet::k1994, "1994", 1994, false, 0},
+               {RuleSet::k2026, "2026", 2026, true, 24480},
+               {RuleSet::k2027, "2027", 2027, true, 25560}};
+  ASSERT_EQ(AllRuleSets().size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const RuleSetData& data = AllRuleSets()[i];
+    EXPECT_EQ(data.rules, cases[i].rules);
+    EXPECT_EQ(data.name, cases[i].name);
+    EXPECT_EQ(&RuleSetDataOf(cases[i].rules), &data);
+    Plan plan = StartUpPlan();
+    UseRuleSet(plan, cases[i].rules);
+    EXPECT_EQ(plan.inputs.currentYear, cases[i].currentYear);
+    EXPECT_EQ(&TaxLawOf(plan), data.taxLaw);
+    ASSERT_EQ(data.currentBenefitLaw != nullptr, cases[i].currentLaw) << data.name;
+    if (data.currentBenefitLaw) {
+      EXPECT_EQ(data.currentBenefitLaw->currentYear, cases[i].currentYear);
+      EXPECT_EQ(data.currentBenefitLaw->earningsExempt, cases[i].earningsExempt);
+    }
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
-// The Social Security rules of 2026 as data: full retirement ages in months by birth
-// year, the reduction and credit schedules, the spouse and survivor rules and the
-// earnings test.
+// The Social Security rules of current law as data, one table a year: full retirement
+// ages in months by birth year, the reduction and credit schedules, the spouse and
+// survivor rules and the earnings test.
 
 #include <cstdint>
 
@@ -35,6 +35,11 @@ struct BenefitLaw {
   double earningsWithheldShare;
 };
 
+// ssa.gov handbook 720, 724; POMS RS 00615.201, .305, .320, .690, .693; the earnings-test
+// exempt amounts of ssa.gov/oact/COLA/rtdet.html.
 const BenefitLaw& BenefitLawOf2026();
+
+// The law of 2026 with the figures of 2027 (SSA's notice of October 2026).
+const BenefitLaw& BenefitLawOf2027();
 
 }  // namespace velmora

@@ -1,14 +1,14 @@
-#include "engine/benefit_streams_2026.h"
+#include "engine/current_benefit_streams.h"
 
 #include <algorithm>
 
 #include "engine/age_span.h"
-#include "engine/benefit_rules_2026.h"
 #include "engine/benefit_streams.h"
 #include "engine/calculation.h"
+#include "engine/current_benefit_rules.h"
 #include "engine/earnings_test.h"
 #include "engine/stored_number.h"
-#include "plan/benefit_law_2026.h"
+#include "plan/benefit_law.h"
 
 namespace velmora {
 namespace {
@@ -30,39 +30,50 @@ struct RunningPart {
 // A monthly benefit reduced by some months before full retirement age: what the earnings
 // test recomputes once the months it withheld no longer count.
 struct Recomputation {
-  int benefit = 0;
+  int basis = 0;  // the benefit before the reduction, in the units `paid` takes
   int monthsEarly = 0;
   int age = 0;  // the worker age at which it happens
   int monthsWithheld = 0;
-  int (*reduction)(const BenefitLaw&, int, int) = nullptr;
+  int (*paid)(const BenefitLaw&, int, int) = nullptr;
 
   void ApplyAt(int workerAge, const BenefitLaw& law, RunningPart& part) const {
     if (workerAge != age || monthsWithheld == 0) return;
-    const int before = benefit + reduction(law, benefit, monthsEarly);
-    const int after = benefit + reduction(law, benefit, std::max(monthsEarly - monthsWithheld, 0));
+    const int before = paid(law, basis, monthsEarly);
+    const int after = paid(law, basis, std::max(monthsEarly - monthsWithheld, 0));
     if (before == 0) return;
     part.amount = static_cast<float>(double{part.amount} * after / before);
   }
 };
 
-// The spouse's benefit after the worker's death: the larger of the worker's benefit and
-// the floor share of the BASE CASE's, carried unchanged until the survivor's first age,
-// reduced there for the months before the survivor's full retirement age, then grown.
+// The spouse's benefit after the worker's death, worked out at the death from the
+// worker's benefit and the BASE CASE's, carried unchanged until the survivor's first age,
+// then grown.
 struct SurvivorPart {
   int first = kLastComputedAge + 1;  // the first survivor year, after the worker's death
   int last = 0;
   int paidFrom = 0;
-  double factorAtFirstAge = 1;  // what is left after the survivor's reduction
+  double factor = 1;  // what is left after the reduction for the survivor's age
+  // The widow(er)'s limit holds for a worker who started before full retirement age.
+  bool limited = false;
   float amount = 0;
 
   bool Covers(int age) const { return age >= first && age <= last; }
 
-  float Pay(int age, float growth, float workerAmount, float baseAmount, double floor) {
-    if (!Covers(age)) return 0;
-    if (age == first)
-      amount = static_cast<float>(std::max(double{workerAmount}, floor * baseAmount));
-    if (age < paidFrom) return 0;
-    if (age == paidFrom) amount = static_cast<float>(amount * factorAtFirstAge);
+  // The worker's benefit reduced for the survivor's age or, under the limit, the smaller
+  // of the BASE CASE's so reduced and the larger of the worker's and the floor share of
+  // the BASE CASE's: the floor is never reduced again.
+  void SetAtDeath(float workerAmount, float baseAmount, double floor) {
+    if (!limited) {
+      amount = static_cast<float>(double{workerAmount} * factor);
+      return;
+    }
+    const float reducedBase = static_cast<float>(double{baseAmount} * factor);
+    const float floored = static_cast<float>(floor * baseAmount);
+    amount = std::min(reducedBase, std::max(workerAmount, floored));
+  }
+
+  float Pay(int age, float growth) {
+    if (!Covers(age) || age < paidFrom) return 0;
     amount *= growth;
     return static_cast<float>(TruncateTowardZero(amount));
   }
@@ -95,12 +106,30 @@ Persons PersonsOf(const BenefitLaw& law, const PlanInputs& in) {
           ValueForYear(law.survivorFullRetirementAge, in.spouseBirthYear)};
 }
 
+// A worker who dies before the start of the case leaves the benefit of a start at the
+// age of death: with the credits earned up to it past full retirement age, unreduced
+// before it.
 void SetUpWorker(const BenefitLaw& law, const PlanInputs& in, const Persons& p, int start,
                  CaseParts& c) {
-  const int change = OwnBenefitChange(law, in.monthlyBenefit, p.workerFullMonths, start);
-  c.worker = {static_cast<float>(12 * (in.monthlyBenefit + change)), start, in.lifeExpectancy};
-  c.workerRecomputation = {in.monthlyBenefit, std::max(p.workerFullMonths - 12 * start, 0),
-                           in.normalRetirementAge, 0, OwnBenefitReduction};
+  const int benefit = in.monthlyBenefit;
+  int monthly = benefit;
+  if (start <= in.lifeExpectancy) {
+    monthly = OwnMonthlyBenefit(law, benefit, p.workerFullMonths, start);
+  } else if (12 * in.lifeExpectancy > p.workerFullMonths) {
+    monthly = OwnMonthlyBenefit(law, benefit, p.workerFullMonths, in.lifeExpectancy);
+  }
+  c.worker = {static_cast<float>(12 * monthly), start, in.lifeExpectancy};
+  c.workerRecomputation = {benefit, std::max(p.workerFullMonths - 12 * start, 0),
+                           in.normalRetirementAge, 0, ReducedOwnBenefit};
+}
+
+// The survivor's reduction is taken at the survivor's age in the first paid year, linear
+// from the first survivor age to the survivor's full retirement age.
+double SurvivorFactor(const BenefitLaw& law, const Persons& p, int spouseAgePaidFrom) {
+  const int monthsBeforeFull = p.survivorFullMonths - 12 * spouseAgePaidFrom;
+  if (monthsBeforeFull <= 0) return 1.0;
+  return 1.0 - law.survivorReductionAtFirstAge * monthsBeforeFull /
+                   (p.survivorFullMonths - 12 * law.survivorFirstAge);
 }
 
 // The benefit on the worker's record starts once both have started and ends with the
@@ -108,26 +137,26 @@ void SetUpWorker(const BenefitLaw& law, const PlanInputs& in, const Persons& p, 
 void SetUpSpouse(const BenefitLaw& law, const PlanInputs& in, const Persons& p,
                  const CaseStarts& starts, CaseParts& c) {
   const int spouseLastAge = in.ageDifference + in.spouseLifeExpectancy;
-  const int onRecord = SpouseBenefitOnRecord(in);
+  const int ownPaid =
+      OwnMonthlyBenefit(law, in.spouseOwnBenefit, p.spouseFullMonths, starts.spouse);
+  c.spouseOwn = {static_cast<float>(12 * ownPaid), in.ageDifference + starts.spouse, spouseLastAge};
+  const int excess = SpouseExcessHalfDollars(in, ownPaid);
   const int recordStart = std::max(in.ageDifference + starts.spouse, starts.worker);
   const int monthsEarly = std::max(p.spouseFullMonths - 12 * (recordStart - in.ageDifference), 0);
-  const int reduction = SpouseBenefitReduction(law, onRecord, monthsEarly);
-  c.spouseOnRecord = {static_cast<float>(12 * (onRecord + reduction)), recordStart,
-                      std::min<int>(in.lifeExpectancy, spouseLastAge)};
-  c.spouseRecomputation = {onRecord, monthsEarly, in.ageDifference + in.spouseNormalRetirementAge,
-                           0, SpouseBenefitReduction};
-  const int own = in.spouseOwnBenefit;
-  const int ownChange = OwnBenefitChange(law, own, p.spouseFullMonths, starts.spouse);
-  c.spouseOwn = {static_cast<float>(12 * (own + ownChange)), in.ageDifference + starts.spouse,
-                 spouseLastAge};
+  c.spouseOnRecord = {static_cast<float>(12 * ReducedSpouseBenefit(law, excess, monthsEarly)),
+                      recordStart, std::min<int>(in.lifeExpectancy, spouseLastAge)};
+  c.spouseRecomputation = {excess, monthsEarly, in.ageDifference + in.spouseNormalRetirementAge, 0,
+                           ReducedSpouseBenefit};
   if (in.lifeExpectancy - in.ageDifference >= in.spouseLifeExpectancy) return;
   const int paidFrom = std::max(in.lifeExpectancy + 1, in.ageDifference + law.survivorFirstAge);
-  const int monthsBeforeFull = p.survivorFullMonths - 12 * (paidFrom - in.ageDifference);
-  const double reductionShare = monthsBeforeFull > 0
-                                    ? law.survivorReductionAtFirstAge * monthsBeforeFull /
-                                          (p.survivorFullMonths - 12 * law.survivorFirstAge)
-                                    : 0.0;
-  c.survivor = {in.lifeExpectancy + 1, spouseLastAge, paidFrom, 1.0 - reductionShare, 0};
+  const bool startedEarly =
+      starts.worker <= in.lifeExpectancy && 12 * starts.worker < p.workerFullMonths;
+  c.survivor = {in.lifeExpectancy + 1,
+                spouseLastAge,
+                paidFrom,
+                SurvivorFactor(law, p, paidFrom - in.ageDifference),
+                startedEarly,
+                0};
 }
 
 CaseParts SetUpCase(const BenefitLaw& law, const PlanInputs& in, const CaseStarts& starts) {
@@ -139,8 +168,8 @@ CaseParts SetUpCase(const BenefitLaw& law, const PlanInputs& in, const CaseStart
 }
 
 // Fills one case's two tables year by year and returns the worker's running amount at
-// the end; the floor of the survivor benefit is taken on baseAmount, the BASE CASE's
-// running amount at the worker's death (this case's own when it is the BASE CASE).
+// the end; the survivor's limit is taken on baseAmount, the BASE CASE's running amount at
+// the worker's death (this case's own when it is the BASE CASE).
 float BuildCase(const BenefitLaw& law, const Plan& plan, const CaseStarts& starts,
                 const float* baseAmount, AgeTable& benefit, AgeTable& spouseBenefit) {
   const PlanInputs& in = plan.inputs;
@@ -159,9 +188,11 @@ float BuildCase(const BenefitLaw& law, const Plan& plan, const CaseStarts& start
       c.workerRecomputation.monthsWithheld += months.worker;
       if (age < c.spouseRecomputation.age) c.spouseRecomputation.monthsWithheld += months.spouse;
     }
-    const float survivor =
-        c.survivor.Pay(age, growth, c.worker.amount, baseAmount ? *baseAmount : c.worker.amount,
-                       law.survivorFloor);
+    if (age == c.survivor.first) {
+      c.survivor.SetAtDeath(c.worker.amount, baseAmount ? *baseAmount : c.worker.amount,
+                            law.survivorFloor);
+    }
+    const float survivor = c.survivor.Pay(age, growth);
     // The survivor receives the larger of the two benefits, never both.
     benefit[age] = record.worker;
     spouseBenefit[age] = c.survivor.Covers(age) ? std::max(survivor, own)
@@ -172,8 +203,7 @@ float BuildCase(const BenefitLaw& law, const Plan& plan, const CaseStarts& start
 
 }  // namespace
 
-void BuildBenefitStreams2026(Plan& plan) {
-  const BenefitLaw& law = BenefitLawOf2026();
+void BuildCurrentBenefitStreams(Plan& plan, const BenefitLaw& law) {
   const PlanInputs& in = plan.inputs;
   AgeTables& t = plan.tables;
   const float baseAtEnd =
