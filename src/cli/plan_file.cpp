@@ -16,6 +16,7 @@
 #include "cli/json_prescan.h"
 #include "cli/plan_text_place.h"
 #include "cli/rule_set_name.h"
+#include "engine/calculation.h"
 #include "entry/income_tax_screen.h"
 #include "ui/quoted_text.h"
 
@@ -195,8 +196,17 @@ void SetSpouseAges(PlanInputs& in, const FileFields& fields) {
   in.ageDifference = static_cast<int16_t>(in.currentAge - in.spouseAge);
 }
 
-// Ages are written plainly ("64"), from 62 to the life expectancy.
-void ReadTable(AgeTable& table, const json& entries, const std::string& name, int lastAge) {
+// The last age of a table: that of the figures (see plan_file_text.h), as messages say.
+std::string LastAgeRule(const PlanInputs& in) {
+  const int last = LastTableAge(in);
+  if (last == in.lifeExpectancy) return "lifeExpectancy (" + std::to_string(last) + ")";
+  return std::to_string(last) + ", the worker's age in the spouse's last year";
+}
+
+// Ages are written plainly ("64"), from 62 to the last age of the figures.
+void ReadTable(AgeTable& table, const json& entries, const std::string& name,
+               const PlanInputs& in) {
+  const int lastAge = LastTableAge(in);
   for (const auto& [key, value] : entries.items()) {
     const std::string field = name + ", age " + ui::EscapedText(key);
     const bool plain = !key.empty() && key.size() <= 3 &&
@@ -204,8 +214,7 @@ void ReadTable(AgeTable& table, const json& entries, const std::string& name, in
                        key.front() != '0';
     const int age = plain ? std::stoi(key) : -1;
     if (age < 62 || age > lastAge)
-      Refuse(field, "ages must be whole numbers from 62 to lifeExpectancy (" +
-                        std::to_string(lastAge) + ")");
+      Refuse(field, "ages must be whole numbers from 62 to " + LastAgeRule(in));
     table[age] = Amount(value, field);
   }
 }
@@ -228,8 +237,7 @@ void SetRules(Plan& plan, const FileFields& fields, std::optional<RuleSet> given
     Refuse("spouseOwnBenefit",
            "is used only by the rules of 2026, and this plan follows the rules of 1994 (" +
                RulesSource(fields, given) + ")");
-  if (*fields.spouseOwnBenefit != 0 && plan.inputs.spouseAge == 0)
-    Refuse("spouseOwnBenefit", "needs a spouse (spouseAge above 0)");
+  if (plan.inputs.spouseAge == 0) Refuse("spouseOwnBenefit", "needs a spouse (spouseAge above 0)");
   plan.inputs.spouseOwnBenefit = *fields.spouseOwnBenefit;
 }
 
@@ -252,7 +260,7 @@ Plan PlanOf(const json& document, std::optional<RuleSet> rules) {
   SetSpouseAges(plan.inputs, fields);
   SetRules(plan, fields, rules);
   for (const FileFields::Table& t : fields.tables)
-    ReadTable(plan.tables.*t.table, *t.entries, t.name, plan.inputs.lifeExpectancy);
+    ReadTable(plan.tables.*t.table, *t.entries, t.name, plan.inputs);
   if (fields.applyDeductionFloors) ApplyDeductionFloors(plan);
   return plan;
 }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/rule_set_name.h"
+#include "engine/calculation.h"
 
 namespace velmora {
 namespace {
@@ -32,25 +33,25 @@ ordered_json TableEntries(const AgeTable& table, int lastAge) {
 }  // namespace
 
 std::string PlanFileText(const Plan& plan) {
-  const PlanInputs& in = plan.inputs;
-  const int lastAge = in.lifeExpectancy;
+  PlanInputs in = plan.inputs;
+  // The age screen holds a spouse's default ages while it is open, even for a worker
+  // still single; they are cleared as it closes, and a file saved meanwhile has none.
+  if (in.spouseAge == 0) in.spouseRetirementAge = in.spouseLifeExpectancy = 0;
+  const int lastAge = LastTableAge(in);
   ordered_json file;
   file["rules"] = RuleSetName(in.rules);
   file["currentAge"] = in.currentAge;
   file["retirementAge"] = in.retirementAge;
   file["lifeExpectancy"] = in.lifeExpectancy;
   file["spouseAge"] = in.spouseAge;
-  // The age screen holds a spouse's default ages while it is open, even for a worker
-  // still single; they are cleared as it closes, and a file saved meanwhile has none.
-  const bool married = in.spouseAge > 0;
-  file["spouseRetirementAge"] = married ? in.spouseRetirementAge : 0;
-  file["spouseLifeExpectancy"] = married ? in.spouseLifeExpectancy : 0;
+  file["spouseRetirementAge"] = in.spouseRetirementAge;
+  file["spouseLifeExpectancy"] = in.spouseLifeExpectancy;
   file["monthlyBenefit"] = in.monthlyBenefit;
   file["interestRate"] = ReadableFloat(in.interestRate);
   file["inflationRate"] = ReadableFloat(in.inflationRate);
   file["colaRate"] = ReadableFloat(in.colaRate);
-  // A plan of 1994 may not name the spouse's own benefit, which only 2026 counts.
-  if (in.rules == RuleSet::k2026) file["spouseOwnBenefit"] = in.spouseOwnBenefit;
+  // 0 reads under any rules; another amount only ever comes with rules that count it.
+  file["spouseOwnBenefit"] = in.spouseOwnBenefit;
   file["earnedIncome"] = TableEntries(plan.tables.earnedIncome, lastAge);
   file["otherIncome"] = TableEntries(plan.tables.otherIncome, lastAge);
   file["deduction"] = TableEntries(plan.tables.deduction, lastAge);

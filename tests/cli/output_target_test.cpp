@@ -8,8 +8,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <future>
+#include <thread>
 
 #include "print/temp_folder.h"
 
@@ -53,19 +55,23 @@ TEST(OutputTargetTest, AFifoIsWrittenThroughAndStaysAFifo) {
   EXPECT_EQ(OutputTargetProblem(fifo), std::nullopt);
   // No reader: a reason at once, not a wait.
   EXPECT_EQ(WriteOutputFile(fifo, "chart"), "no program reads from the FIFO");
-  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-  ASSERT_GE(reader, 0);
-  auto read = std::async(std::launch::async, [reader] {
-    const int flags = fcntl(reader, F_GETFL);
-    fcntl(reader, F_SETFL, flags & ~O_NONBLOCK);
-    std::string text;
-    char chunk[4096];
-    ssize_t got;
-    while ((got = ::read(reader, chunk, sizeof chunk)) > 0) text.append(chunk, got);
-    return text;
-  });
   // More than a pipe holds, so the writer must wait for the reader.
   const std::string large(1 << 20, 'c');
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  // Until the writer comes the reader sees an end (0) or nothing yet; it reads on until
+  // all has come, or for ten seconds at most.
+  auto read = std::async(std::launch::async, [reader, &large] {
+    std::string text;
+    char chunk[4096];
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (text.size() < large.size() && std::chrono::steady_clock::now() < end) {
+      const ssize_t got = ::read(reader, chunk, sizeof chunk);
+      if (got > 0) text.append(chunk, static_cast<size_t>(got));
+      if (got <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return text;
+  });
   EXPECT_EQ(WriteOutputFile(fifo, large), std::nullopt);
   EXPECT_EQ(read.get(), large);
   close(reader);
