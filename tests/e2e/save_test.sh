@@ -104,4 +104,46 @@ e2e_assert_contains "$main_prompt"
 e2e_keys M-r s
 e2e_wait_for "Press any key to continue"
 e2e_assert_running
+# Ages typed with a fraction are kept as the whole years the screen then shows, even where
+# those meet another age (a life expectancy of 65.5 over a retirement at 65), and a spouse
+# removed takes the spouse's own benefit along: every such plan opens again.
+age_entry() {  # the item, the text
+  local downs=$1
+  while ((downs-- > 0)); do e2e_keys Down; done
+  e2e_keys Enter
+  type_entry "Enter data and/or press ENTER if correct" "$2"
+  downs=$1
+  while ((downs-- > 0)); do e2e_keys Up; done
+}
+leave_through_exit() {
+  e2e_keys Enter  # the return line
+  e2e_wait_gone " Age/Spouse Data "
+  e2e_keys M-f x
+  e2e_wait_for "Press Tab to Select and then press Enter"
+  e2e_keys Enter
+  e2e_assert_exit_status 0
+}
+reopens() {  # what for
+  csv_of "$program" "$saved" >/dev/null || e2e_fail "the saved plan is refused ($1): $(csv_of "$program" "$saved")"
+}
+mkdir -p "$E2E_DIR/plans"
+echo '{"rules": "2026", "spouseAge": 60, "spouseOwnBenefit": 800}' >"$saved"
+start_on_main_menu "$program" --plan "$saved" --save "$saved"
+e2e_open_data_input 0 " Age/Spouse Data "
+age_entry 1 19.5
+age_entry 3 65.5
+age_entry 5 65
+age_entry 6 65.5
+leave_through_exit
+reopens "fractional ages"
+for field in '"currentAge": 19' '"lifeExpectancy": 65' '"spouseLifeExpectancy": 65'; do
+  grep -qF "$field," "$saved" || e2e_fail "the saved plan lacks $field: $(cat "$saved")"
+done
+start_on_main_menu "$program" --plan "$saved" --save "$saved"
+e2e_open_data_input 0 " Age/Spouse Data "
+age_entry 4 0
+leave_through_exit
+reopens "the spouse removed"
+grep -qF '"spouseOwnBenefit": 0' "$saved" || e2e_fail "the spouse's own benefit stayed: $(cat "$saved")"
+"$program" --csv --rules 1994 --plan "$saved" >/dev/null 2>&1 || e2e_fail "--rules 1994 refuses the saved plan"
 echo "save: ok"
