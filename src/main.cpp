@@ -21,6 +21,7 @@
 #include "cli/headless.h"
 #include "cli/output_target.h"
 #include "cli/printer_timeout.h"
+#include "cli/rule_set_name.h"
 #include "cli/start_plan.h"
 #include "print/make_printer.h"
 #include "session/session.h"
@@ -43,12 +44,13 @@ int StopOnError(velmora::ui::Kit& kit, velmora::ui::NcursesTerminal& terminal,
 }
 
 int RunInteractive(velmora::Printer& printer, const std::optional<velmora::Plan>& startPlan,
-                   const std::optional<std::string>& saveFile) {
+                   const velmora::Options& options) {
   velmora::ui::NcursesTerminal terminal;
   velmora::ui::Kit kit(terminal);
   printer.SetPatience({printer.patience().limit, [&kit] { return kit.EscPressed(); }});
   velmora::Session session(kit, printer);
-  session.saveFile = saveFile;
+  session.saveFile = options.saveFile;
+  session.planFile = velmora::PlanNameOf(options);
   try {
     velmora::RunVelmora(session, startPlan);
   } catch (const velmora::ProgramExit& exit) {
@@ -106,7 +108,11 @@ int Run(const std::vector<std::string>& args) {
       return Refuse("--save " + velmora::ui::EscapedText(*options.saveFile) + ": " + *problem,
                     false);
   }
-  std::variant<std::optional<velmora::Plan>, std::string> chosen = velmora::StartPlanOf(options);
+  const auto environmentRules = velmora::EnvironmentRules(std::getenv("VELMORA_RULES"));
+  if (const std::string* error = std::get_if<std::string>(&environmentRules))
+    return Refuse(*error, false);
+  std::variant<std::optional<velmora::Plan>, std::string> chosen =
+      velmora::StartPlanOf(options, std::get<std::optional<velmora::RuleSet>>(environmentRules));
   if (const std::string* error = std::get_if<std::string>(&chosen)) return Refuse(*error, false);
   const std::optional<velmora::Plan>& startPlan = std::get<std::optional<velmora::Plan>>(chosen);
   if (options.planFile == "-" && options.mode == velmora::RunMode::kInteractive)
@@ -117,7 +123,7 @@ int Run(const std::vector<std::string>& args) {
       return velmora::WriteChartFile(startPlan.value_or(velmora::StartUpPlan()), *options.chartFile,
                                      std::cout, std::cerr);
     return velmora::WriteHeadless(options.mode, startPlan.value_or(velmora::StartUpPlan()),
-                                  std::cout, std::cerr);
+                                  std::cout, std::cerr, velmora::PlanNameOf(options));
   }
   std::unique_ptr<velmora::Printer> printer;
   try {
@@ -129,7 +135,7 @@ int Run(const std::vector<std::string>& args) {
   const auto timeout = velmora::PrinterTimeout(std::getenv("VELMORA_PRINTER_TIMEOUT"));
   if (const std::string* error = std::get_if<std::string>(&timeout)) return Refuse(*error, false);
   printer->SetPatience({std::get<std::chrono::milliseconds>(timeout), nullptr});
-  return RunInteractive(*printer, startPlan, options.saveFile);
+  return RunInteractive(*printer, startPlan, options);
 }
 
 }  // namespace

@@ -81,11 +81,11 @@ class Parser {
   }
 
   std::optional<std::string> SetRules(const std::string& value) {
-    if (value.empty()) return "--rules needs a rule set: " + std::string(kRuleSetNames);
+    if (value.empty()) return "--rules needs a rule set: " + RuleSetNames();
     if (options_.rules) return std::string("--rules is given more than once");
     options_.rules = RuleSetNamed(value);
     if (!options_.rules)
-      return "--rules must be " + std::string(kRuleSetNames) + ", not '" + value + "'";
+      return "--rules must be " + RuleSetNames() + ", not " + ui::QuotedText(value);
     return std::nullopt;
   }
 
@@ -132,11 +132,11 @@ std::variant<Options, std::string> ParseCommandLine(const std::vector<std::strin
 
 const std::string& UsageText() {
   static const std::string text =
-      "Usage: velmora [--plan FILE] [--save FILE] [--rules 1994|2026] [--printer DEST]\n"
-      "       velmora --report [--plan FILE] [--rules 1994|2026]\n"
-      "       velmora --csv [--plan FILE] [--rules 1994|2026]\n"
-      "       velmora --grid [--csv] [--plan FILE] [--rules 1994|2026]\n"
-      "       velmora --chart FILE [--plan FILE] [--rules 1994|2026]\n"
+      "Usage: velmora [--plan FILE] [--save FILE] [--rules YEAR] [--printer DEST]\n"
+      "       velmora --report [--plan FILE] [--rules YEAR]\n"
+      "       velmora --csv [--plan FILE] [--rules YEAR]\n"
+      "       velmora --grid [--csv] [--plan FILE] [--rules YEAR]\n"
+      "       velmora --chart FILE [--plan FILE] [--rules YEAR]\n"
       "       velmora --help | --version\n"
       "\n"
       "Compares starting Social Security retirement benefits at the normal retirement\n"
@@ -150,8 +150,8 @@ const std::string& UsageText() {
       "  --printer DEST  where Results / Print sends the report: lp (the CUPS default\n"
       "                  destination), lp:QUEUE (that CUPS queue), or a path: a device\n"
       "                  such as /dev/usb/lp0, or a file each report is appended to\n"
-      "  --rules YEAR    the rules the figures follow: 1994 (the default) or 2026;\n"
-      "                  wins over the \"rules\" field of a plan file\n"
+      "  --rules YEAR    the rules the figures follow: 1994 (the default), 2026 or\n"
+      "                  2027; wins over the \"rules\" field of a plan file\n"
       "  --report        write the printed report to standard output and exit\n"
       "  --csv           write the comparison table as CSV to standard output and exit\n"
       "  --grid          write every start age from 62 to 70 against every life\n"
@@ -163,21 +163,30 @@ const std::string& UsageText() {
       "  --version       show the version and exit\n"
       "\n"
       "Rules:\n"
-      "  Without --rules (and without \"rules\" in the plan file) Velmora answers for\n"
-      "  1994: the Social Security rules and federal income tax of 1994. --rules 2026\n"
-      "  follows the law of 2026 instead:\n"
-      "  - full retirement age 67, a start at 62 cut by 30 %, 8 % a year for waiting\n"
+      "  Velmora answers for 1994 unless told otherwise: the Social Security rules and\n"
+      "  federal income tax of 1994. The rules are chosen by --rules, else by the\n"
+      "  \"rules\" field of the plan file, else by VELMORA_RULES, else they are 1994's.\n"
+      "  --rules 2026 follows the law of 2026 instead:\n"
+      "  - full retirement age 67, a start at 62 cut by 30 %, 8 % a year for waiting,\n"
+      "    each monthly benefit paid in whole dollars, truncated as SSA pays it\n"
       "  - the spouse's cut counted from the spouse's own full retirement age, the\n"
-      "    spouse's own benefit (plan field spouseOwnBenefit) with deemed filing\n"
-      "  - survivor benefits from 60, at least 82.5 % of the worker's benefit\n"
+      "    spouse's own benefit (plan field spouseOwnBenefit) with deemed filing, its\n"
+      "    delayed credits counted against the spouse benefit\n"
+      "  - survivor benefits from 60, reduced for the survivor's age; when the worker\n"
+      "    started early, at most the larger of the worker's benefit and 82.5 % of\n"
+      "    the benefit at full retirement age\n"
       "  - the earnings test below 67 ($1 of every $2 above $24,480 withheld)\n"
       "  - the 2026 income tax: seven brackets, the 2026 standard deductions and the\n"
       "    senior deduction of 2025 to 2028; the benefit-taxation thresholds shrink\n"
       "    with inflation\n"
-      "  The title box and the report then name the rules of 2026, and the\n"
-      "  instruction pages explain them.\n"
+      "  --rules 2027 follows the same law with the figures of 2027: $25,560 for the\n"
+      "  earnings test, the brackets and standard deductions of 2027.\n"
+      "  The title box and the report then name the rules and their year, and the\n"
+      "  instruction pages give that year's figures.\n"
       "\n"
       "Environment:\n"
+      "  VELMORA_RULES    the rules (1994, 2026 or 2027) when neither --rules nor the\n"
+      "                   plan file names them\n"
       "  VELMORA_PRINTER  the printer when --printer is not given; without either, the\n"
       "                   report goes to the CUPS default destination, if there is one\n"
       "  VELMORA_PRINTER_TIMEOUT\n"

@@ -16,7 +16,7 @@ struct Options {
   RunMode mode = RunMode::kInteractive;
   std::optional<std::string> planFile;  // "-" for standard input
   std::optional<std::string> printer;
-  // The rules the figures follow; without --rules, those of the plan file (else 1994).
+  // The rules --rules names; without it, the plan file's, else VELMORA_RULES's, else 1994.
   std::optional<RuleSet> rules;
   std::optional<std::string> chartFile;  // "-" for standard output
   std::optional<std::string> saveFile;

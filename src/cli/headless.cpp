@@ -8,16 +8,17 @@
 #include "results/comparison_columns.h"
 #include "results/figure_range.h"
 #include "results/report_lines.h"
+#include "results/report_title.h"
 #include "ui/number_text.h"
 #include "views/decision_grid.h"
 #include "views/grid_text.h"
 
 namespace velmora {
 
-std::string ReportText(Plan plan) {
+std::string ReportText(Plan plan, const ReportTitle& title) {
   RunCalculation(plan);
   std::string text;
-  for (const std::string& line : ReportLines(plan)) text += line + "\n";
+  for (const std::string& line : ReportLines(plan, title)) text += line + "\n";
   return text;
 }
 
@@ -42,7 +43,8 @@ struct HeadlessOutput {
   std::string outOfRange;  // why the figures cannot be written; then there is no text
 };
 
-HeadlessOutput HeadlessOutputOf(RunMode mode, const Plan& plan) {
+HeadlessOutput HeadlessOutputOf(RunMode mode, const Plan& plan,
+                                const std::optional<std::string>& planName) {
   if (mode == RunMode::kGrid || mode == RunMode::kGridCsv) {
     const DecisionGrid grid = ComputeDecisionGrid(plan);
     if (grid.outOfRange) return {"", RunOutOfRangeMessage(*grid.outOfRange)};
@@ -52,13 +54,15 @@ HeadlessOutput HeadlessOutputOf(RunMode mode, const Plan& plan) {
   RunCalculation(calculated);
   if (const std::optional<FigureOutOfRange> figure = FirstFigureOutOfRange(calculated))
     return {"", FigureOutOfRangeMessage(*figure)};
-  return {mode == RunMode::kCsv ? ComparisonCsv(plan) : ReportText(plan), ""};
+  if (mode == RunMode::kCsv) return {ComparisonCsv(plan), ""};
+  return {ReportText(plan, TitleOfRun(planName)), ""};
 }
 
 }  // namespace
 
-int WriteHeadless(RunMode mode, const Plan& plan, std::ostream& out, std::ostream& err) {
-  const HeadlessOutput output = HeadlessOutputOf(mode, plan);
+int WriteHeadless(RunMode mode, const Plan& plan, std::ostream& out, std::ostream& err,
+                  const std::optional<std::string>& planName) {
+  const HeadlessOutput output = HeadlessOutputOf(mode, plan, planName);
   if (!output.outOfRange.empty()) {
     err << "velmora: " << output.outOfRange << "\n";
     return 1;

@@ -16,7 +16,7 @@
 #include "cli/json_prescan.h"
 #include "cli/plan_text_place.h"
 #include "cli/rule_set_name.h"
-#include "engine/calculation.h"
+#include "entry/income_table_view.h"
 #include "entry/income_tax_screen.h"
 #include "ui/quoted_text.h"
 
@@ -133,7 +133,7 @@ const std::map<std::string, FieldReader>& FieldReaders() {
       {"deduction", TableField(&AgeTables::deduction)},
       {"rules",
        [](const std::string& name, const json& v, Plan&, FileFields& fields) {
-         const std::string rule = "must be \"1994\" or \"2026\", not " + Shown(v);
+         const std::string rule = "must be " + RuleSetNames("\"") + ", not " + Shown(v);
          if (!v.is_string()) Refuse(name, rule);
          fields.rules = RuleSetNamed(v.get<std::string>());
          if (!fields.rules) Refuse(name, rule);
@@ -196,17 +196,12 @@ void SetSpouseAges(PlanInputs& in, const FileFields& fields) {
   in.ageDifference = static_cast<int16_t>(in.currentAge - in.spouseAge);
 }
 
-// The last age of a table: that of the figures (see plan_file_text.h), as messages say.
-std::string LastAgeRule(const PlanInputs& in) {
-  const int last = LastTableAge(in);
-  if (last == in.lifeExpectancy) return "lifeExpectancy (" + std::to_string(last) + ")";
-  return std::to_string(last) + ", the worker's age in the spouse's last year";
-}
-
-// Ages are written plainly ("64"), from 62 to the last age of the figures.
-void ReadTable(AgeTable& table, const json& entries, const std::string& name,
-               const PlanInputs& in) {
-  const int lastAge = LastTableAge(in);
+// Ages are written plainly ("64"), from 62 to the life expectancy, or under current law
+// to the last age of the comparison, the survivor's years included.
+void ReadTable(AgeTable& table, const json& entries, const std::string& name, const Plan& plan) {
+  const int lastAge = IncomeTableExtent(plan).lastAge;
+  const std::string lastName =
+      IsCurrentLaw(plan.inputs.rules) ? "the comparison's last age" : "lifeExpectancy";
   for (const auto& [key, value] : entries.items()) {
     const std::string field = name + ", age " + ui::EscapedText(key);
     const bool plain = !key.empty() && key.size() <= 3 &&
@@ -214,29 +209,32 @@ void ReadTable(AgeTable& table, const json& entries, const std::string& name,
                        key.front() != '0';
     const int age = plain ? std::stoi(key) : -1;
     if (age < 62 || age > lastAge)
-      Refuse(field, "ages must be whole numbers from 62 to " + LastAgeRule(in));
+      Refuse(field, "ages must be whole numbers from 62 to " + lastName + " (" +
+                        std::to_string(lastAge) + ")");
     table[age] = Amount(value, field);
   }
 }
 
-// Where a plan's 1994 rules come from, for the refusal of a 2026 figure.
-std::string RulesSource(const FileFields& fields, std::optional<RuleSet> given) {
-  if (given) return "--rules 1994";
+// Where a plan's 1994 rules come from, for the refusal of a figure of current law.
+std::string RulesSource(const FileFields& fields, const RulesChoice& choice) {
+  if (choice.commandLine) return "--rules 1994";
   if (fields.rules) return "\"rules\": \"1994\"";
-  return "the default; \"rules\": \"2026\" chooses 2026";
+  if (choice.environment) return "VELMORA_RULES=1994";
+  return "the default; \"rules\": " + CurrentLawNames("\"") + " chooses current law";
 }
 
-// The rules of the plan, the command line's before the file's, and the figures that
-// only the rules of 2026 know. A spouse's own benefit of 0 says nothing, so any rules
-// take it.
-void SetRules(Plan& plan, const FileFields& fields, std::optional<RuleSet> given) {
-  const RuleSet rules = given.value_or(fields.rules.value_or(RuleSet::k1994));
+// The rules of the plan, the command line's before the file's, the file's before the
+// environment's, and the figures that only the rules of current law know. A spouse's
+// own benefit of 0 says nothing, so any rules take it.
+void SetRules(Plan& plan, const FileFields& fields, const RulesChoice& choice) {
+  const RuleSet rules = choice.commandLine.value_or(
+      fields.rules.value_or(choice.environment.value_or(RuleSet::k1994)));
   UseRuleSet(plan, rules);
   if (fields.spouseOwnBenefit.value_or(0) == 0) return;
-  if (rules == RuleSet::k1994)
-    Refuse("spouseOwnBenefit",
-           "is used only by the rules of 2026, and this plan follows the rules of 1994 (" +
-               RulesSource(fields, given) + ")");
+  if (!IsCurrentLaw(rules))
+    Refuse("spouseOwnBenefit", "is used only by the rules of current law (" + CurrentLawNames() +
+                                   "), and this plan follows the rules of 1994 (" +
+                                   RulesSource(fields, choice) + ")");
   if (plan.inputs.spouseAge == 0) Refuse("spouseOwnBenefit", "needs a spouse (spouseAge above 0)");
   plan.inputs.spouseOwnBenefit = *fields.spouseOwnBenefit;
 }
@@ -246,7 +244,7 @@ std::string UnknownFieldRule(const std::string& key) {
   return "is not a field of a plan";
 }
 
-Plan PlanOf(const json& document, std::optional<RuleSet> rules) {
+Plan PlanOf(const json& document, RulesChoice rules) {
   if (!document.is_object())
     throw Refusal{"a plan must be a JSON object, like {\"currentAge\": 62}"};
   Plan plan = StartUpPlan();
@@ -260,7 +258,7 @@ Plan PlanOf(const json& document, std::optional<RuleSet> rules) {
   SetSpouseAges(plan.inputs, fields);
   SetRules(plan, fields, rules);
   for (const FileFields::Table& t : fields.tables)
-    ReadTable(plan.tables.*t.table, *t.entries, t.name, plan.inputs);
+    ReadTable(plan.tables.*t.table, *t.entries, t.name, plan);
   if (fields.applyDeductionFloors) ApplyDeductionFloors(plan);
   return plan;
 }
@@ -379,8 +377,7 @@ std::optional<std::string> ReadWhole(int fd, std::string& text) {
 }
 
 // The plan in the file that fd reads, named in messages as name.
-std::variant<Plan, std::string> LoadPlanFrom(int fd, const std::string& name,
-                                             std::optional<RuleSet> rules) {
+std::variant<Plan, std::string> LoadPlanFrom(int fd, const std::string& name, RulesChoice rules) {
   std::string text;
   if (const std::optional<std::string> problem = ReadWhole(fd, text))
     return ui::EscapedText(name) + ": " + *problem;
@@ -391,7 +388,7 @@ std::variant<Plan, std::string> LoadPlanFrom(int fd, const std::string& name,
 }  // namespace
 
 std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::string& path,
-                                             std::optional<RuleSet> rules) {
+                                             RulesChoice rules) {
   const std::string name = ui::EscapedText(path);
   if (const std::optional<std::string> problem = PrescanProblem(text)) return name + ":" + *problem;
   try {
@@ -408,8 +405,7 @@ std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::s
   }
 }
 
-std::variant<Plan, std::string> LoadPlanFile(const std::string& path,
-                                             std::optional<RuleSet> rules) {
+std::variant<Plan, std::string> LoadPlanFile(const std::string& path, RulesChoice rules) {
   if (path == "-") return LoadPlanFrom(STDIN_FILENO, "standard input", rules);
   // Without O_NONBLOCK, opening a FIFO waits for a writer, perhaps for ever; one without
   // a writer then reads as empty. Reads wait again once the file is open.

@@ -8,18 +8,19 @@
 #include <string_view>
 #include <variant>
 
+#include "cli/rule_set_name.h"
 #include "plan/plan.h"
 
 namespace velmora {
 
 // The start-up plan with the file's inputs in place, or the message that names the file,
 // the field and the rule it breaks (with line and column for broken JSON). The path "-"
-// reads standard input. Rules given (from --rules) take the place of the file's "rules".
-std::variant<Plan, std::string> LoadPlanFile(const std::string& path,
-                                             std::optional<RuleSet> rules = std::nullopt);
+// reads standard input. The rules of the command line take the place of the file's
+// "rules"; those of the environment hold where the file has none.
+std::variant<Plan, std::string> LoadPlanFile(const std::string& path, RulesChoice rules = {});
 
 // The same for text already read; name stands for the file in messages.
 std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::string& name,
-                                             std::optional<RuleSet> rules = std::nullopt);
+                                             RulesChoice rules = {});
 
 }  // namespace velmora

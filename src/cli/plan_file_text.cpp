@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/rule_set_name.h"
-#include "engine/calculation.h"
+#include "entry/income_table_view.h"
 
 namespace velmora {
 namespace {
@@ -33,11 +33,13 @@ ordered_json TableEntries(const AgeTable& table, int lastAge) {
 }  // namespace
 
 std::string PlanFileText(const Plan& plan) {
-  PlanInputs in = plan.inputs;
+  Plan kept = plan;
+  PlanInputs& in = kept.inputs;
   // The age screen holds a spouse's default ages while it is open, even for a worker
   // still single; they are cleared as it closes, and a file saved meanwhile has none.
   if (in.spouseAge == 0) in.spouseRetirementAge = in.spouseLifeExpectancy = 0;
-  const int lastAge = LastTableAge(in);
+  // The table's own last age: under current law the survivor's years are kept too.
+  const int lastAge = IncomeTableExtent(kept).lastAge;
   ordered_json file;
   file["rules"] = RuleSetName(in.rules);
   file["currentAge"] = in.currentAge;

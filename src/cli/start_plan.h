@@ -10,9 +10,14 @@
 
 namespace velmora {
 
-// The plan file's plan, else the start-up plan when --rules names the rules, each under
-// the rules chosen; nothing when the arguments name neither (the start-up defaults
-// then). A plan file that is refused gives its message.
-std::variant<std::optional<Plan>, std::string> StartPlanOf(const Options& options);
+// The plan file's plan, else the start-up plan when --rules or VELMORA_RULES (the rule
+// set given) names the rules, each under the rules chosen; nothing when none of them
+// names any (the start-up defaults then). A plan file that is refused gives its message.
+std::variant<std::optional<Plan>, std::string> StartPlanOf(
+    const Options& options, std::optional<RuleSet> environmentRules = std::nullopt);
+
+// The name under which a report speaks of the plan file: as given, "standard input" for
+// "-", nothing without --plan.
+std::optional<std::string> PlanNameOf(const Options& options);
 
 }  // namespace velmora

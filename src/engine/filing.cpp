@@ -8,6 +8,10 @@ int LastTaxedAge(const TaxLaw& law, const PlanInputs& in) {
   return law.singleAfterDeath ? LastTableAge(in) : in.lifeExpectancy;
 }
 
+bool IsSurvivorAge(const TaxLaw& law, const PlanInputs& in, int age) {
+  return law.singleAfterDeath && age > in.lifeExpectancy && age <= LastTaxedAge(law, in);
+}
+
 Filing FilingAt(const TaxLaw& law, const PlanInputs& in, int age) {
   const int spouseAgeThen = age - in.ageDifference;
   const bool married = in.spouseAge > 0;

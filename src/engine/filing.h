@@ -16,6 +16,11 @@ struct Filing {
 // under a law that taxes the one left after a death.
 int LastTaxedAge(const TaxLaw& law, const PlanInputs& in);
 
+// Whether the worker's age is one of the survivor's years: past the worker's life
+// expectancy and still taxed, under a law that taxes the one left after a death. The
+// income table's entries of those ages are the survivor's own.
+bool IsSurvivorAge(const TaxLaw& law, const PlanInputs& in, int age);
+
 // The filing of the year in which the worker has the given age: joint while married
 // (under a law that taxes the one left, only while both live), single otherwise.
 Filing FilingAt(const TaxLaw& law, const PlanInputs& in, int age);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "entry/screen_output.h"
@@ -18,6 +21,10 @@ constexpr int16_t kValueRow = 5;
 constexpr int16_t kValueCol = 24;
 constexpr int16_t kValueWidth = 7;
 constexpr int16_t kHighestBenefit = 9999;
+constexpr int16_t kSpouseOwnRow = 6;
+constexpr int16_t kSpouseOwnCol = 52;
+constexpr int16_t kRefusalRow = 15;
+constexpr int16_t kTextWidth = 61;
 
 constexpr std::array<PlacedText, 8> kTexts{{
     {2, 3, "Enter your basic Social Security Monthly Benefit income.", 3},
@@ -28,6 +35,20 @@ constexpr std::array<PlacedText, 8> kTexts{{
     {11, 2, "basic Social Security benefit.  This is automatically", 3},
     {12, 2, "included in the calculations. (Do NOT include that amount", 3},
     {13, 2, "in the above monthly benefit income.)", 3},
+}};
+
+// Current law asks for the benefit as the statement gives it, and for the spouse's own.
+constexpr std::array<PlacedText, 10> kCurrentLawTexts{{
+    {2, 3, "Enter your Social Security monthly benefit at full", 3},
+    {3, 3, "retirement age, from your Social Security statement.", 3},
+    {5, 3, "Monthly benefit, $ = ", 3},
+    {7, 5, "Press ENTER to continue when correct."},
+    {8, 5, "To change, press the down arrow and enter new data."},
+    {10, 2, "If married, your spouse also receives a benefit on your", 3},
+    {11, 2, "record: up to half of your benefit at full retirement", 3},
+    {12, 2, "age, less the spouse's own benefit, reduced for a start", 3},
+    {13, 2, "before the spouse's full retirement age.  This is", 3},
+    {14, 2, "included in the calculations.", 3},
 }};
 
 // Amounts above the highest benefit are stored as that; a number that rounds below the
@@ -47,17 +68,64 @@ void EnterBenefit(Session& s) {
   if (!typed.empty()) KeepPlan(s);
 }
 
+// The spouse's own benefit takes what a plan file takes: whole dollars from 0 to 9999.
+std::optional<int16_t> SpouseOwnBenefitOf(const std::string& typed) {
+  const size_t first = typed.find_first_not_of(' ');
+  const size_t last = typed.find_last_not_of(' ');
+  if (first == std::string::npos) return std::nullopt;
+  double value = NAN;
+  const char* end = typed.data() + last + 1;
+  const auto [stop, error] = std::from_chars(typed.data() + first, end, value);
+  if (error != std::errc() || stop != end || value < 0 || value > kHighestBenefit ||
+      value != std::floor(value))
+    return std::nullopt;
+  return static_cast<int16_t>(value);
+}
+
+bool AsksSpouseOwnBenefit(const PlanInputs& in) {
+  return IsCurrentLaw(in.rules) && in.spouseAge > 0;
+}
+
+void EnterSpouseOwnBenefit(Session& s) {
+  const std::string typed = ui::ReadEntryText(s.kit, 16, 17, 66, kIfCorrectPrompt);
+  // The window's last row: printed so that it stays in place, without scrolling.
+  PrintAt(s.kit, kRefusalRow, 1, std::string(kTextWidth, ' '), -1);
+  if (typed.empty()) return;
+  if (const std::optional<int16_t> own = SpouseOwnBenefitOf(typed)) {
+    s.plan.inputs.spouseOwnBenefit = *own;
+    Overwrite(s.kit, kSpouseOwnRow, kSpouseOwnCol, kValueWidth, kSpouseOwnCol,
+              ui::NumberText(*own));
+  } else {
+    PrintAt(s.kit, kRefusalRow, 2, "Not taken: enter whole dollars from 0 to 9999.", -1);
+  }
+}
+
+void Draw(Session& s) {
+  const PlanInputs& in = s.plan.inputs;
+  if (!IsCurrentLaw(in.rules)) {
+    PrintAll(s.kit, kTexts);
+  } else {
+    PrintAll(s.kit, kCurrentLawTexts);
+  }
+  PrintAt(s.kit, kValueRow, kValueCol, ui::NumberText(in.monthlyBenefit));
+  if (!AsksSpouseOwnBenefit(in)) return;
+  PrintAt(s.kit, kSpouseOwnRow, 3, "Spouse's own benefit at full retirement age, $ = ", 3);
+  PrintAt(s.kit, kSpouseOwnRow, kSpouseOwnCol, ui::NumberText(in.spouseOwnBenefit));
+}
+
 }  // namespace
 
 void BenefitBaseScreen(Session& s) {
   OpenInputWindow(s.kit, kWindow, 6, 10, 20, 70, 0, 0, "Social Security Wages Data");
-  PrintAll(s.kit, kTexts);
-  PrintAt(s.kit, kValueRow, kValueCol, ui::NumberText(s.plan.inputs.monthlyBenefit));
+  Draw(s);
   while (true) {
     s.kit.RunDialog(0, 0);
     const int16_t event = s.kit.DialogEvent(0);
     if (event == ui::kEventEnter || event == ui::kEventMenuChoice) break;
-    if (event == ui::kEventDown) EnterBenefit(s);
+    if (event != ui::kEventDown) continue;
+    EnterBenefit(s);
+    // A married worker's entry goes on to the spouse's own benefit.
+    if (AsksSpouseOwnBenefit(s.plan.inputs)) EnterSpouseOwnBenefit(s);
   }
   CloseInputWindow(s.kit, kWindow);
 }

@@ -6,7 +6,6 @@ namespace velmora {
 namespace {
 
 constexpr int kRowsPerBlock = 12;
-constexpr int kLastColumn = 10;
 
 bool IsGap(int column) {
   return column % 4 == 3;
@@ -34,21 +33,22 @@ TableCursor Stepped(TableCursor c, TableMove move) {
 
 }  // namespace
 
-TableCursor MoveTableCursor(TableCursor c, TableMove move, int lifeExpectancy) {
+TableCursor MoveTableCursor(TableCursor c, TableMove move, int lastAge, int blockCount) {
+  const int lastColumn = 4 * blockCount - 2;
   const bool forward = move == TableMove::kRight || move == TableMove::kDown;
   c = Stepped(c, move);
   c.row = std::max(c.row, 0);
   c.column = std::max(c.column, 0);
   if (c.row == 0) c.column = 0;
   // The return line is no row of a block, whatever the last age.
-  if (c.row > 0 && c.column <= kLastColumn && !IsGap(c.column)) {
-    const int lastRow = std::min(kRowsPerBlock, lifeExpectancy - 61 - 12 * BlockOf(c.column));
+  if (c.row > 0 && c.column <= lastColumn && !IsGap(c.column)) {
+    const int lastRow = std::min(kRowsPerBlock, lastAge - 61 - 12 * BlockOf(c.column));
     if (c.row > lastRow) c = TableCursor{1, c.column + 1};
   }
-  if (c.column > kLastColumn) c.column = 0;
+  if (c.column > lastColumn) c.column = 0;
   // Only a move lands in a gap, so it has a direction.
   if (IsGap(c.column)) c.column += forward ? 1 : -1;
-  if (c.row > 0 && AgeOf(c) > lifeExpectancy) c = TableCursor{1, 0};
+  if (c.row > 0 && AgeOf(c) > lastAge) c = TableCursor{1, 0};
   return c;
 }
 

@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/filing.h"
 #include "entry/screen_output.h"
+#include "plan/tax_law.h"
+#include "session/current_law_words.h"
 #include "ui/number_text.h"
 
 namespace velmora {
@@ -33,8 +36,9 @@ int FirstAge(int block) {
 }
 
 int LastAgeShown(const Plan& plan, int block) {
-  return std::min(FirstAge(block) + kRowsPerBlock - 1,
-                  static_cast<int>(plan.inputs.lifeExpectancy));
+  const TableExtent extent = IncomeTableExtent(plan);
+  if (block >= extent.blockCount) return FirstAge(block) - 1;
+  return std::min(FirstAge(block) + kRowsPerBlock - 1, extent.lastAge);
 }
 
 void DrawBlockHeader(ui::Kit& kit, const Plan& plan, int block, int position) {
@@ -51,15 +55,23 @@ void DrawTableRow(ui::Kit& kit, const Plan& plan, int tableRow, int firstBlock) 
   for (int position = 0; position < 2; ++position) {
     const int age = FirstAge(firstBlock + position) + tableRow - 1;
     if (age > LastAgeShown(plan, firstBlock + position)) continue;
-    PrintAt(kit, row, Shifted(2, position), ui::NumberText(static_cast<int16_t>(age)));
+    PrintAt(kit, row, Shifted(2, position),
+            MarkedAge(age, IsSurvivorAge(TaxLawOf(plan), plan.inputs, age)));
     for (int k = 0; k < 3; ++k)
       PrintAt(kit, row, Shifted(kFirstValueCol + kCellWidth * k, position),
               ui::NumberText((plan.tables.*TableOf(k))[age]));
   }
 }
 
+TableExtent IncomeTableExtent(const Plan& plan) {
+  const int lastAge = LastTaxedAge(TaxLawOf(plan), plan.inputs);
+  if (!IsCurrentLaw(plan.inputs.rules)) return {lastAge, kBlocksOf1994};
+  const int blocks = (lastAge - 62) / kRowsPerBlock + 1;
+  return {lastAge, std::max(blocks, kBlocksOf1994)};
+}
+
 int FirstBlockShown(TableCursor c) {
-  return BlockOf(c.column) == 2 ? 1 : 0;
+  return std::max(BlockOf(c.column) - 1, 0);
 }
 
 void DrawTableBlocks(ui::Kit& kit, const Plan& plan, int firstBlock) {

@@ -12,11 +12,21 @@ namespace velmora {
 
 inline constexpr std::string_view kReturnLineText = "Data Is Correct - Return to Main Menu";
 
+// How far the table goes: under the 1994 rules to the worker's life expectancy, in the
+// three blocks of ages 62 to 97; under current law to the last age of the comparison,
+// the survivor's years included, in as many blocks as that takes.
+struct TableExtent {
+  int lastAge;
+  int blockCount;
+};
+TableExtent IncomeTableExtent(const Plan& plan);
+
 // The block shown on the left while the cursor is at c.
 int FirstBlockShown(TableCursor c);
 
-// Draws the headers and age rows of firstBlock and the block after it, up to the
-// worker's life expectancy, over whatever the table area showed before.
+// Draws the headers and age rows of firstBlock and the block after it, up to the last
+// age of the table, over whatever the table area showed before. The ages of the
+// survivor's years are marked.
 void DrawTableBlocks(ui::Kit& kit, const Plan& plan, int firstBlock);
 
 void HighlightTableCursor(ui::Kit& kit, TableCursor c, int firstBlock);

@@ -7,6 +7,7 @@
 #include "entry/income_table_view.h"
 #include "entry/item_list.h"
 #include "entry/screen_output.h"
+#include "session/current_law_words.h"
 #include "ui/entry_box.h"
 #include "ui/number_text.h"
 
@@ -15,12 +16,23 @@ namespace {
 
 constexpr int16_t kWindow = 1;
 
-constexpr std::array<PlacedText, 4> kTexts{{
+constexpr std::array<PlacedText, 3> kTexts{{
     {3, 1, kReturnLineText},
     {1, 9, "Enter EARNED and OTHER Income and tax DEDUCTION data"},
     {2, 9, "EARNED = wages, OTHER = Interest, dividends, capital gains, etc."},
-    {19, 1, " Highlight item with arrow keys, Press Enter to select it, Enter new data"},
 }};
+constexpr int16_t kLegendRow = 18;
+constexpr int16_t kKeyRow = 19;
+constexpr std::string_view kKeyLine =
+    " Highlight item with arrow keys, Press Enter to select it, Enter new data";
+// Current law has the fill key, and names it where the 1994 line names the others.
+constexpr std::string_view kCurrentLawKeyLine =
+    " Arrows move, Enter types a value, F copies it to every later age";
+
+bool IsFillKey(ui::Kit& kit) {
+  const int16_t ch = kit.DialogEvent(2);
+  return ch == 'f' || ch == 'F';
+}
 
 TableMove MoveOf(int16_t event) {
   switch (event) {
@@ -49,6 +61,21 @@ void EnterCell(Session& s, TableCursor c, int firstBlock) {
   KeepPlan(s);
 }
 
+// The highlighted value goes to every later age of its column, to the table's end.
+void FillDown(Session& s, TableCursor c, int firstBlock) {
+  AgeTable& table = s.plan.tables.*TableOf(c.column);
+  const int lastAge = IncomeTableExtent(s.plan).lastAge;
+  for (int age = AgeOf(c) + 1; age <= lastAge; ++age) table[age] = table[AgeOf(c)];
+  DrawTableBlocks(s.kit, s.plan, firstBlock);
+}
+
+void PrintKeyLines(ui::Kit& kit, const Plan& plan) {
+  if (!IsCurrentLaw(plan.inputs.rules)) return PrintAt(kit, kKeyRow, 1, kKeyLine);
+  PrintAt(kit, kKeyRow, 1, kCurrentLawKeyLine);
+  if (IncomeTableExtent(plan).lastAge > plan.inputs.lifeExpectancy)
+    PrintAt(kit, kLegendRow, 2, kSurvivorLegend);
+}
+
 }  // namespace
 
 void IncomeTaxScreen(Session& s) {
@@ -61,15 +88,20 @@ void IncomeTaxScreen(Session& s) {
   int firstBlock = FirstBlockShown(cursor);
   DrawTableBlocks(kit, s.plan, firstBlock);
   PrintAll(kit, kTexts);
+  PrintKeyLines(kit, s.plan);
   HighlightTableCursor(kit, cursor, firstBlock);
+  const TableExtent extent = IncomeTableExtent(s.plan);
+  const bool fills = IsCurrentLaw(s.plan.inputs.rules);
   while (true) {
     kit.RunDialog(0, 0);
     const int16_t event = kit.DialogEvent(0);
     if (LeavesScreen(event, cursor.row == 0)) break;
     if (event == ui::kEventEnter) {
       EnterCell(s, cursor, firstBlock);
+    } else if (fills && cursor.row > 0 && IsFillKey(kit)) {
+      FillDown(s, cursor, firstBlock);
     } else {
-      cursor = MoveTableCursor(cursor, MoveOf(event), s.plan.inputs.lifeExpectancy);
+      cursor = MoveTableCursor(cursor, MoveOf(event), extent.lastAge, extent.blockCount);
       if (FirstBlockShown(cursor) != firstBlock) {
         firstBlock = FirstBlockShown(cursor);
         DrawTableBlocks(kit, s.plan, firstBlock);

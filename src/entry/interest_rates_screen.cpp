@@ -59,10 +59,16 @@ void ShowRates(ui::Kit& kit, const PlanInputs& in) {
               ui::NumberText(in.*RateOf(item).field), 3);
 }
 
+// Under current law the interest label says that the rate is one after inflation, as
+// the constant dollars of the comparison need; it ends where the values begin.
+std::string_view LabelOf(const PlanInputs& in, int item) {
+  if (item == kFirstRate && IsCurrentLaw(in.rules)) return "Interest rate, after inflation =";
+  return RateOf(item).label;
+}
+
 void Draw(ui::Kit& kit, const PlanInputs& in) {
   PrintAll(kit, kTexts);
-  for (int item = kFirstRate; item <= 4; ++item)
-    PrintAt(kit, RowOf(item), 8, RateOf(item).label, 3);
+  for (int item = kFirstRate; item <= 4; ++item) PrintAt(kit, RowOf(item), 8, LabelOf(in, item), 3);
   ShowRates(kit, in);
 }
 

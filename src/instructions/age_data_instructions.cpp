@@ -38,18 +38,18 @@ constexpr InstructionScreen kAgeDataScreens[] = {
 
 const InstructionPage kAgeDataInstructions{kAgeDataScreens, true};
 
-constexpr InstructionScreen kAgeDataScreens2026[] = {
+constexpr InstructionScreen kAgeDataScreensCurrentLaw[] = {
     {4, 5, 23, 75, 2,
      "                      Age Data Input Requirements"
      "| |"
      "  Your ages set your full retirement age, 67 for everyone born in 1960"
      "|  or later, and the number of years of income and benefits that the"
-     "|  program compares. The current year is 2026. Enter all ages in whole"
+     "|  program compares. The current year is {year}. Enter all ages in whole"
      "|  years. The preset ages are already loaded; change only those that"
      "|  differ."
      "| |"
-     "  Current Age       Your age today, from 20 to 65, so born from 1961"
-     "|                    to 2006: your full retirement age is 67."
+     "  Current Age       Your age today, from 20 to 65, so born from {firstBirthYear}"
+     "|                    to {lastBirthYear}: your full retirement age is 67."
      "| |"
      "  Retirement Age    The age at which you plan to start your benefits,"
      "|                    from 62 to 70, not below your current age. Before"
@@ -65,14 +65,15 @@ constexpr InstructionScreen kAgeDataScreens2026[] = {
      "survivor benefit, from age 60, up to your spouse's life expectancy."
      "| |"
      "A spouse with a benefit of his or her own receives it, with the spouse benefit only as "
-     "far as half of yours is larger. Give that own benefit at your spouse's full retirement "
-     "age in a plan file, as spouseOwnBenefit."
+     "far as half of yours is larger than the own benefit, with its credits for a late "
+     "start. Enter that own benefit, at your spouse's full retirement age, on the Soc Sec "
+     "Base screen."
      "| |"
      "To take the spouse out again, enter 0 as the spouse's age. An age that does not make "
      "sense with the others is refused. A spouse's age without a retirement age or a life "
      "expectancy gets the default values 70 and 99."},
 };
 
-const InstructionPage kAgeDataInstructions2026{kAgeDataScreens2026, true};
+const InstructionPage kAgeDataInstructionsCurrentLaw{kAgeDataScreensCurrentLaw, true};
 
 }  // namespace velmora

@@ -30,7 +30,7 @@ constexpr InstructionScreen kBenefitBaseScreens[] = {
 
 const InstructionPage kBenefitBaseInstructions{kBenefitBaseScreens, true};
 
-constexpr InstructionScreen kBenefitBaseScreens2026[] = {
+constexpr InstructionScreen kBenefitBaseScreensCurrentLaw[] = {
     {5, 5, 22, 75, 3,
      "              SOCIAL SECURITY MONTHLY BENEFITS"
      "| |"
@@ -47,13 +47,15 @@ constexpr InstructionScreen kBenefitBaseScreens2026[] = {
      "Your PIA also sets your spouse's benefits: up to half of it while you both live, "
      "reduced when your spouse starts before his or her own full retirement age (32.5% of "
      "your PIA at 62), and after your death a survivor benefit of what you were receiving, "
-     "at least 82.5% of your PIA, reduced to 71.5% for a start at 60."
+     "reduced to 71.5% for a start at 60. If you started early, the survivor benefit is "
+     "your PIA so reduced, but never more than your benefit or 82.5% of your PIA, "
+     "whichever is larger."
      "| |"
      "Rather than working out your PIA yourself, read it from your Social Security "
      "Statement, which the Social Security Administration provides online."},
     kBenefitBaseScreens[2],
 };
 
-const InstructionPage kBenefitBaseInstructions2026{kBenefitBaseScreens2026, true};
+const InstructionPage kBenefitBaseInstructionsCurrentLaw{kBenefitBaseScreensCurrentLaw, true};
 
 }  // namespace velmora

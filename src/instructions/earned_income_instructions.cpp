@@ -20,15 +20,15 @@ constexpr InstructionScreen kEarnedIncomeScreens[] = {
 
 const InstructionPage kEarnedIncomeInstructions{kEarnedIncomeScreens, true};
 
-constexpr InstructionScreen kEarnedIncomeScreens2026[] = {
+constexpr InstructionScreen kEarnedIncomeScreensCurrentLaw[] = {
     {5, 5, 22, 75, 3,
      "             INFO - EARNED INCOME"
      "| |"
      "If you work while you receive benefits before your full retirement age, earnings above "
      "the exempt amount of the retirement earnings test hold back part of your benefits."
      "| |"
-     "The exempt amount of 2026, kept in 2026 dollars for every year:"
-     "|     $24,480 a year under full retirement age"
+     "The exempt amount of {year}, kept in {year} dollars for every year:"
+     "|     {earningsExempt} a year under full retirement age"
      "| |"
      "Earnings above it hold back:"
      "|     $1 for every $2 of excess earnings, first from your own benefit,"
@@ -38,6 +38,6 @@ constexpr InstructionScreen kEarnedIncomeScreens2026[] = {
      "if you had started later by the months held back."},
 };
 
-const InstructionPage kEarnedIncomeInstructions2026{kEarnedIncomeScreens2026, true};
+const InstructionPage kEarnedIncomeInstructionsCurrentLaw{kEarnedIncomeScreensCurrentLaw, true};
 
 }  // namespace velmora

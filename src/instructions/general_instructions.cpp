@@ -89,9 +89,9 @@ constexpr InstructionScreen kGeneralScreens[] = {
 
 const InstructionPage kGeneralInstructions{kGeneralScreens, true};
 
-// Under the rules of 2026 the screens that state rules say what the law of 2026 is; the
-// others read the same under both.
-constexpr InstructionScreen kGeneralScreens2026[] = {
+// Under the rules of current law the screens that state rules say what current law is;
+// the others read the same under all.
+constexpr InstructionScreen kGeneralScreensCurrentLaw[] = {
     {3, 5, 22, 75, 3,
      "                       GENERAL INSTRUCTIONS"
      "| |"
@@ -135,6 +135,6 @@ constexpr InstructionScreen kGeneralScreens2026[] = {
     kGeneralScreens[6],
 };
 
-const InstructionPage kGeneralInstructions2026{kGeneralScreens2026, true};
+const InstructionPage kGeneralInstructionsCurrentLaw{kGeneralScreensCurrentLaw, true};
 
 }  // namespace velmora

@@ -14,13 +14,14 @@ extern const InstructionPage kInterestInstructions;      // "Interest Rate"
 extern const InstructionPage kEarnedIncomeInstructions;  // "Earned Income"
 extern const InstructionPage kTaxInstructions;           // "Tax Information"
 extern const InstructionPage kLogicEquations;            // "Logic / Equations"
-// The same pages under the rules of 2026, where a page states rules or figures.
-extern const InstructionPage kGeneralInstructions2026;
-extern const InstructionPage kAgeDataInstructions2026;
-extern const InstructionPage kBenefitBaseInstructions2026;
-extern const InstructionPage kEarnedIncomeInstructions2026;
-extern const InstructionPage kTaxInstructions2026;
-extern const InstructionPage kLogicEquations2026;
+// The same pages under the rules of current law, where a page states rules or figures;
+// their texts name the figures of a year, which FilledPage fills in.
+extern const InstructionPage kGeneralInstructionsCurrentLaw;
+extern const InstructionPage kAgeDataInstructionsCurrentLaw;
+extern const InstructionPage kBenefitBaseInstructionsCurrentLaw;
+extern const InstructionPage kEarnedIncomeInstructionsCurrentLaw;
+extern const InstructionPage kTaxInstructionsCurrentLaw;
+extern const InstructionPage kLogicEquationsCurrentLaw;
 // Help! menu.
 extern const InstructionPage kOnlineHelp;  // "On-line Help"
 

@@ -37,7 +37,7 @@ constexpr InstructionScreen kLogicEquationsScreens[] = {
 
 const InstructionPage kLogicEquations{kLogicEquationsScreens, true};
 
-constexpr InstructionScreen kLogicEquationsScreens2026[] = {
+constexpr InstructionScreen kLogicEquationsScreensCurrentLaw[] = {
     {4, 5, 24, 75, 3,
      "                      INFO - LOGIC / EQUATIONS"
      "|Each year of both cases is worked out along these lines:"
@@ -48,8 +48,8 @@ constexpr InstructionScreen kLogicEquationsScreens2026[] = {
      "Provisional Income = Earned + Other Income + SocSec/2"
      "| |"
      "SocSec Threshold           Level 1        Level 2"
-     "|  Single                   $25,000        $34,000"
-     "|  Married Filing Joint     $32,000        $44,000"
+     "|  Single                   {firstThresholdSingle}        {secondThresholdSingle}"
+     "|  Married Filing Joint     {firstThresholdJoint}        {secondThresholdJoint}"
      "| |"
      "Taxable fraction, %           50             85 "
      "| |"
@@ -57,10 +57,10 @@ constexpr InstructionScreen kLogicEquationsScreens2026[] = {
      "| |"
      "Taxable Income = Adjusted Gross Income - Deduction - Senior Deduction"
      "| |"
-     "Taxes follow the seven brackets of 2026, from 10% to 37%."},
+     "Taxes follow the {bracketCount} brackets of {year}, from {lowestRate} to {highestRate}."},
     kLogicEquationsScreens[1],
 };
 
-const InstructionPage kLogicEquations2026{kLogicEquationsScreens2026, true};
+const InstructionPage kLogicEquationsCurrentLaw{kLogicEquationsScreensCurrentLaw, true};
 
 }  // namespace velmora

@@ -29,6 +29,11 @@ std::span<const RuleSetData> AllRuleSets();
 
 const RuleSetData& RuleSetDataOf(RuleSet rules);
 
+// Whether the rules are those of current law, whose screens ask and say more than 1994's.
+inline bool IsCurrentLaw(RuleSet rules) {
+  return RuleSetDataOf(rules).currentBenefitLaw != nullptr;
+}
+
 // Puts the plan under the given rules: the rule set and the current year it belongs to.
 void UseRuleSet(Plan& plan, RuleSet rules);
 

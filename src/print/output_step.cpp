@@ -23,6 +23,12 @@ const std::vector<std::string>& PrinterConditionLines(PrinterCondition condition
   return missing;
 }
 
+std::vector<std::string> PrinterMessageLines(PrinterCondition condition, RuleSet rules) {
+  std::vector<std::string> lines = PrinterConditionLines(condition);
+  if (IsCurrentLaw(rules)) lines.back() = "Press any key to try again, Esc to give up";
+  return lines;
+}
+
 void RunOutputStep(Session& s, const std::function<void()>& step) {
   while (true) {
     try {
@@ -33,7 +39,7 @@ void RunOutputStep(Session& s, const std::function<void()>& step) {
       RedrawMainScreen(s);
       throw;
     } catch (const PrinterError& error) {
-      for (const std::string& line : PrinterConditionLines(error.condition))
+      for (const std::string& line : PrinterMessageLines(error.condition, s.plan.inputs.rules))
         s.kit.PrintText(line, true);
       const ui::Event key = s.kit.WaitKey();
       if (key.key == ui::Key::Esc) {

@@ -14,6 +14,9 @@ namespace velmora {
 // The lines shown for a printer condition.
 const std::vector<std::string>& PrinterConditionLines(PrinterCondition condition);
 
+// The same under the plan's rules: current law names both ways out on the last line.
+std::vector<std::string> PrinterMessageLines(PrinterCondition condition, RuleSet rules);
+
 // Runs one printer output step until it succeeds. On a printer condition it prints the
 // condition's lines at the text cursor, waits for a key (for "not available" it then
 // redraws the main screen) and runs the same step again. Esc at the message, or while

@@ -6,6 +6,7 @@
 #include "print/output_step.h"
 #include "print/printer.h"
 #include "results/report_lines.h"
+#include "results/report_title.h"
 #include "session/main_screen.h"
 
 namespace velmora {
@@ -43,7 +44,8 @@ void PrintStep(Session& s, const std::function<void()>& output) {
 void PrintReport(Session& s) {
   if (!AskPrinterReady(s.kit)) return;
   try {
-    for (const std::string& line : ReportLines(s.plan)) {
+    const ReportTitle title = TitleOfRun(s.planFile ? s.planFile : s.saveFile);
+    for (const std::string& line : ReportLines(s.plan, title)) {
       PrintStep(s, [&] { s.printer.PrintLine(line); });
     }
     PrintStep(s, [&] { s.printer.EndReport(); });

@@ -12,10 +12,15 @@ constexpr int16_t kOuterWindow = 6;
 constexpr int16_t kInnerWindow = 2;
 constexpr int kVisibleRows = 16;
 
-void DrawHeading(ui::Kit& kit) {
+void DrawHeading(ui::Kit& kit, const PlanInputs& in) {
   kit.LocateInWindow(1, 1);
   kit.PrintInWindow(
       1, "                  |---- BASE CASE ----|---- OPTION CASE----|--- DIFFERENCE ---");
+  // Current law names its rules in the blanks before the group captions.
+  if (IsCurrentLaw(in.rules)) {
+    kit.LocateInWindow(1, 1);
+    kit.PrintInWindow(-1, RulesCaption(in));
+  }
   kit.LocateInWindow(2, 1);
   kit.PrintInWindow(1, kComparisonCaptions);
   kit.LocateInWindow(3, 1);
@@ -24,23 +29,27 @@ void DrawHeading(ui::Kit& kit) {
 
 // A value too long for its room runs on into the next column, whose value then
 // overwrites it from its own start.
-void DrawRow(ui::Kit& kit, const AgeTables& tables, int16_t windowRow, int16_t age) {
+void DrawRow(ui::Kit& kit, const Plan& plan, int16_t windowRow, int16_t age) {
   kit.LocateInWindow(windowRow, 1);
-  kit.PrintInWindow(1, ui::NumberText(age));
+  kit.PrintInWindow(1, ComparisonAgeText(plan, age));
   for (const ComparisonColumn& column : kComparisonColumns) {
     kit.LocateInWindow(windowRow, column.column);
-    kit.PrintInWindow(2, ComparisonValueText(tables, column, age));
+    kit.PrintInWindow(2, ComparisonValueText(plan.tables, column, age));
   }
 }
 
-void DrawTable(ui::Kit& kit, const AgeTables& tables, int16_t topAge, int16_t lastAge) {
+void DrawTable(ui::Kit& kit, const Plan& plan, int16_t topAge, int16_t lastAge) {
   kit.ClearWindow();
   const int lastRow = std::min(lastAge - kFirstTableAge, kVisibleRows - 1);
   for (int r = 0; r <= lastRow; ++r) {
-    DrawRow(kit, tables, static_cast<int16_t>(r + 1), static_cast<int16_t>(topAge + r));
+    DrawRow(kit, plan, static_cast<int16_t>(r + 1), static_cast<int16_t>(topAge + r));
   }
   kit.LocateInWindow(17, 13);
   kit.PrintInWindow(1, "Use UP/Down keys to scroll data.  Press ENTER to exit.");
+  if (HasSurvivorAges(plan)) {
+    kit.LocateInWindow(18, 13);
+    kit.PrintInWindow(-1, kSurvivorLegend);
+  }
 }
 
 int ScrollStep(int16_t eventKind) {
@@ -56,11 +65,11 @@ void ShowComparisonTable(Session& s) {
   const int16_t lastAge = LastTableAge(s.plan.inputs);
   kit.HideMouse();
   kit.OpenWindow(kOuterWindow, 3, 2, 24, 79, 0, 7, 0, 7, 0, 0, 0, 0, 0, 1, "COMPARISON");
-  DrawHeading(kit);
+  DrawHeading(kit, s.plan.inputs);
   kit.OpenWindow(kInnerWindow, 7, 2, 24, 79, 0, 7, 0, 7, 0, 0, 0, 0, -1, 2, "");
   int scrollOffset = 0;
   while (true) {
-    DrawTable(kit, s.plan.tables, static_cast<int16_t>(kFirstTableAge + scrollOffset), lastAge);
+    DrawTable(kit, s.plan, static_cast<int16_t>(kFirstTableAge + scrollOffset), lastAge);
     kit.RunDialog(0, 0);
     const int16_t kind = kit.DialogEvent(0);
     if (kind == ui::kEventEnter || kind == ui::kEventEsc) break;

@@ -35,11 +35,15 @@ std::string RunOutOfRangeMessage(const RunOutOfRange& run) {
          " and a life expectancy of " + std::to_string(run.lifeExpectancy);
 }
 
-bool ReportFiguresOutOfRange(Session& s) {
-  if (!FirstFigureOutOfRange(s.plan)) return false;
+void ShowFiguresOutOfRange(Session& s) {
   s.kit.AlertBox(4, "||These inputs give figures too large to compute.|", 9, 10, 15, 70, "", "",
                  "");
   RedrawMainScreen(s);
+}
+
+bool ReportFiguresOutOfRange(Session& s) {
+  if (!FirstFigureOutOfRange(s.plan)) return false;
+  ShowFiguresOutOfRange(s);
   return true;
 }
 

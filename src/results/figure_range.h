@@ -37,6 +37,10 @@ void NoteRunOutOfRange(const Plan& calculated, std::optional<RunOutOfRange>& fir
 
 std::string RunOutOfRangeMessage(const RunOutOfRange& run);
 
+// Tells the user in a message box that the inputs give figures out of range, and
+// redraws the main screen.
+void ShowFiguresOutOfRange(Session& s);
+
 // After RunCalculation: when a figure is out of range, tells the user so in a message box,
 // redraws the main screen and returns true; the inputs stay as they are.
 bool ReportFiguresOutOfRange(Session& s);

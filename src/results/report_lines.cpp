@@ -3,6 +3,7 @@
 #include "engine/calculation.h"
 #include "plan/rounding.h"
 #include "results/comparison_text.h"
+#include "results/verdict.h"
 
 namespace velmora {
 namespace {
@@ -25,6 +26,7 @@ std::string DataLine(const char* label, Numbers... values) {
 // The spouse's base on paper is in whole dollars.
 int16_t SpouseBase(const PlanInputs& in) {
   if (in.spouseAge <= 0) return 0;
+  if (IsCurrentLaw(in.rules)) return CurrentLawSpouseBase(in);
   return static_cast<int16_t>(RoundHalfEven(in.monthlyBenefit * 0.5));
 }
 
@@ -37,6 +39,9 @@ void AddInputData(std::vector<std::string>& lines, const PlanInputs& in) {
   lines.push_back(DataLine("Life Expectancy", in.lifeExpectancy, in.spouseLifeExpectancy));
   lines.push_back(
       DataLine("Your Soc Sec BASE monthly payment, $", in.monthlyBenefit, SpouseBase(in)));
+  if (IsCurrentLaw(in.rules) && in.spouseAge > 0)
+    lines.push_back(Padded("Spouse's own benefit at full retirement age, $") + std::string(6, ' ') +
+                    ui::PrintForm(ui::NumberText(in.spouseOwnBenefit)));
   lines.push_back(DataLine("Interest rate on early receipt of benefits, %/yr", in.interestRate));
   lines.push_back(DataLine("Inflation rate, %/yr", in.inflationRate));
   lines.push_back(DataLine("Annual Cost of Living Adjustment (COLA), %/yr", in.colaRate));
@@ -61,33 +66,54 @@ void TabTo(std::vector<std::string>& lines, size_t column) {
   lines.back().resize(column - 1, ' ');
 }
 
-void AddAgeRow(std::vector<std::string>& lines, const AgeTables& tables, int16_t age) {
-  lines.push_back(ui::NumberText(age));
+void AddAgeRow(std::vector<std::string>& lines, const Plan& plan, int16_t age) {
+  lines.push_back(ComparisonAgeText(plan, age));
   for (const ComparisonColumn& column : kComparisonColumns) {
     TabTo(lines, static_cast<size_t>(column.column));
-    lines.back() += ComparisonValueText(tables, column, age);
+    lines.back() += ComparisonValueText(plan.tables, column, age);
   }
 }
 
-void AddClosing(std::vector<std::string>& lines) {
+void AddClosing(std::vector<std::string>& lines, const Plan& plan) {
+  if (HasSurvivorAges(plan)) lines.emplace_back(kSurvivorLegend);
   lines.emplace_back();
   lines.emplace_back("The last column shows whether you are ahead (positive values) or behind");
   lines.emplace_back("(negative values) relative to the Base Case for your normal retirement age.");
   lines.emplace_back();
   lines.emplace_back("The year in which this value passes through zero is your breakeven year.");
+  if (!IsCurrentLaw(plan.inputs.rules)) return;
+  lines.emplace_back();
+  lines.emplace_back(VerdictSentence(plan));
+}
+
+std::string TitleLine(const ReportTitle& title) {
+  std::string line = "Velmora report of " + title.date;
+  if (!title.planName.empty()) line += ", plan " + title.planName;
+  return line;
 }
 
 }  // namespace
 
-std::vector<std::string> ReportLines(const Plan& plan) {
+std::optional<std::string> RulesLine(RuleSet rules) {
+  const RuleSetData& data = RuleSetDataOf(rules);
+  if (!data.currentBenefitLaw) return std::nullopt;
+  const std::string year(data.name);
+  return "Rules of " + year + ": Social Security and federal income tax as in force in " + year;
+}
+
+std::vector<std::string> ReportLines(const Plan& plan, const ReportTitle& title) {
   std::vector<std::string> lines;
-  // A report of 2026 figures says so on its first line; one of 1994 is as it always was.
-  if (plan.inputs.rules == RuleSet::k2026) lines.emplace_back(kRules2026Line);
+  // A report of current law names its day, its plan and its rules first; one of 1994 is
+  // as it always was.
+  if (std::optional<std::string> rulesLine = RulesLine(plan.inputs.rules)) {
+    lines.push_back(TitleLine(title));
+    lines.push_back(std::move(*rulesLine));
+  }
   AddInputData(lines, plan.inputs);
   AddHeading(lines);
   const int16_t lastAge = LastTableAge(plan.inputs);
-  for (int16_t age = kFirstTableAge; age <= lastAge; ++age) AddAgeRow(lines, plan.tables, age);
-  AddClosing(lines);
+  for (int16_t age = kFirstTableAge; age <= lastAge; ++age) AddAgeRow(lines, plan, age);
+  AddClosing(lines, plan);
   return lines;
 }
 

@@ -3,6 +3,9 @@
 #include <array>
 #include <string>
 
+#include "results/comparison_text.h"
+#include "results/verdict.h"
+#include "session/current_law_words.h"
 #include "session/main_screen.h"
 #include "ui/number_text.h"
 
@@ -30,6 +33,7 @@ enum ValueRow : int16_t {
   kColaRow,
   kPenaltyRow,
   kLateCreditRow,
+  kSpouseOwnRow,  // current law only
 };
 
 void PrintLabel(ui::Kit& kit, int16_t windowRow, const std::string& text) {
@@ -37,10 +41,10 @@ void PrintLabel(ui::Kit& kit, int16_t windowRow, const std::string& text) {
   kit.PrintInWindow(2, text);
 }
 
-void PrintLabels(ui::Kit& kit) {
+void PrintLabels(ui::Kit& kit, const PlanInputs& in) {
   PrintLabel(kit, 2,
              "Your Input Data" + std::string(37, ' ') + "Self" + std::string(3, ' ') + "Spouse");
-  const std::array<const char*, 9> labels{
+  std::array<std::string, 9> labels{
       "Current Age, (ie/ 62)",
       "Retirement Age, (ie/ 65)",
       "Life Expectancy, (ie/ 85)",
@@ -51,6 +55,11 @@ void PrintLabels(ui::Kit& kit) {
       "Penalty for early start, $/mo ",
       "Benefit for late start, $/mo ",
   };
+  // Current law names its rules above the data, and its own normal retirement age.
+  if (IsCurrentLaw(in.rules)) {
+    PrintLabel(kit, 1, RulesCaption(in));
+    labels[1] = "Retirement Age, (ie/ " + std::to_string(in.normalRetirementAge) + ")";
+  }
   for (size_t i = 0; i < labels.size(); ++i) {
     PrintLabel(kit, static_cast<int16_t>(kCurrentAgeRow - kWindowRowOffset + i), labels[i]);
   }
@@ -87,19 +96,42 @@ void PrintSpouseColumn(ui::Kit& kit, const PlanInputs& in) {
   PrintNumberAt(kit, kCurrentAgeRow, kSpouseColumn, in.spouseAge);
   PrintNumberAt(kit, kRetirementAgeRow, kSpouseColumn, in.spouseRetirementAge);
   PrintNumberAt(kit, kLifeExpectancyRow, kSpouseColumn, in.spouseLifeExpectancy);
-  // The screen shows the exact half; only the printed report rounds it.
-  PrintNumberAt(kit, kBaseRow, kSpouseColumn, static_cast<float>(in.monthlyBenefit * 0.5f));
+  // The screen shows the exact half; only the printed report rounds it. Current law shows
+  // what the spouse is paid at full retirement age.
+  if (IsCurrentLaw(in.rules))
+    PrintNumberAt(kit, kBaseRow, kSpouseColumn, CurrentLawSpouseBase(in));
+  else
+    PrintNumberAt(kit, kBaseRow, kSpouseColumn, static_cast<float>(in.monthlyBenefit * 0.5f));
   PrintNumberAt(kit, kPenaltyRow, kSpouseColumn, in.spouseEarlyReduction);
   PrintAt(kit, kLateCreditRow, kSpouseColumn, "NA");
+  if (!IsCurrentLaw(in.rules)) return;
+  PrintLabel(kit, kSpouseOwnRow - kWindowRowOffset,
+             "Spouse's own benefit at full retirement age, $");
+  PrintNumberAt(kit, kSpouseOwnRow, kSpouseColumn, in.spouseOwnBenefit);
+}
+
+void PrintExplanation(ui::Kit& kit, const std::array<const char*, 3>& lines) {
+  for (size_t i = 0; i < lines.size(); ++i)
+    PrintLabel(kit, static_cast<int16_t>(kBreakevenRow - kWindowRowOffset + 2 + i), lines[i]);
+}
+
+// Current law tells a late start when it has made up for the years it waited.
+void PrintCatchUp(ui::Kit& kit, const Plan& plan) {
+  const PlanInputs& in = plan.inputs;
+  if (!IsCurrentLaw(in.rules) || in.retirementAge <= in.normalRetirementAge) return;
+  PrintLabel(kit, kBreakevenRow - kWindowRowOffset, CatchUpSentence(plan));
+  PrintExplanation(kit, {"(Your cumulative difference, including interest, is negative",
+                         "while only the BASE CASE pays, as shown on the last column of",
+                         "the table on the next screen.)"});
 }
 
 void PrintBreakeven(ui::Kit& kit, const PlanInputs& in) {
   if (in.normalRetirementAge <= in.retirementAge) return;
   constexpr int16_t row = kBreakevenRow - kWindowRowOffset;
   PrintLabel(kit, row, "Your optional case is better until  ");
-  PrintLabel(kit, row + 2, "(At this age your cumulative difference, including interest,");
-  PrintLabel(kit, row + 3, "goes negative, as shown on the last column of the table");
-  PrintLabel(kit, row + 4, "on the next screen.)");
+  PrintExplanation(
+      kit, {"(At this age your cumulative difference, including interest,",
+            "goes negative, as shown on the last column of the table", "on the next screen.)"});
   kit.LocateCursor(kBreakevenRow, kBreakevenColumn);
   if (in.breakevenAge > 0) {
     kit.PrintText("your age", false);
@@ -115,12 +147,16 @@ void PrintBreakeven(ui::Kit& kit, const PlanInputs& in) {
 void ShowResultsSummary(Session& s) {
   ui::Kit& kit = s.kit;
   const PlanInputs& in = s.plan.inputs;
+  // The window's shadow would show the status line's last letter beside the bottom-right
+  // corner of its border; without the line the shadow falls on the background.
+  ClearStatusLine(s);
   kit.OpenWindow(kWindow, 4, 5, 22, 75, 0, 7, 0, 7, 0, 0, 0, 0, 0, 2, "COMPARISON");
   kit.HideMouse();
-  PrintLabels(kit);
+  PrintLabels(kit, in);
   PrintSelfColumn(kit, in);
   PrintSpouseColumn(kit, in);
   PrintBreakeven(kit, in);
+  PrintCatchUp(kit, s.plan);
   PrintAt(kit, 22, 28, "Press any key to continue");
   kit.WaitKey();
   kit.ShowMouse();

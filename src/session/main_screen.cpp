@@ -1,6 +1,10 @@
 #include "session/main_screen.h"
 
 #include <array>
+#include <string>
+#include <string_view>
+
+#include "session/current_law_words.h"
 
 namespace velmora {
 namespace {
@@ -24,13 +28,31 @@ constexpr std::array<MenuRow, 20> kMenuTable{{
     {5, 0, "Help!", 1},           {5, 1, "On-line Help", 9},
 }};
 
+// The views that only the current-law rule sets have.
+constexpr std::array<MenuRow, 1> kCurrentLawMenuTable{{
+    {3, 3, "Start-age Grid", 11},
+}};
+
 constexpr uint8_t kSmallDot = 250;
+
+constexpr int16_t kStatusRow = 23;
+constexpr int16_t kStatusColumn = 4;
+constexpr std::string_view kStatusLine =
+    "Select an item by using a mouse, arrows keys or press a highlighted letter";
+
+void SetBackgroundColors(Session& s) {
+  s.kit.SetColor(15, s.colorMode != 0 ? 1 : 0);
+}
 
 }  // namespace
 
 void DefineMenus(Session& s) {
   for (const MenuRow& row : kMenuTable)
     s.kit.SetMenuItem(row.menu, row.item, ui::kItemEnabled, row.text, row.hotKey);
+  if (IsCurrentLaw(s.plan.inputs.rules)) {
+    for (const MenuRow& row : kCurrentLawMenuTable)
+      s.kit.SetMenuItem(row.menu, row.item, ui::kItemEnabled, row.text, row.hotKey);
+  }
   if (s.colorMode == -1) {
     s.kit.SetMenuColors(0, 7, 4, 8, 15, 0, 12);
   } else {
@@ -42,7 +64,7 @@ void DefineMenus(Session& s) {
 void DrawMainBackground(Session& s) {
   ui::Kit& kit = s.kit;
   kit.HideMouse();
-  kit.SetColor(15, s.colorMode != 0 ? 1 : 0);
+  SetBackgroundColors(s);
   kit.ClearScreen();
   const std::string dot(1, static_cast<char>(kSmallDot));
   for (int16_t row = 2; row <= 24; row += 2) {
@@ -51,9 +73,21 @@ void DrawMainBackground(Session& s) {
       kit.PrintText(dot, false);
     }
   }
-  kit.LocateCursor(23, 4);
-  kit.PrintText("Select an item by using a mouse, arrows keys or press a highlighted letter", true);
+  kit.LocateCursor(kStatusRow, kStatusColumn);
+  kit.PrintText(kStatusLine, true);
+  // Under current law the bottom row says which law every figure follows.
+  if (IsCurrentLaw(s.plan.inputs.rules)) {
+    kit.LocateCursor(25, kStatusColumn);
+    kit.PrintText(RulesCaption(s.plan.inputs), false);
+  }
   kit.ShowMouse();
+}
+
+// The row of the status line holds no dots.
+void ClearStatusLine(Session& s) {
+  SetBackgroundColors(s);
+  s.kit.LocateCursor(kStatusRow, kStatusColumn);
+  s.kit.PrintText(std::string(kStatusLine.size(), ' '), false);
 }
 
 void RedrawMainScreen(Session& s) {

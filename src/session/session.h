@@ -23,6 +23,8 @@ struct Session {
   int16_t colorMode = 0;
   // Where the plan is kept (--save), if anywhere.
   std::optional<std::string> saveFile;
+  // The plan file the session started from (--plan), as the report names it.
+  std::optional<std::string> planFile;
   // Keeps the plan there; the shell sets it. Input screens call it through KeepPlan
   // after each entry, so a hang-up or a crash loses at most the value being typed.
   std::function<void(Session&)> keepPlan;

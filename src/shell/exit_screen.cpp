@@ -7,14 +7,35 @@
 
 namespace velmora {
 
+namespace {
+
+// What the box says of the law its figures follow, and where leaving takes the user.
+struct ExitWords {
+  std::string about;
+  const char* exitButton;
+  const char* leaving;
+};
+
+ExitWords WordsFor(const PlanInputs& in) {
+  if (!IsCurrentLaw(in.rules))
+    return {
+        "Updated versions are issued in November of each year when the next year Social "
+        "Security and tax data is available.",
+        "Exit to DOS", "Exiting to DOS"};
+  const std::string year = std::to_string(in.currentYear);
+  return {"The figures follow the Social Security rules and the federal income tax of " + year +
+              ". Other years' rules are chosen with --rules.",
+          "Exit Velmora", "Exiting Velmora"};
+}
+
+}  // namespace
+
 void ShowExitScreen(Session& s) {
   ui::Kit& kit = s.kit;
-  const std::string text = std::string(19, ' ') + "VELMORA" + "| |" +
-                           "Updated versions are issued in November of each year when the next "
-                           "year Social Security and tax data is available." +
-                           "| |" + std::string(16, ' ') +
-                           "Press Tab to Select and then press Enter";
-  switch (kit.AlertBox(3, text, 4, 5, 18, 75, "Exit to DOS", "Return to Main Menu", "")) {
+  const ExitWords words = WordsFor(s.plan.inputs);
+  const std::string text = std::string(19, ' ') + "VELMORA" + "| |" + words.about + "| |" +
+                           std::string(16, ' ') + "Press Tab to Select and then press Enter";
+  switch (kit.AlertBox(3, text, 4, 5, 18, 75, words.exitButton, "Return to Main Menu", "")) {
     case 1:
       // The closed box leaves black on light grey set.
       kit.ClearScreen();
@@ -22,7 +43,7 @@ void ShowExitScreen(Session& s) {
       kit.PrintText("Thank you for using the Velmora", true);
       kit.Pause(1000);
       kit.LocateCursor(20, 5);
-      kit.PrintText("Exiting to DOS", true);
+      kit.PrintText(words.leaving, true);
       kit.Present();
       throw ProgramExit{0};
     case 2:

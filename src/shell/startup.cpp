@@ -9,9 +9,12 @@
 namespace velmora {
 namespace {
 
-// Under the rules of 2026 the title says so, so that nobody takes its figures for 1994's.
+// Under the rules of current law the title names their year, so that nobody takes its
+// figures for 1994's.
 std::string TitleBoxText(RuleSet rules) {
-  const std::string title = rules == RuleSet::k2026 ? "VELMORA - rules of 2026" : "VELMORA";
+  const RuleSetData& data = RuleSetDataOf(rules);
+  const std::string title =
+      data.currentBenefitLaw ? "VELMORA - rules of " + std::string(data.name) : "VELMORA";
   return title + "||Use Tab key to highlight selection, then press Enter.";
 }
 
@@ -29,14 +32,14 @@ void StartVelmora(Session& s, const std::optional<Plan>& startPlan) {
   kit.ShowMouse();
   kit.SetColor(7, 0);
   kit.ClearScreen();
-  const RuleSet rules = startPlan ? startPlan->inputs.rules : RuleSet::k1994;
-  const int16_t choice =
-      kit.AlertBox(4, TitleBoxText(rules), 13, 6, 20, 74, "Color", "Monochrome", "Exit");
-  if (choice == 1) s.colorMode = -1;
-  if (choice == 3) ShowExitScreen(s);
+  // The plan comes first, so that an exit from the title box speaks of its rules.
   SetDefaultInputs(s.plan);
   SetTaxYearConstants(s.plan);
   if (startPlan) s.plan = *startPlan;
+  const int16_t choice = kit.AlertBox(4, TitleBoxText(s.plan.inputs.rules), 13, 6, 20, 74, "Color",
+                                      "Monochrome", "Exit");
+  if (choice == 1) s.colorMode = -1;
+  if (choice == 3) ShowExitScreen(s);
   s.keepPlan = SavePlan;
   RedrawMainScreen(s);
 }

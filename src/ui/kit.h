@@ -84,7 +84,8 @@ class Kit {
   // Waits for one event; with startEditField the user edits that field until a key
   // that ends the editing.
   void RunDialog(int16_t startButton, int16_t startEditField);
-  // 0: the kind of the last event; 1: the handle of the button it chose.
+  // 0: the kind of the last event; 1: the handle of the button it chose; 2: the
+  // character of a printable key (kEventOtherKey), else 0.
   int16_t DialogEvent(int16_t query) const;
   // Modal message box; lines split at "|". Returns the button chosen (1 to 3), or 0 on
   // Esc without a "Cancel" button or when the box has no room.
@@ -232,6 +233,7 @@ class Kit {
   std::vector<Window*> stack_;                     // open windows, bottom first
   int16_t lastEvent_ = kEventNone;
   int16_t lastButton_ = 0;
+  char lastChar_ = 0;
   int mouseHidden_ = 0;
   int textRow_ = 1, textCol_ = 1;
   uint8_t textAttr_ = 0x07;

@@ -180,6 +180,7 @@ void Kit::RunDialog(int16_t /*startButton*/, int16_t startEditField) {
   // The kit's only buttons are those of AlertBox, which runs its own choice; a dialog
   // of the screens has none to start on.
   lastButton_ = 0;
+  lastChar_ = 0;
   if (choicePending_) {
     lastEvent_ = kEventMenuChoice;
     return;
@@ -199,11 +200,13 @@ void Kit::RunDialog(int16_t /*startButton*/, int16_t startEditField) {
       return;
     }
     lastEvent_ = e.type == Event::Type::Mouse ? KindOfClick(e) : KindOfKey(e);
+    lastChar_ = e.type == Event::Type::Key && e.key == Key::Char ? e.ch : 0;
     return;
   }
 }
 
 int16_t Kit::DialogEvent(int16_t query) const {
+  if (query == 2) return static_cast<unsigned char>(lastChar_);
   return query == 1 ? lastButton_ : lastEvent_;
 }
 

@@ -1,22 +1,8 @@
 #include "views/crossover.h"
 
-#include "engine/age_span.h"
+#include "results/catch_up.h"
 
 namespace velmora {
-namespace {
-
-std::optional<int16_t> CatchUpAge(const AgeTable& cumulativeWithInterest) {
-  bool behind = false;
-  for (int age = kFirstComputedAge; age <= kLastComputedAge; ++age) {
-    if (cumulativeWithInterest[age] < 0)
-      behind = true;
-    else if (behind)
-      return static_cast<int16_t>(age);
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 std::optional<int16_t> CrossoverAge(const Plan& calculated) {
   const PlanInputs& in = calculated.inputs;
@@ -25,7 +11,7 @@ std::optional<int16_t> CrossoverAge(const Plan& calculated) {
     return std::nullopt;
   }
   if (in.retirementAge == in.normalRetirementAge) return std::nullopt;
-  return CatchUpAge(calculated.tables.cumulativeWithInterest);
+  return CatchUpAge(calculated);
 }
 
 }  // namespace velmora

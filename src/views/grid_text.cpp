@@ -12,7 +12,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kLineWidth = 80;
 // A cell is a value of up to kValueWidth characters, right-aligned behind at least one
 // blank, and the best mark after it.
 constexpr int kValueWidth = 6;
@@ -27,15 +26,15 @@ std::string Printed(const char* format, ...) {
   return buffer;
 }
 
-std::string Wrapped(const std::string& text) {
+std::string Wrapped(const std::string& text, int width) {
   std::string lines;
-  for (const std::string& line : ui::LayoutText(3, text, kLineWidth)) lines += line + "\n";
+  for (const std::string& line : ui::LayoutText(3, text, width)) lines += line + "\n";
   return lines;
 }
 
-std::string Heading(const DecisionGrid& grid) {
+std::string Heading(const DecisionGrid& grid, int width) {
   return "Velmora decision grid, " + RuleSetCaption(grid.inputs.rules) + "\n" +
-         Wrapped("Plan: " + KeyInputs(grid.inputs) + ".") + "\n";
+         Wrapped("Plan: " + KeyInputs(grid.inputs) + ".", width) + "\n";
 }
 
 std::string CrossoverText(const std::optional<int16_t>& age) {
@@ -55,7 +54,7 @@ std::string StartAgeLine(const StartAgeOutcome& outcome, const PlanInputs& in) {
   return line + "\n";
 }
 
-std::string StartAgeTable(const DecisionGrid& grid) {
+std::string StartAgeTable(const DecisionGrid& grid, int width) {
   std::string text =
       "Start   First-year   Early reduction   Crossover\n"
       "  age    monthly $    or late credit         age\n";
@@ -65,7 +64,8 @@ std::string StartAgeTable(const DecisionGrid& grid) {
              "The first-year monthly benefit is the worker's own, in constant dollars; the "
              "reduction or credit is in dollars a month. The crossover of an early start "
              "is the breakeven age; of a late start, the age at which it has caught up "
-             "with the BASE CASE.") +
+             "with the BASE CASE.",
+             width) +
          "\n";
 }
 
@@ -118,16 +118,17 @@ std::string GridLine(const GridRow& row, const DecisionGrid& grid, const Scale& 
   return line + "\n";
 }
 
-std::string GridTable(const DecisionGrid& grid) {
+std::string GridTable(const DecisionGrid& grid, int width) {
   const Scale& scale = ScaleFor(grid);
-  std::string text =
-      Wrapped("Accumulated difference with interest at the last age of the comparison, in " +
-              std::string(scale.name) +
-              ", against the BASE CASE (the start at the full "
-              "retirement age, " +
-              std::to_string(grid.inputs.normalRetirementAge) +
-              "), by life expectancy (rows) and start age (columns); * marks the best start age "
-              "for each life expectancy.");
+  std::string text = Wrapped(
+      "Accumulated difference with interest at the last age of the comparison, in " +
+          std::string(scale.name) +
+          ", against the BASE CASE (the start at the full "
+          "retirement age, " +
+          std::to_string(grid.inputs.normalRetirementAge) +
+          "), by life expectancy (rows) and start age (columns); * marks the best start age "
+          "for each life expectancy.",
+      width);
   text += "\nLife ";
   for (int16_t s = grid.firstStartAge; s <= kLastStartAge; ++s)
     text += Printed("%*d ", kValueWidth + 1, s);
@@ -139,10 +140,11 @@ std::string GridTable(const DecisionGrid& grid) {
 
 }  // namespace
 
-std::string GridText(const DecisionGrid& grid) {
+std::string GridText(const DecisionGrid& grid, int lineWidth) {
   std::string reading = GridReading(grid.rows);
-  if (!reading.empty()) reading = "\n" + Wrapped("Reading: " + reading + ".");
-  return Heading(grid) + StartAgeTable(grid) + GridTable(grid) + reading;
+  if (!reading.empty()) reading = "\n" + Wrapped("Reading: " + reading + ".", lineWidth);
+  return Heading(grid, lineWidth) + StartAgeTable(grid, lineWidth) + GridTable(grid, lineWidth) +
+         reading;
 }
 
 std::string GridCsv(const DecisionGrid& grid) {

@@ -8,8 +8,8 @@
 namespace velmora {
 
 // The start-age table, the grid with the best start age of each row marked, and the
-// grid's reading.
-std::string GridText(const DecisionGrid& grid);
+// grid's reading, the words wrapped to lines of lineWidth (the grid's own rows take 77 columns).
+std::string GridText(const DecisionGrid& grid, int lineWidth = 80);
 
 // One line per cell: lifeExpectancy,startAge,finalCumulativeWithInterest,crossoverAge,best.
 std::string GridCsv(const DecisionGrid& grid);

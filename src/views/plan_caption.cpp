@@ -7,7 +7,7 @@
 namespace velmora {
 
 std::string RuleSetCaption(RuleSet rules) {
-  return rules == RuleSet::k2026 ? "rules of 2026" : "rules of 1994";
+  return "rules of " + std::string(RuleSetDataOf(rules).name);
 }
 
 std::vector<std::string> KeyInputParts(const PlanInputs& in) {

@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-// "rules of 1994" or "rules of 2026".
+// "rules of 1994", "rules of 2026" or "rules of 2027".
 std::string RuleSetCaption(RuleSet rules);
 
 // The worker's ages and base benefit, the spouse's ages when married, and the three

@@ -83,12 +83,13 @@ TEST(CommandLineTest, MistakesAreNamed) {
       {{"--report", "--printer", "lp"},
        "--printer is for printing from the menu; --report and --csv write to standard output"},
       {{"--bogus", "--help"}, "unknown option '--bogus'"},
-      {{"--rules"}, "--rules needs a rule set: 1994 or 2026"},
-      {{"--rules="}, "--rules needs a rule set: 1994 or 2026"},
-      {{"--rules", "--report"}, "--rules needs a rule set: 1994 or 2026"},
-      {{"--rules", "2025"}, "--rules must be 1994 or 2026, not '2025'"},
-      {{"--rules=current"}, "--rules must be 1994 or 2026, not 'current'"},
-      {{"--rules", " 2026"}, "--rules must be 1994 or 2026, not ' 2026'"},
+      {{"--rules"}, "--rules needs a rule set: 1994, 2026 or 2027"},
+      {{"--rules="}, "--rules needs a rule set: 1994, 2026 or 2027"},
+      {{"--rules", "--report"}, "--rules needs a rule set: 1994, 2026 or 2027"},
+      {{"--rules", "2025"}, "--rules must be 1994, 2026 or 2027, not '2025'"},
+      {{"--rules=current"}, "--rules must be 1994, 2026 or 2027, not 'current'"},
+      {{"--rules", " 2026"}, "--rules must be 1994, 2026 or 2027, not ' 2026'"},
+      {{"--rules", "\x1b[2J"}, "--rules must be 1994, 2026 or 2027, not '\\u001b[2J'"},
       {{"--rules", "1994", "--rules=2026"}, "--rules is given more than once"},
       {{"--grid", "--report"}, "--grid cannot be used with --report"},
       {{"--chart"}, "--chart needs a file name, or - for standard output"},
@@ -118,7 +119,7 @@ TEST(CommandLineTest, MistakesAreNamed) {
 }
 
 // --rules goes with every way of running, in either spelling; without it no rules are
-// chosen, so that a plan file's own rules stand.
+// chosen, so that a plan file's own rules, or VELMORA_RULES, stand.
 TEST(CommandLineTest, RulesAreTakenForEveryMode) {
   const struct {
     std::vector<std::string> args;
@@ -134,6 +135,8 @@ TEST(CommandLineTest, RulesAreTakenForEveryMode) {
       {{"--rules", "2026", "--printer", "lp"}, RunMode::kInteractive, RuleSet::k2026},
       {{"--grid", "--rules", "2026"}, RunMode::kGrid, RuleSet::k2026},
       {{"--chart", "-", "--rules=2026"}, RunMode::kChart, RuleSet::k2026},
+      {{"--rules", "2027"}, RunMode::kInteractive, RuleSet::k2027},
+      {{"--csv", "--rules=2027"}, RunMode::kCsv, RuleSet::k2027},
   };
   for (const auto& c : cases) {
     const std::variant<Options, std::string> parsed = ParseCommandLine(c.args);
@@ -146,18 +149,23 @@ TEST(CommandLineTest, RulesAreTakenForEveryMode) {
 TEST(CommandLineTest, UsageNamesEveryOptionAndTheEnvironment) {
   for (const char* word : {"--plan FILE", "--save FILE", "--printer DEST", "--report", "--csv",
                            "--grid", "--chart FILE", "--help", "--version", "VELMORA_PRINTER",
-                           "lp:QUEUE", "--rules YEAR", "VELMORA_PRINTER_TIMEOUT"})
+                           "lp:QUEUE", "--rules YEAR", "VELMORA_PRINTER_TIMEOUT", "VELMORA_RULES"})
     EXPECT_NE(UsageText().find(word), std::string::npos) << word;
   EXPECT_TRUE(VersionText().starts_with("velmora 1.0.0\n")) << VersionText();
   EXPECT_NE(VersionText().find("MIT"), std::string::npos) << VersionText();
 }
 
-// The help says which rules answer by default and what the rules of 2026 change.
+// The help says which rules answer by default, in what order the choices of the rules
+// win, and what the rules of 2026 and 2027 change.
 TEST(CommandLineTest, UsageExplainsTheRules) {
   for (const char* words :
-       {"1994 (the default) or 2026", "Velmora answers for\n  1994", "full retirement age 67",
-        "spouseOwnBenefit", "82.5 %", "$24,480", "seven brackets", "senior deduction",
-        "shrink\n    with inflation", "\"rules\" field of a plan file"})
+       {"1994 (the default), 2026 or\n                  2027", "Velmora answers for 1994",
+        "chosen by --rules, else by the\n  \"rules\" field of the plan file, else by "
+        "VELMORA_RULES, else they are 1994's",
+        "full retirement age 67", "truncated as SSA pays it", "spouseOwnBenefit", "82.5 %",
+        "$24,480", "seven brackets", "senior deduction", "shrink\n    with inflation",
+        "\"rules\" field of a plan file", "--rules 2027", "$25,560",
+        "VELMORA_RULES    the rules (1994, 2026 or 2027)"})
     EXPECT_NE(UsageText().find(words), std::string::npos) << words;
   // Every line of the help fits an 80-column terminal.
   size_t start = 0;

@@ -53,22 +53,33 @@ TEST(HeadlessTest, ReportIsThePrintedReportOfTheSamePlan) {
   }
 }
 
-// --report under 2026 begins with the line naming the rules; under 1994 it begins as the
-// printed report always has.
-TEST(HeadlessTest, ReportUnder2026BeginsByNamingTheRules) {
+// --report under current law begins with the title line of the day of the run and the
+// line naming the rules and their year; under 1994 it begins as the printed report
+// always has.
+TEST(HeadlessTest, ReportUnderCurrentLawBeginsWithTitleAndRules) {
+  // 24 December 2026, 00:00 UTC.
+  setenv("SOURCE_DATE_EPOCH", "1798070400", 1);
   const struct {
     std::optional<RuleSet> given;
     std::string before;  // what comes before the five empty lines of the input data
   } cases[] = {
       {std::nullopt, ""},
       {RuleSet::k1994, ""},
-      {RuleSet::k2026, std::string(kRules2026Line) + "\n"},
+      {RuleSet::k2026,
+       "Velmora report of 24 December 2026, plan plan.json\n"
+       "Rules of 2026: Social Security and federal income tax as in force in 2026\n"},
+      {RuleSet::k2027,
+       "Velmora report of 24 December 2026, plan plan.json\n"
+       "Rules of 2027: Social Security and federal income tax as in force in 2027\n"},
   };
   for (const auto& c : cases) {
-    std::variant<Plan, std::string> loaded = ReadPlanText(kMarriedPlan, "plan.json", c.given);
-    const std::string report = ReportText(std::get<Plan>(loaded));
-    EXPECT_EQ(report.substr(0, c.before.size() + 21), c.before + "\n\n\n\n\nYour Input Data ");
+    std::variant<Plan, std::string> loaded =
+        ReadPlanText(kMarriedPlan, "plan.json", {c.given, std::nullopt});
+    std::ostringstream out, err;
+    EXPECT_EQ(WriteHeadless(RunMode::kReport, std::get<Plan>(loaded), out, err, "plan.json"), 0);
+    EXPECT_EQ(out.str().substr(0, c.before.size() + 21), c.before + "\n\n\n\n\nYour Input Data ");
   }
+  unsetenv("SOURCE_DATE_EPOCH");
 }
 
 TEST(HeadlessTest, CsvHoldsTheTableFloatsOfEveryAge) {

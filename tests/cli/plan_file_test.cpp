@@ -119,7 +119,6 @@ TEST(PlanFileTest, BoundariesOfTheScreensAreAccepted) {
            R"({"monthlyBenefit": -32768})",
            R"({"interestRate": -1000, "colaRate": -50, "inflationRate": -99.9})",
            R"({"earnedIncome": {"62": 3.4e38, "85": -3.4e38}})",
-           R"({"spouseAge": 60, "lifeExpectancy": 70, "deduction": {"101": 5000}})",
        })
     Loaded(text);
 }
@@ -172,10 +171,6 @@ TEST(PlanFileTest, FileBreakingARuleIsRefusedNamingFieldAndRule) {
        "earnedIncome, age 61: ages must be whole numbers from 62 to lifeExpectancy (85)"},
       {R"({"lifeExpectancy": 80, "otherIncome": {"81": 1}})",
        "otherIncome, age 81: ages must be whole numbers from 62 to lifeExpectancy (80)"},
-      // A spouse of 60 who lives to 99 outlives a worker of 62 to the worker's age 101.
-      {R"({"spouseAge": 60, "lifeExpectancy": 70, "otherIncome": {"102": 1}})",
-       "otherIncome, age 102: ages must be whole numbers from 62 to 101, the worker's age in "
-       "the spouse's last year"},
       {R"({"deduction": {"064": 1}})", "deduction, age 064: ages must be whole numbers"},
       {R"({"deduction": {"64.0": 1}})", "deduction, age 64.0: ages must be whole numbers"},
       {R"({"deduction": {" 64": 1}})", "deduction, age  64: ages must be whole numbers"},

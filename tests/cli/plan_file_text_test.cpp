@@ -48,10 +48,10 @@ Plan Married() {
   return plan;
 }
 
-// The married plan under the rules of 2026, with the spouse's own benefit they count.
-Plan MarriedUnder2026() {
+// The married plan under rules of current law, with the spouse's own benefit they count.
+Plan MarriedUnder(RuleSet rules) {
   Plan plan = Married();
-  UseRuleSet(plan, RuleSet::k2026);
+  UseRuleSet(plan, rules);
   plan.inputs.spouseOwnBenefit = 1234;
   return plan;
 }
@@ -60,7 +60,8 @@ TEST(PlanFileTextTest, WhatIsWrittenReadsBackToTheSameInputsTablesAndFigures) {
   Plan single = StartUpPlan();
   single.tables.earnedIncome[62] = 25000.37f;
   single.tables.deduction[85] = 1.0f;  // below the standard deduction: kept as it is
-  for (const Plan& plan : {StartUpPlan(), single, Married(), MarriedUnder2026()}) {
+  for (const Plan& plan : {StartUpPlan(), single, Married(), MarriedUnder(RuleSet::k2026),
+                           MarriedUnder(RuleSet::k2027)}) {
     const Plan back = ReadBack(plan);
     EXPECT_EQ(Inputs(back.inputs), Inputs(plan.inputs)) << PlanFileText(plan);
     EXPECT_EQ(back.tables.earnedIncome, plan.tables.earnedIncome);

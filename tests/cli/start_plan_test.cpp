@@ -1,5 +1,5 @@
 // The plan a run starts from: the plan file's or the start-up plan, under the rules that
-// --rules chooses.
+// --rules chooses, or else VELMORA_RULES.
 
 #include "cli/start_plan.h"
 
@@ -32,16 +32,29 @@ TEST_F(StartPlanTest, WithoutPlanOrRulesTheDefaultsStand) {
   EXPECT_FALSE(std::get<std::optional<Plan>>(chosen).has_value());
 }
 
+// Without a plan file the rules of --rules, else of VELMORA_RULES, give the start-up plan
+// under them.
 TEST_F(StartPlanTest, RulesAloneGiveTheStartUpPlanUnderThem) {
-  for (const RuleSet rules : {RuleSet::k1994, RuleSet::k2026}) {
+  const struct {
+    std::optional<RuleSet> commandLine, environment;
+    RuleSet rules;
+  } cases[] = {
+      {RuleSet::k1994, std::nullopt, RuleSet::k1994},
+      {RuleSet::k2026, std::nullopt, RuleSet::k2026},
+      {RuleSet::k2027, std::nullopt, RuleSet::k2027},
+      {std::nullopt, RuleSet::k2027, RuleSet::k2027},
+      {std::nullopt, RuleSet::k1994, RuleSet::k1994},
+      {RuleSet::k2026, RuleSet::k2027, RuleSet::k2026},
+  };
+  for (const auto& c : cases) {
     Options options;
-    options.rules = rules;
-    const auto chosen = StartPlanOf(options);
+    options.rules = c.commandLine;
+    const auto chosen = StartPlanOf(options, c.environment);
     const std::optional<Plan>& plan = std::get<std::optional<Plan>>(chosen);
     ASSERT_TRUE(plan.has_value());
     Plan expected = StartUpPlan();
-    UseRuleSet(expected, rules);
-    EXPECT_EQ(plan->inputs.rules, rules);
+    UseRuleSet(expected, c.rules);
+    EXPECT_EQ(plan->inputs.rules, c.rules);
     EXPECT_EQ(plan->inputs.currentYear, expected.inputs.currentYear);
     EXPECT_EQ(plan->inputs.currentAge, 62);
     EXPECT_EQ(plan->tables.deduction, expected.tables.deduction);
@@ -57,6 +70,17 @@ TEST_F(StartPlanTest, RulesOfTheCommandLineReachThePlanFile) {
   EXPECT_EQ(plan->inputs.currentAge, 64);
   EXPECT_EQ(plan->inputs.rules, RuleSet::k2026);
   EXPECT_EQ(plan->inputs.currentYear, 2026);
+}
+
+TEST_F(StartPlanTest, TheFilesRulesWinOverTheEnvironment) {
+  for (const char* text : {R"({"rules": "2026"})", R"({"rules": "2026", "spouseAge": 60})"}) {
+    const auto chosen = StartPlanOf(WithFile(text), RuleSet::k2027);
+    const std::optional<Plan>& plan = std::get<std::optional<Plan>>(chosen);
+    ASSERT_TRUE(plan.has_value());
+    EXPECT_EQ(plan->inputs.rules, RuleSet::k2026) << text;
+  }
+  const auto chosen = StartPlanOf(WithFile("{}"), RuleSet::k2027);
+  EXPECT_EQ(std::get<std::optional<Plan>>(chosen)->inputs.currentYear, 2027);
 }
 
 TEST_F(StartPlanTest, RefusedPlanFileGivesItsMessage) {

@@ -4,6 +4,7 @@
 # plans from standard input and FIFOs, refused save paths, and the report and CSV on
 # standard output, whose failed writes are reported.
 set -u
+unset VELMORA_RULES  # the rules are those the arguments and plans name
 velmora=$1
 dir=$(mktemp -d "${TMPDIR:-/tmp}/velmora-cli.XXXXXX")
 trap 'rm -rf "$dir"' EXIT

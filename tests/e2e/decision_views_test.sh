@@ -4,6 +4,7 @@
 # crossovers; the --grid text; and the --chart picture, which must parse as XML, render,
 # label all nine start ages, and be written whole or not at all.
 set -u
+unset VELMORA_RULES  # the rules are those the arguments and plans name
 velmora=$1
 dir=$(mktemp -d "${TMPDIR:-/tmp}/velmora-views.XXXXXX")
 trap 'chmod -R u+w "$dir"; rm -rf "$dir"' EXIT

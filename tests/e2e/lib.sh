@@ -16,6 +16,9 @@
 # a test that sets its own EXIT trap calls e2e_cleanup from it.
 
 set -u
+# The rules of every test are those its arguments and plans name, whatever default the
+# user running the tests has chosen.
+unset VELMORA_RULES
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}  # seconds that wait_for and friends wait
 E2E_ENV=()                      # extra VAR=value settings for the program, e.g. NO_COLOR=1
@@ -81,6 +84,48 @@ CONF
   local size wanted="${E2E_ROWS}x${E2E_COLS}"
   size=$(e2e_tmux display -p -t e2e '#{window_height}x#{window_width} #{pane_height}x#{pane_width}')
   [ "$size" = "$wanted $wanted" ] || e2e_fail "the window is $size, not $wanted"
+}
+
+# Runs the program of $velmora without a terminal, with the VAR=value settings given
+# before its first option: standard output lands in $E2E_DIR/out, standard error in
+# $E2E_DIR/err, the exit status in $status.
+e2e_run() {
+  local settings=()
+  while [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; do
+    settings+=("$1")
+    shift
+  done
+  env "${settings[@]}" "$velmora" "$@" >"$E2E_DIR/out" 2>"$E2E_DIR/err" </dev/null
+  status=$?
+}
+
+# The same, failing the test unless the program ends with the status given first.
+e2e_expect() {
+  local want=$1
+  shift
+  e2e_run "$@"
+  [ "$status" = "$want" ] ||
+    e2e_fail "velmora $* ended with $status, not $want: $(cat "$E2E_DIR/err")"
+}
+
+# The figure of the CSV in $E2E_DIR/out at the given age and column.
+e2e_csv_cell() {
+  awk -F, -v age="$1" -v name="$2" \
+    'NR == 1 { for (i = 1; i <= NF; i++) if ($i == name) k = i } $1 == age { print $k }' \
+    "$E2E_DIR/out"
+}
+
+# Reads lines PLAN|AGE|COLUMN|FIGURE from standard input: each PLAN, a list of plan
+# fields to which the fields given are added, must give FIGURE in COLUMN at AGE of its
+# CSV. The last plan stays in $E2E_DIR/anchor.json, its CSV in $E2E_DIR/out.
+e2e_csv_anchors() {
+  local fields=$1 plan age column want got
+  while IFS='|' read -r plan age column want; do
+    echo "{$fields, $plan}" >"$E2E_DIR/anchor.json"
+    e2e_expect 0 --csv --plan "$E2E_DIR/anchor.json"
+    got=$(e2e_csv_cell "$age" "$column")
+    [ "$got" = "$want" ] || e2e_fail "{$plan}: $column at $age is '$got', not $want"
+  done
 }
 
 # Starts the program with its arguments in a fresh window.

@@ -6,30 +6,21 @@ velmora=$1
 out="$E2E_DIR/out"
 err="$E2E_DIR/err"
 
-# Runs the program without a terminal; its status lands in $status.
-run() {
-  "$velmora" "$@" >"$out" 2>"$err" </dev/null
-  status=$?
-}
-expect() {
-  local want=$1
-  shift
-  run "$@"
-  [ "$status" = "$want" ] || e2e_fail "velmora $* ended with $status, not $want: $(cat "$err")"
-}
-
-# Headless: the report names the rules on its first line; without --rules, and with
-# --rules 1994, it is the report of 1994 byte for byte.
-expect 0 --report --rules 2026
-[ "$(head -n 1 "$out")" = "Rules of 2026: Social Security and federal income tax as in force in 2026" ] ||
+# Headless: the report begins with its title line, of the day of the run, and names the
+# rules on its second; without --rules, and with --rules 1994, it is the report of 1994
+# byte for byte.
+e2e_expect 0 --report --rules 2026
+head -n 1 "$out" | grep -Eq "^Velmora report of [0-9]{1,2} [A-Z][a-z]+ [0-9]{4}$" ||
   e2e_fail "the 2026 report begins with '$(head -n 1 "$out")'"
-sed -n 7p "$out" | grep -q "^Your Input Data" || e2e_fail "the 2026 report has no input data after its first line"
-expect 0 --report
+[ "$(sed -n 2p "$out")" = "Rules of 2026: Social Security and federal income tax as in force in 2026" ] ||
+  e2e_fail "the 2026 report's second line is '$(sed -n 2p "$out")'"
+sed -n 8p "$out" | grep -q "^Your Input Data" || e2e_fail "the 2026 report has no input data after its first lines"
+e2e_expect 0 --report
 cp "$out" "$E2E_DIR/report1994"
 [ -z "$(head -n 1 "$out")" ] || e2e_fail "the 1994 report begins with '$(head -n 1 "$out")'"
-expect 0 --report --rules=1994
+e2e_expect 0 --report --rules=1994
 cmp -s "$out" "$E2E_DIR/report1994" || e2e_fail "--rules 1994 changed the report"
-expect 0 --csv --rules 2026
+e2e_expect 0 --csv --rules 2026
 head -n 1 "$out" | grep -q "^age,earnedIncome," || e2e_fail "the 2026 CSV has no header"
 
 # The anchors of the rules of 2026, each a plan and the figures of one row of its CSV:
@@ -42,14 +33,7 @@ head -n 1 "$out" | grep -q "^age,earnedIncome," || e2e_fail "the 2026 CSV has no
 # reduction ($1,430 at 60, $1,592.86 at 62, $1,650 from 63 for $2,000 claimed at 62); the
 # worked tax case of 3,598; and the earnings test, withholding the whole year and paying
 # from 67 as for a start at 63.
-flat='"rules": "2026", "colaRate": 0, "inflationRate": 0'
-while IFS='|' read -r plan age column want; do
-  echo "{$flat, $plan}" >"$E2E_DIR/anchor.json"
-  expect 0 --csv --plan "$E2E_DIR/anchor.json"
-  got=$(awk -F, -v age="$age" -v name="$column" \
-    'NR == 1 { for (i = 1; i <= NF; i++) if ($i == name) k = i } $1 == age { print $k }' "$out")
-  [ "$got" = "$want" ] || e2e_fail "{$plan}: $column at $age is '$got', not $want"
-done <<'ANCHORS'
+e2e_csv_anchors '"rules": "2026", "colaRate": 0, "inflationRate": 0' <<'ANCHORS'
 "retirementAge": 62|62|optionBenefit|8400
 "retirementAge": 70|70|optionBenefit|14880
 "retirementAge": 62, "spouseAge": 62, "spouseRetirementAge": 62|62|optionBenefit|12300
@@ -74,20 +58,20 @@ echo "anchors of 2026: ok"
 
 # The plan file's rules, and the command line over them.
 echo '{"rules": "2026", "spouseAge": 60, "spouseOwnBenefit": 700}' >"$E2E_DIR/plan2026.json"
-expect 0 --report --plan "$E2E_DIR/plan2026.json"
-head -n 1 "$out" | grep -q "^Rules of 2026" || e2e_fail "the plan's rules were not taken"
-expect 2 --report --rules 1994 --plan "$E2E_DIR/plan2026.json"
-grep -qF "spouseOwnBenefit: is used only by the rules of 2026" "$err" ||
+e2e_expect 0 --report --plan "$E2E_DIR/plan2026.json"
+sed -n 2p "$out" | grep -q "^Rules of 2026" || e2e_fail "the plan's rules were not taken"
+e2e_expect 2 --report --rules 1994 --plan "$E2E_DIR/plan2026.json"
+grep -qF "spouseOwnBenefit: is used only by the rules of current law (2026 or 2027)" "$err" ||
   e2e_fail "the 1994 refusal says: $(cat "$err")"
 [ ! -s "$out" ] || e2e_fail "a refused plan wrote a report"
 
 # A wrong rule set is refused with the accepted ones named.
-expect 2 --rules 2025
-grep -qF -- "--rules must be 1994 or 2026, not '2025'" "$err" || e2e_fail "--rules 2025 says: $(cat "$err")"
+e2e_expect 2 --rules 2025
+grep -qF -- "--rules must be 1994, 2026 or 2027, not '2025'" "$err" || e2e_fail "--rules 2025 says: $(cat "$err")"
 echo '{"rules": "current"}' >"$E2E_DIR/bad.json"
-expect 2 --csv --plan "$E2E_DIR/bad.json"
-grep -qF "rules: must be \"1994\" or \"2026\", not \"current\"" "$err" || e2e_fail "rules field: $(cat "$err")"
-expect 0 --help
+e2e_expect 2 --csv --plan "$E2E_DIR/bad.json"
+grep -qF "rules: must be \"1994\", \"2026\" or \"2027\", not \"current\"" "$err" || e2e_fail "rules field: $(cat "$err")"
+e2e_expect 0 --help
 grep -qF -- "--rules YEAR" "$out" || e2e_fail "--help lacks --rules"
 
 # Interactive: the title box names the rules, the pages give the figures of 2026.

@@ -3,6 +3,7 @@
 # example plan and of the stored test plans, byte for byte against the outputs kept
 # beside them in expected/.
 set -u
+unset VELMORA_RULES  # the rules are those the arguments and plans name
 velmora=$1
 here="$(cd "$(dirname "$0")" && pwd)"
 examples="$(cd "$here/../.." && pwd)/examples"

@@ -42,7 +42,7 @@ TEST(BenefitRules2026, WorkerReductionAndCreditFromFullRetirementAge67) {
       {"an odd benefit, truncated", 62, 1001, -301, 0},
       // 108 % of 1234 = 1332.72, paid as 1332.
       {"a credit is truncated too", 68, 1234, 0, 98},
-      // The sheet's anchors on $3,333: 2,333.10 at 62, 2,888.60 at 65, 3,599.64 at 68,
+      // On $3,333 (handbook 738): 2,333.10 at 62, 2,888.60 at 65, 3,599.64 at 68,
       // 4,132.92 at 70, each paid as the whole dollar below.
       {"$3,333 at 62: 2,333", 62, 3333, -1000, 0},
       {"$3,333 at 65: 2,888", 65, 3333, -445, 0},
@@ -75,7 +75,7 @@ TEST(BenefitRules2026, FullRetirementAge66GivesSeventyFivePercentAndThirtyFive) 
   // 12 months: 25/36 % x 12 = 8.33 % off 500 leaves 458.33, paid as 458.
   EXPECT_EQ(ReducedSpouseBenefit(law, 1000, 12), 458);
   EXPECT_EQ(ReducedSpouseBenefit(law, 1000, 0), 500);
-  // The sheet's anchors: half of $3,333 is 1,666.50, paid as 1,666 at full age; 36
+  // Half of $3,333 is 1,666.50, paid as 1,666 at full age (handbook 738); 36
   // months early it is 75 % of that, 1,249.875, paid as 1,249.
   EXPECT_EQ(ReducedSpouseBenefit(law, 3333, 0), 1666);
   EXPECT_EQ(ReducedSpouseBenefit(law, 3333, 36), 1249);

@@ -191,7 +191,7 @@ TEST(BenefitStreams2026, SurvivorTakesTheLargerBenefitWithItsFloorAndAgeSixty) {
   });
 }
 
-// The sheet's anchors of the widow(er)'s limit (POMS RS 00615.320): a worker with $2,000
+// The widow(er)'s limit after the age reduction (POMS RS 00615.320): a worker with $2,000
 // at full age 67 who started at 62 ($1,400) and dies; the spouse, born 1971 (survivor
 // full age 67), is 7 years younger. The BASE CASE pays 24,000 a year from 67; a worker
 // who dies before 67 leaves the unreduced 24,000 as the benefit at full age.

@@ -1,7 +1,7 @@
 // The deduction floors under the 2026 rules (Rev. Proc. 2025-32): the standard deduction
 // of the filing of each year, 32200 joint or 16100 single, with 1650 for each spouse of
 // 65 or over while both live and 2050 for a single filer of 65 or over; the survivor's
-// years are taxed and get the single figures.
+// years are taxed and get the single figures. The same rules with the figures of 2027.
 
 #include <gtest/gtest.h>
 
@@ -70,6 +70,24 @@ TEST(DeductionFloors2026, SingleWorker) {
   EXPECT_EQ(plan.tables.deduction[65], 16100 + 2050);
   EXPECT_EQ(plan.tables.deduction[85], 16100 + 2050);
   EXPECT_EQ(plan.tables.deduction[86], 0);
+}
+
+// The floors of 2027 (Rev. Proc. 2026-35): 33200 joint with 1700 for each spouse of 65 or
+// over, 16600 single with 2100.
+TEST(DeductionFloors2027, TheFiguresOf2027) {
+  Plan plan = MarriedPlan2026(60, 90);
+  UseRuleSet(plan, RuleSet::k2027);
+  ApplyDeductionFloors(plan);
+  const AgeTable& d = plan.tables.deduction;
+  EXPECT_EQ(d[62], 33200);
+  EXPECT_EQ(d[65], 33200 + 1700);
+  EXPECT_EQ(d[67], 33200 + 2 * 1700);
+  EXPECT_EQ(d[71], 16600 + 2100);  // the survivor, 69
+  Plan single = StartUpPlan();
+  UseRuleSet(single, RuleSet::k2027);
+  ApplyDeductionFloors(single);
+  EXPECT_EQ(single.tables.deduction[64], 16600);
+  EXPECT_EQ(single.tables.deduction[65], 16600 + 2100);
 }
 
 }  // namespace

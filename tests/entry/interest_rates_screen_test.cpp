@@ -163,5 +163,18 @@ TEST_F(InterestRatesScreenTest, ReopeningShowsTheStoredRates) {
   EXPECT_EQ(Shown(kColaRow), " 2.75");
 }
 
+// Under current law the interest label says the rate is one after inflation; it ends
+// where the value begins, and the rates are entered as before.
+TEST_F(InterestRatesScreenTest, CurrentLawAsksForTheRateAfterInflation) {
+  for (RuleSet rules : {RuleSet::k2026, RuleSet::k2027}) {
+    UseRuleSet(s.plan, rules);
+    EnterRate(0, "1.5");
+    EXPECT_FALSE(Run(InterestRatesScreen));
+    EXPECT_TRUE(term.Shows(kInterestRow, 10, "Interest rate, after inflation = 1.5"));
+    EXPECT_EQ(in.interestRate, 1.5f);
+    EXPECT_TRUE(term.Shows(kInterestRow + 1, 10, "Inflation rate = "));
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -158,12 +158,12 @@ TEST(InstructionPageTitles, ShowOnTheFirstScreen) {
       {ShowLogicEquations, 4, 5 + 22, "INFO - LOGIC / EQUATIONS"},
       {ShowOnlineHelp, 8, 11 + 23, "HELP!"},
   };
-  for (const RuleSet rules : {RuleSet::k1994, RuleSet::k2026}) {
+  for (const RuleSetData& rules : AllRuleSets()) {
     for (const TitleCase& c : cases) {
       ui::ScriptedTerminal term;
       ui::Kit kit(term);
       // With no key queued the page stops at its first box, which stays on the screen.
-      EXPECT_THROW(c.show(kit, rules), ui::ScriptExhausted);
+      EXPECT_THROW(c.show(kit, rules.rules), ui::ScriptExhausted);
       EXPECT_TRUE(term.Shows(c.row, c.col, c.title)) << c.title;
     }
   }
@@ -174,27 +174,45 @@ struct RuleTextCase {
   int screens;  // boxes to close before the one that holds the text
   const char* of1994;
   const char* of2026;
+  const char* of2027;
 };
 
-// What a user reads on the screen tells which law the figures follow.
+// What a user reads on the screen tells which law, and which year's figures, it follows.
 TEST(InstructionPageTitles, FiguresOnScreenFollowTheRules) {
   const std::vector<RuleTextCase> cases = {
-      {ShowGeneralInstructions, 0, "which has long been 65", "which is 67"},
-      {ShowAgeDataInstructions, 0, "anyone born after 1937", "The current year is 2026."},
-      {ShowBenefitBaseInstructions, 1, "personal earnings and benefit", "at least 82.5%"},
-      {ShowEarnedIncomeInstructions, 0, "$930 a month", "$24,480 a year"},
-      {ShowTaxInstructions, 0, "on a sliding scale", "$16,100"},
-      {ShowLogicEquations, 0, "Deductions - Exemptions", "seven brackets of 2026"},
+      {ShowGeneralInstructions, 0, "which has long been 65", "which is 67", "which is 67"},
+      {ShowAgeDataInstructions, 0, "anyone born after 1937", "The current year is 2026.",
+       "The current year is 2027."},
+      {ShowAgeDataInstructions, 0, "anyone born after 1937", "born from 1961", "born from 1962"},
+      {ShowBenefitBaseInstructions, 1, "personal earnings and benefit", "82.5% of your PIA",
+       "82.5% of your PIA"},
+      {ShowEarnedIncomeInstructions, 0, "$930 a month", "$24,480 a year", "$25,560 a year"},
+      {ShowEarnedIncomeInstructions, 0, "October 1993", "exempt amount of 2026",
+       "exempt amount of 2027"},
+      {ShowTaxInstructions, 0, "on a sliding scale", "$16,100", "$16,600"},
+      {ShowTaxInstructions, 0, "on a sliding scale", "$2,050 single", "$2,100 single"},
+      {ShowLogicEquations, 0, "Deductions - Exemptions", "seven brackets of 2026",
+       "seven brackets of 2027"},
   };
   for (const RuleTextCase& c : cases) {
-    for (const RuleSet rules : {RuleSet::k1994, RuleSet::k2026}) {
+    const struct {
+      RuleSet rules;
+      const char* text;
+    } expected[] = {
+        {RuleSet::k1994, c.of1994}, {RuleSet::k2026, c.of2026}, {RuleSet::k2027, c.of2027}};
+    for (const auto& shown : expected) {
       ui::ScriptedTerminal term;
       ui::Kit kit(term);
       term.Press(ui::Key::Enter, c.screens);
-      EXPECT_THROW(c.show(kit, rules), ui::ScriptExhausted);
-      const bool is2026 = rules == RuleSet::k2026;
-      EXPECT_TRUE(term.Find(is2026 ? c.of2026 : c.of1994)) << (is2026 ? c.of2026 : c.of1994);
-      EXPECT_FALSE(term.Find(is2026 ? c.of1994 : c.of2026)) << (is2026 ? c.of1994 : c.of2026);
+      EXPECT_THROW(c.show(kit, shown.rules), ui::ScriptExhausted);
+      for (const auto& other : expected) {
+        // The general and benefit pages state the same rules in every year of current law.
+        if (std::string_view(other.text) == shown.text) {
+          EXPECT_TRUE(term.Find(other.text)) << other.text;
+        } else {
+          EXPECT_FALSE(term.Find(other.text)) << other.text << " shown under " << shown.text;
+        }
+      }
     }
   }
 }

@@ -78,39 +78,53 @@ TEST(InstructionPages, ScreenCountsPerPage) {
   EXPECT_EQ(total, 25u);
 }
 
-// A page under 2026 opens the same boxes, in the same modes, as under 1994: the list
-// holds the 1994 pages first and the 2026 ones after them in the same order.
-TEST(InstructionPages, RulesOf2026KeepEveryBox) {
+// A page under current law opens the same boxes, in the same modes, as under 1994.
+TEST(InstructionPages, RulesOfCurrentLawKeepEveryBox) {
   const std::vector<NamedPage>& pages = AllPages();
-  const size_t half = pages.size() / 2;
-  ASSERT_EQ(pages.size(), 2 * half);
-  for (size_t i = 0; i < half; ++i) {
-    const NamedPage& of1994 = pages[i];
-    const NamedPage& of2026 = pages[i + half];
+  const size_t kinds = AllPageKinds().size();
+  ASSERT_EQ(pages.size(), kinds * AllRuleSets().size());
+  for (size_t i = kinds; i < pages.size(); ++i) {
+    const NamedPage& of1994 = pages[i % kinds];
+    const NamedPage& later = pages[i];
     ASSERT_EQ(of1994.rules, RuleSet::k1994);
-    ASSERT_EQ(of2026.rules, RuleSet::k2026);
-    EXPECT_EQ(of1994.show, of2026.show) << of2026.name;
-    EXPECT_EQ(of1994.page->showsMouseAtEnd, of2026.page->showsMouseAtEnd) << of2026.name;
-    ASSERT_EQ(of1994.page->screens.size(), of2026.page->screens.size()) << of2026.name;
+    EXPECT_EQ(of1994.show, later.show) << later.name;
+    EXPECT_EQ(of1994.page->showsMouseAtEnd, later.page->showsMouseAtEnd) << later.name;
+    ASSERT_EQ(of1994.page->screens.size(), later.page->screens.size()) << later.name;
     for (size_t k = 0; k < of1994.page->screens.size(); ++k) {
       const InstructionScreen& a = of1994.page->screens[k];
-      const InstructionScreen& b = of2026.page->screens[k];
+      const InstructionScreen& b = later.page->screens[k];
       EXPECT_EQ(std::vector<int>({a.row1, a.col1, a.row2, a.col2, a.mode}),
                 std::vector<int>({b.row1, b.col1, b.row2, b.col2, b.mode}))
-          << of2026.name << " screen " << k + 1;
+          << later.name << " screen " << k + 1;
     }
   }
 }
 
-// Every page that states a rule of 1994 has a version of its own under 2026; only the
-// pages that state none are shared.
-TEST(InstructionPages, PagesThatStateRulesHaveA2026Version) {
+// Every page that states a rule of 1994 has a version of its own under current law; only
+// the pages that state none are shared.
+TEST(InstructionPages, PagesThatStateRulesHaveACurrentLawVersion) {
   const std::vector<const InstructionPage*> shared = {&kInterestInstructions, &kOnlineHelp};
   const std::vector<NamedPage>& pages = AllPages();
-  const size_t half = pages.size() / 2;
-  for (size_t i = 0; i < half; ++i) {
-    const bool isShared = std::find(shared.begin(), shared.end(), pages[i].page) != shared.end();
-    EXPECT_EQ(pages[i].page == pages[i + half].page, isShared) << pages[i + half].name;
+  const size_t kinds = AllPageKinds().size();
+  for (size_t i = kinds; i < pages.size(); ++i) {
+    const InstructionPage* of1994 = pages[i % kinds].page;
+    const bool isShared = std::find(shared.begin(), shared.end(), of1994) != shared.end();
+    EXPECT_EQ(pages[i].page == of1994, isShared) << pages[i].name;
+  }
+}
+
+// Each year's pages give that year's figures: every figure named in a text is filled in,
+// and no page of 2027 shows a figure that only 2026 has.
+TEST(InstructionPages, EachYearShowsItsOwnFigures) {
+  const std::vector<std::string> only2026 = {"2026",   "$24,480", "$16,100", "$32,200",
+                                             "$2,050", "$1,650",  "1961 ",   "2006"};
+  for (const NamedPage& p : AllPages()) {
+    for (const InstructionScreen& s : p.page->screens) {
+      EXPECT_EQ(s.text.find('{'), std::string_view::npos) << p.name << ": " << s.text;
+      if (p.rules != RuleSet::k2027) continue;
+      for (const std::string& figure : only2026)
+        EXPECT_EQ(s.text.find(figure), std::string_view::npos) << p.name << ": " << figure;
+    }
   }
 }
 
@@ -164,17 +178,19 @@ TEST(InstructionPages, TitlesAndOpeningLines) {
       {&kLogicEquations, 1, {Blanks(22) + "INFO - LOGIC / EQUATIONS"}},
       {&kLogicEquations, 2, {" "}},
       {&kOnlineHelp, 1, {Blanks(23) + "HELP! ", " "}},
-      {&kGeneralInstructions2026, 1, {Blanks(23) + "GENERAL INSTRUCTIONS", " "}},
-      {&kGeneralInstructions2026,
+      {PageNamed("General2026"), 1, {Blanks(23) + "GENERAL INSTRUCTIONS", " "}},
+      {PageNamed("General2026"),
        5,
        {"TIP #2   YOU MAY NOT WIN BY TAKING DELAYED RETIREMENT BENEFITS", " "}},
-      {&kAgeDataInstructions2026, 1, {Blanks(22) + "Age Data Input Requirements", " "}},
-      {&kBenefitBaseInstructions2026, 1, {Blanks(14) + "SOCIAL SECURITY MONTHLY BENEFITS", " "}},
-      {&kBenefitBaseInstructions2026, 2, {" "}},
-      {&kBenefitBaseInstructions2026, 3, {" "}},
-      {&kEarnedIncomeInstructions2026, 1, {Blanks(13) + "INFO - EARNED INCOME", " "}},
-      {&kTaxInstructions2026, 1, {Blanks(15) + "TAXES YOU PAY ON SOCIAL SECURITY INCOME", " "}},
-      {&kLogicEquations2026, 1, {Blanks(22) + "INFO - LOGIC / EQUATIONS"}},
+      {PageNamed("AgeData2026"), 1, {Blanks(22) + "Age Data Input Requirements", " "}},
+      {PageNamed("SocSecBasePmts2026"), 1, {Blanks(14) + "SOCIAL SECURITY MONTHLY BENEFITS", " "}},
+      {PageNamed("SocSecBasePmts2026"), 2, {" "}},
+      {PageNamed("SocSecBasePmts2026"), 3, {" "}},
+      {PageNamed("EarnedIncome2026"), 1, {Blanks(13) + "INFO - EARNED INCOME", " "}},
+      {PageNamed("TaxInformation2026"),
+       1,
+       {Blanks(15) + "TAXES YOU PAY ON SOCIAL SECURITY INCOME", " "}},
+      {PageNamed("LogicEquations2026"), 1, {Blanks(22) + "INFO - LOGIC / EQUATIONS"}},
   };
   for (const OpeningCase& c : cases) {
     const std::vector<std::string> lines = Lines(c.page->screens[c.screen - 1]);
@@ -197,9 +213,9 @@ TEST(InstructionPages, LiabilityHeadingStandsAfterTheWayOut) {
 }
 
 // The title is followed by one line of introduction; then each paragraph is followed by
-// an empty line, and the three rows of the table stand together. The 2026 equations put
-// the provisional income in place of the 1994 taxable base and the senior deduction in
-// place of the exemptions.
+// an empty line, and the three rows of the table stand together. The equations of
+// current law put the provisional income in place of the 1994 taxable base and the
+// senior deduction in place of the exemptions.
 TEST(InstructionPages, EquationLinesStandExactly) {
   const struct {
     const InstructionPage* page;
@@ -224,7 +240,7 @@ TEST(InstructionPages, EquationLinesStandExactly) {
            " ",
            "Taxes are calculated by the tax formulas provided by the IRS.",
        }},
-      {&kLogicEquations2026,
+      {PageNamed("LogicEquations2026"),
        {
            "SocSec Income = SocSec Income - Reduction for Early + Extra for Delayed - Held back "
            "for earnings limit.",
@@ -275,19 +291,32 @@ TEST(InstructionPages, QuotedFiguresAppear) {
         "$1 for every $3", "$1 for every $2"}},
       {&kTaxInstructions, 1, {"$25,000", "$32,000", "50%", "85%"}},
       // The figures of 2026 (each from the rules of 2026).
-      {&kGeneralInstructions2026, 1, {"67", "62", "70", "5/9 of 1%", "5/12 of 1%", "70%", "124%"}},
-      {&kGeneralInstructions2026, 3, {"$1 of every $2", "85%"}},
-      {&kGeneralInstructions2026, 5, {"8%"}},
-      {&kAgeDataInstructions2026, 1, {"67", "1960", "2026", "20 to 65", "62 to 70"}},
-      {&kAgeDataInstructions2026, 2, {"half", "60", "spouseOwnBenefit", "70 and 99"}},
-      {&kBenefitBaseInstructions2026, 1, {"Primary Insurance Amount (PIA)", "70%", "124%"}},
-      {&kBenefitBaseInstructions2026, 2, {"32.5%", "82.5%", "71.5%"}},
-      {&kEarnedIncomeInstructions2026, 1, {"$24,480 a year", "$1 for every $2"}},
-      {&kTaxInstructions2026,
+      {PageNamed("General2026"), 1, {"67", "62", "70", "5/9 of 1%", "5/12 of 1%", "70%", "124%"}},
+      {PageNamed("General2026"), 3, {"$1 of every $2", "85%"}},
+      {PageNamed("General2026"), 5, {"8%"}},
+      {PageNamed("AgeData2026"), 1, {"67", "1960", "2026", "20 to 65", "62 to 70"}},
+      {PageNamed("AgeData2026"), 2, {"half", "60", "Soc Sec Base screen", "70 and 99"}},
+      {PageNamed("SocSecBasePmts2026"), 1, {"Primary Insurance Amount (PIA)", "70%", "124%"}},
+      {PageNamed("SocSecBasePmts2026"), 2, {"32.5%", "82.5%", "71.5%"}},
+      {PageNamed("EarnedIncome2026"), 1, {"$24,480 a year", "$1 for every $2"}},
+      {PageNamed("TaxInformation2026"),
        1,
        {"$25,000", "$32,000", "$34,000", "$44,000", "50%", "85%", "$16,100", "$32,200", "$2,050",
         "$1,650", "$6,000", "6%", "$75,000", "$150,000", "10%", "37%"}},
-      {&kLogicEquations2026, 1, {"$25,000", "$34,000", "$32,000", "$44,000", "10%", "37%"}},
+      {PageNamed("LogicEquations2026"),
+       1,
+       {"$25,000", "$34,000", "$32,000", "$44,000", "10%", "37%"}},
+      // The figures of 2027 (SSA's notice of October 2026, Rev. Proc. 2026-35).
+      {PageNamed("AgeData2027"), 1, {"2027", "born from 1962", "to 2007"}},
+      {PageNamed("EarnedIncome2027"),
+       1,
+       {"exempt amount of 2027", "2027 dollars", "$25,560 a year"}},
+      {PageNamed("TaxInformation2027"),
+       1,
+       {"$25,000", "$32,000", "$34,000", "$44,000", "standard deduction of 2027", "$16,600",
+        "$33,200", "$2,100", "$1,700", "$6,000", "6%", "$75,000", "$150,000",
+        "seven brackets of 2027", "10%", "37%"}},
+      {PageNamed("LogicEquations2027"), 1, {"seven brackets of 2027, from 10% to 37%."}},
   };
   for (const FigureCase& c : cases) {
     for (const char* figure : c.figures) {

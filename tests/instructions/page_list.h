@@ -1,46 +1,80 @@
 #pragma once
-// Every instruction page under both rule sets, with the procedure that shows it, for the
-// table tests.
+// Every instruction page under every rule set, with the procedure that shows it, for the
+// table tests. The pages of current law stand with the figures of their year filled in.
 
 #include <cstddef>
+#include <deque>
+#include <string>
 #include <vector>
 
+#include "instructions/current_law_page.h"
 #include "instructions/instruction_pages.h"
 
 namespace velmora {
 
 struct NamedPage {
-  const char* name;
+  std::string name;
   const InstructionPage* page;  // the page that show gives under rules
   void (*show)(ui::Kit&, RuleSet);
   size_t screens;
   RuleSet rules;
 };
 
-inline const std::vector<NamedPage>& AllPages() {
-  static const std::vector<NamedPage> pages = {
-      {"General", &kGeneralInstructions, ShowGeneralInstructions, 7, RuleSet::k1994},
-      {"AgeData", &kAgeDataInstructions, ShowAgeDataInstructions, 2, RuleSet::k1994},
-      {"SocSecBasePmts", &kBenefitBaseInstructions, ShowBenefitBaseInstructions, 3, RuleSet::k1994},
-      {"InterestRate", &kInterestInstructions, ShowInterestInstructions, 8, RuleSet::k1994},
-      {"EarnedIncome", &kEarnedIncomeInstructions, ShowEarnedIncomeInstructions, 1, RuleSet::k1994},
-      {"TaxInformation", &kTaxInstructions, ShowTaxInstructions, 1, RuleSet::k1994},
-      {"LogicEquations", &kLogicEquations, ShowLogicEquations, 2, RuleSet::k1994},
-      {"OnlineHelp", &kOnlineHelp, ShowOnlineHelp, 1, RuleSet::k1994},
-      // Under 2026 the pages keep their screens and boxes; the interest and help pages,
-      // which state no rule, are the same pages.
-      {"General2026", &kGeneralInstructions2026, ShowGeneralInstructions, 7, RuleSet::k2026},
-      {"AgeData2026", &kAgeDataInstructions2026, ShowAgeDataInstructions, 2, RuleSet::k2026},
-      {"SocSecBasePmts2026", &kBenefitBaseInstructions2026, ShowBenefitBaseInstructions, 3,
-       RuleSet::k2026},
-      {"InterestRate2026", &kInterestInstructions, ShowInterestInstructions, 8, RuleSet::k2026},
-      {"EarnedIncome2026", &kEarnedIncomeInstructions2026, ShowEarnedIncomeInstructions, 1,
-       RuleSet::k2026},
-      {"TaxInformation2026", &kTaxInstructions2026, ShowTaxInstructions, 1, RuleSet::k2026},
-      {"LogicEquations2026", &kLogicEquations2026, ShowLogicEquations, 2, RuleSet::k2026},
-      {"OnlineHelp2026", &kOnlineHelp, ShowOnlineHelp, 1, RuleSet::k2026},
+// One page as every rule set shows it: the interest and help pages, which state no rule,
+// are the same page under all of them.
+struct PageKind {
+  const char* name;
+  const InstructionPage* of1994;
+  const InstructionPage* ofCurrentLaw;
+  void (*show)(ui::Kit&, RuleSet);
+  size_t screens;
+};
+
+inline const std::vector<PageKind>& AllPageKinds() {
+  static const std::vector<PageKind> kinds = {
+      {"General", &kGeneralInstructions, &kGeneralInstructionsCurrentLaw, ShowGeneralInstructions,
+       7},
+      {"AgeData", &kAgeDataInstructions, &kAgeDataInstructionsCurrentLaw, ShowAgeDataInstructions,
+       2},
+      {"SocSecBasePmts", &kBenefitBaseInstructions, &kBenefitBaseInstructionsCurrentLaw,
+       ShowBenefitBaseInstructions, 3},
+      {"InterestRate", &kInterestInstructions, &kInterestInstructions, ShowInterestInstructions, 8},
+      {"EarnedIncome", &kEarnedIncomeInstructions, &kEarnedIncomeInstructionsCurrentLaw,
+       ShowEarnedIncomeInstructions, 1},
+      {"TaxInformation", &kTaxInstructions, &kTaxInstructionsCurrentLaw, ShowTaxInstructions, 1},
+      {"LogicEquations", &kLogicEquations, &kLogicEquationsCurrentLaw, ShowLogicEquations, 2},
+      {"OnlineHelp", &kOnlineHelp, &kOnlineHelp, ShowOnlineHelp, 1},
   };
+  return kinds;
+}
+
+// The pages rule set by rule set, each group in the order of AllPageKinds: 1994 first,
+// then every year of current law, named with its year ("General2027").
+inline const std::vector<NamedPage>& AllPages() {
+  static std::deque<FilledPage> filled;
+  static const std::vector<NamedPage> pages = [] {
+    std::vector<NamedPage> all;
+    for (const RuleSetData& rules : AllRuleSets()) {
+      const bool currentLaw = rules.currentBenefitLaw != nullptr;
+      for (const PageKind& kind : AllPageKinds()) {
+        const InstructionPage* page = kind.of1994;
+        if (currentLaw && kind.ofCurrentLaw != kind.of1994)
+          page = &filled.emplace_back(*kind.ofCurrentLaw, rules).page();
+        all.push_back({kind.name + std::string(currentLaw ? rules.name : ""), page, kind.show,
+                       kind.screens, rules.rules});
+      }
+    }
+    return all;
+  }();
   return pages;
+}
+
+// The page of that name in AllPages.
+inline const InstructionPage* PageNamed(const std::string& name) {
+  for (const NamedPage& p : AllPages()) {
+    if (p.name == name) return p.page;
+  }
+  return nullptr;
 }
 
 }  // namespace velmora

@@ -32,7 +32,7 @@ for option in $options; do
   grep -qE -- "^       ($option|.*, $option)([ ,=]|$)" "$dir/options" ||
     fail "the page's OPTIONS do not describe $option"
 done
-for variable in VELMORA_PRINTER NO_COLOR TERM LANG; do
+for variable in VELMORA_RULES VELMORA_PRINTER NO_COLOR TERM LANG; do
   grep -q "^       $variable" "$dir/page" || fail "ENVIRONMENT lacks $variable"
 done
 

@@ -111,5 +111,31 @@ TEST_F(OutputStepTest, EscWhileTheStepWaitsAbandonsAndBringsTheMainScreenBack) {
   EXPECT_FALSE(kit.EscPressed());  // nothing waiting: no Esc
 }
 
+// Under current law the message's last line names both ways out; the step is retried on
+// any key and given up on Esc, as under 1994.
+TEST_F(OutputStepTest, CurrentLawNamesBothWaysOut) {
+  for (RuleSet rules : {RuleSet::k2026, RuleSet::k2027}) {
+    UseRuleSet(s.plan, rules);
+    for (PrinterCondition condition :
+         {PrinterCondition::kTimeOut, PrinterCondition::kNotAvailable}) {
+      const std::vector<std::string> lines = PrinterMessageLines(condition, rules);
+      EXPECT_EQ(lines.back(), "Press any key to try again, Esc to give up");
+      EXPECT_EQ(lines.size(), PrinterConditionLines(condition).size());
+      EXPECT_EQ(lines.front(), PrinterConditionLines(condition).front());
+      RedrawMainScreen(s);
+      kit.LocateCursor(10, 1);
+      int attempts = 0;
+      term.Type("x");
+      RunOutputStep(s, FlakyStep(condition, 1, &attempts));
+      EXPECT_EQ(attempts, 2);
+      attempts = 0;
+      term.Press(Key::Esc);
+      EXPECT_THROW(RunOutputStep(s, FlakyStep(condition, 1, &attempts)), PrintAbandoned);
+    }
+  }
+  EXPECT_EQ(PrinterMessageLines(PrinterCondition::kFault, RuleSet::k1994),
+            PrinterConditionLines(PrinterCondition::kFault));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -143,19 +143,22 @@ TEST_F(ReportLinesTest, AgesOfOneHundredAndMoreStandAloneOnTheirLine) {
   }
 }
 
-// Under 2026 the report begins with the line that names the rules; every line after it
-// is the report of the same figures as before.
-TEST_F(ReportLinesTest, RulesOf2026AreNamedOnTheFirstLine) {
+// Under current law the report begins with its title line and the line that names the
+// rules, and ends with the verdict; every line between is the report of the same
+// figures as before.
+TEST_F(ReportLinesTest, CurrentLawAddsTitleRulesAndVerdict) {
   RunCalculation(plan);
-  const std::vector<std::string> of1994 = ReportLines(plan);
+  const std::vector<std::string> of1994 = ReportLines(plan, {"24 December 2026", "plan.json"});
   EXPECT_EQ(of1994.front(), "");
   plan.inputs.rules = RuleSet::k2026;
-  const std::vector<std::string> of2026 = ReportLines(plan);
-  ASSERT_EQ(of2026.size(), of1994.size() + 1);
-  EXPECT_EQ(of2026.front(),
-            "Rules of 2026: Social Security and federal income tax as in force in 2026");
-  EXPECT_LE(of2026.front().size(), 80u);
-  EXPECT_EQ(std::vector<std::string>(of2026.begin() + 1, of2026.end()), of1994);
+  const std::vector<std::string> of2026 = ReportLines(plan, {"24 December 2026", "plan.json"});
+  ASSERT_EQ(of2026.size(), of1994.size() + 4);
+  EXPECT_EQ(of2026[0], "Velmora report of 24 December 2026, plan plan.json");
+  EXPECT_EQ(of2026[1], "Rules of 2026: Social Security and federal income tax as in force in 2026");
+  EXPECT_EQ(std::vector<std::string>(of2026.begin() + 2, of2026.end() - 2), of1994);
+  EXPECT_EQ(of2026[of2026.size() - 2], "");
+  EXPECT_EQ(of2026.back(), "A start at 65 is the BASE CASE itself.");
+  EXPECT_EQ(ReportLines(plan, {"1 March 2027", ""}).front(), "Velmora report of 1 March 2027");
 }
 
 }  // namespace

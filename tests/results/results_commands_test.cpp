@@ -14,23 +14,6 @@ class ResultsCommandsTest : public ResultsTest {
     RedrawMainScreen(s);
     mainScreen = kit.screen();
   }
-  // The first screen shown at a wait that holds the text.
-  const ui::Screen& FirstFrameWith(std::string_view text) const {
-    for (const ui::Screen& frame : term.frames) {
-      for (int row = 1; row <= ui::kScreenRows; ++row) {
-        if (frame.Text(row).find(text) != std::string::npos) return frame;
-      }
-    }
-    ADD_FAILURE() << "never shown: " << text;
-    return term.frames.front();
-  }
-  const ui::Screen& Summary() const { return FirstFrameWith("Press any key to continue"); }
-  const ui::Screen& Table() const { return FirstFrameWith("Use UP/Down keys to scroll data."); }
-  // Results / Show on Screen, a key for the summary, then the table's keys and Enter.
-  void ShowOnScreen(int downs = 0) {
-    term.Type("rs").Press(Key::Enter).Press(Key::Down, downs).Press(Key::Enter);
-    RunMainLoopOnce(s);
-  }
   ui::Screen mainScreen;
   PlanInputs& in = s.plan.inputs;
 };

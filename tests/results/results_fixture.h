@@ -14,6 +14,7 @@
 #include "print/printer_error.h"
 #include "session/main_screen.h"
 #include "session/session.h"
+#include "shell/startup.h"
 #include "ui/kit.h"
 #include "ui/scripted_terminal.h"
 
@@ -74,6 +75,23 @@ class ResultsTest : public ::testing::Test {
     SetTaxYearConstants(s.plan);
     kit.InitMenus();
     DefineMenus(s);
+  }
+  // The first screen shown at a wait that holds the text.
+  const ui::Screen& FirstFrameWith(std::string_view text) const {
+    for (const ui::Screen& frame : term.frames) {
+      for (int row = 1; row <= ui::kScreenRows; ++row) {
+        if (frame.Text(row).find(text) != std::string::npos) return frame;
+      }
+    }
+    ADD_FAILURE() << "never shown: " << text;
+    return term.frames.front();
+  }
+  const ui::Screen& Summary() const { return FirstFrameWith("Press any key to continue"); }
+  const ui::Screen& Table() const { return FirstFrameWith("Use UP/Down keys to scroll data."); }
+  // Results / Show on Screen, a key for the summary, then the table's keys and Enter.
+  void ShowOnScreen(int downs = 0) {
+    term.Type("rs").Press(ui::Key::Enter).Press(ui::Key::Down, downs).Press(ui::Key::Enter);
+    RunMainLoopOnce(s);
   }
   RecordingTerminal term;
   ui::Kit kit{term};

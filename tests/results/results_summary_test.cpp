@@ -46,6 +46,52 @@ TEST_F(ResultsSummaryTest, StartUpValuesStandInTheSelfColumnWithOnlyNaForTheSpou
   }
 }
 
+// The main screen's background: a dot at every fourth column from 2 on the even rows.
+uint8_t BackgroundGlyph(int row, int col) {
+  const bool dot = row % 2 == 0 && col >= 2 && col <= 78 && (col - 2) % 4 == 0;
+  return dot ? 250 : ' ';
+}
+
+// Over the main screen the summary draws its double border round rows 4 to 22 and
+// columns 5 to 75 and darkens the shadow beside and below it; every other cell, and the
+// shadow's characters, are the main screen's background: the status line of row 23 does
+// not show beside the bottom-right corner.
+TEST_F(ResultsSummaryTest, BorderShadowAndTheCellsAroundHoldNothingButTheBackground) {
+  for (int16_t colorMode : {-1, 0}) {
+    s.colorMode = colorMode;
+    RedrawMainScreen(s);
+    Show();
+    const ui::Screen& shown = term.frames.back();
+    const uint8_t background = colorMode != 0 ? 0x1F : 0x0F;  // bright white on blue or black
+    for (int row = 2; row <= 25; ++row) {
+      for (int col = 1; col <= 80; ++col) {
+        const bool frame = row >= 3 && row <= 23 && col >= 4 && col <= 76;
+        if (frame && row > 3 && row < 23 && col > 4 && col < 76) continue;  // the interior
+        const ui::Cell cell = shown.At(row, col);
+        if (frame) {
+          const bool corner = (row == 3 || row == 23) && (col == 4 || col == 76);
+          const bool side = col == 4 || col == 76;
+          if (corner) {
+            const uint8_t glyph = row == 3 ? (col == 4 ? 201 : 187) : (col == 4 ? 200 : 188);
+            EXPECT_EQ(cell.ch, glyph) << row << "," << col;
+          } else if (side) {
+            EXPECT_EQ(cell.ch, 186) << row << "," << col;
+          } else if (row == 23) {
+            EXPECT_EQ(cell.ch, 205) << row << "," << col;
+          }
+          continue;
+        }
+        const bool shadow = (row >= 4 && row <= 24 && (col == 77 || col == 78)) ||
+                            (row == 24 && col >= 6 && col <= 78);
+        EXPECT_EQ(cell.ch, BackgroundGlyph(row, col)) << row << "," << col;
+        EXPECT_EQ(cell.attr, shadow ? 0x08 : background) << row << "," << col;
+      }
+    }
+    EXPECT_EQ(shown.Text(3, 4, 73),
+              "\xC9" + std::string(29, '\xCD') + " COMPARISON " + std::string(30, '\xCD') + "\xBB");
+  }
+}
+
 TEST_F(ResultsSummaryTest, EarlyStartTellsTheBreakevenAgeOrThatItComesAfterDeath) {
   const struct {
     float breakevenAge;

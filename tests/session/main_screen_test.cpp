@@ -48,5 +48,33 @@ TEST(MainScreenTest, RedrawShowsTheMenuBarOverDotsInTheChosenMode) {
   }
 }
 
+// Under current law the bottom row names the rules; under 1994 it stays blank, and only
+// current law has the Start-age Grid in the Results menu.
+TEST(MainScreenTest, BottomRowNamesTheRulesOfCurrentLaw) {
+  const struct {
+    RuleSet rules;
+    const char* bottom;
+    int16_t gridState;
+  } cases[] = {
+      {RuleSet::k1994, "", ui::kItemAbsent},
+      {RuleSet::k2026, "Rules of 2026", ui::kItemEnabled},
+      {RuleSet::k2027, "Rules of 2027", ui::kItemEnabled},
+  };
+  for (const auto& c : cases) {
+    ui::ScriptedTerminal term;
+    ui::Kit kit{term};
+    NoPrinter printer;
+    Session s{kit, printer};
+    UseRuleSet(s.plan, c.rules);
+    kit.InitMenus();
+    RedrawMainScreen(s);
+    kit.Present();
+    const std::string bottom = std::string(c.bottom);
+    EXPECT_EQ(term.Text(25), "   " + bottom + std::string(77 - bottom.size(), ' '));
+    EXPECT_EQ(term.Back(25, 4), 0);
+    EXPECT_EQ(kit.MenuItemState(3, 3), c.gridState);
+  }
+}
+
 }  // namespace
 }  // namespace velmora

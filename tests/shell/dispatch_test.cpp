@@ -46,17 +46,45 @@ TEST_F(DispatchTest, InstructionAndHelpItemsOpenTheirPages) {
   }
 }
 
-// The pages follow the rules of the session's plan.
+// The pages follow the rules of the session's plan, with the figures of its year.
 TEST_F(DispatchTest, InstructionPagesFollowThePlansRules) {
-  const std::pair<const char*, const char*> pages[] = {
-      {"ig", "which is 67"},
-      {"ie", "$24,480 a year"},
-      {"il", "seven brackets of 2026"},
+  const struct {
+    RuleSet rules;
+    const char* keys;
+    const char* text;
+  } pages[] = {
+      {RuleSet::k2026, "ig", "which is 67"},
+      {RuleSet::k2026, "ie", "$24,480 a year"},
+      {RuleSet::k2026, "il", "seven brackets of 2026"},
+      {RuleSet::k2027, "ie", "$25,560 a year"},
+      {RuleSet::k2027, "il", "seven brackets of 2027"},
   };
-  UseRuleSet(s.plan, RuleSet::k2026);
-  for (const auto& [keys, text] : pages) {
-    Open(keys);
-    EXPECT_TRUE(term.Find(text)) << keys;
+  for (const auto& page : pages) {
+    UseRuleSet(s.plan, page.rules);
+    Open(page.keys);
+    EXPECT_TRUE(term.Find(page.text)) << page.keys;
+    Close();
+  }
+}
+
+// The grid of every start age is a Results item of current law only.
+TEST_F(DispatchTest, StartAgeGridIsAResultsItemOfCurrentLaw) {
+  EXPECT_EQ(kit.MenuItemState(3, 3), ui::kItemAbsent);
+  for (RuleSet rules : {RuleSet::k2026}) {
+    UseRuleSet(s.plan, rules);
+    RedrawMainScreen(s);
+    term.Type("r");
+    try {
+      kit.ProcessMenuEvent();
+    } catch (const ui::ScriptExhausted&) {
+    }
+    EXPECT_TRUE(term.Find("Start-age Grid"));
+    kit.CloseWindow(0);
+    RedrawMainScreen(s);
+    Open("rg");
+    EXPECT_TRUE(term.Shows(3, 3, "Velmora decision grid, rules of 2026"));
+    EXPECT_TRUE(term.Find(" START-AGE GRID "));
+    EXPECT_TRUE(term.Find("Start   First-year   Early reduction   Crossover"));
     Close();
   }
 }

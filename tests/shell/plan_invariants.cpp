@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -81,15 +82,18 @@ void CheckMoney(Promises& p, const PlanInputs& in) {
   p.Expect(in.inflationRate > -100, "inflation rate of -100 or less");
 }
 
-// The current year is that of the rules, and only the rules of 2026 know the spouse's
-// own benefit.
+// The current year is that of the rules, and only the rules of current law know the
+// spouse's own benefit.
 void CheckRules(Promises& p, const PlanInputs& in) {
-  const bool of2026 = in.rules == RuleSet::k2026;
-  p.Expect(of2026 || in.rules == RuleSet::k1994, "rules neither of 1994 nor of 2026");
-  p.Expect(in.currentYear == (of2026 ? 2026 : 1994), "current year is not that of the rules");
+  const std::vector<int16_t> years = {1994, 2026, 2027};
+  const int known = static_cast<int>(in.rules);
+  p.Expect(known >= 0 && known < static_cast<int>(years.size()), "rules of no known year");
+  if (known < 0 || known >= static_cast<int>(years.size())) return;
+  p.Expect(in.currentYear == years[known], "current year is not that of the rules");
   p.Expect(in.spouseOwnBenefit >= 0 && in.spouseOwnBenefit <= 9999,
            "spouse's own benefit outside 0 to 9999");
-  p.Expect(of2026 || in.spouseOwnBenefit == 0, "a spouse's own benefit under the rules of 1994");
+  p.Expect(in.rules != RuleSet::k1994 || in.spouseOwnBenefit == 0,
+           "a spouse's own benefit under the rules of 1994");
 }
 
 void CheckTable(Promises& p, const AgeTable& table, const char* name) {

@@ -149,7 +149,7 @@ std::string RunSeed(uint32_t seed, long events, long& checks) {
     Session s(kit, printer);
     s.saveFile = saved;
     try {
-      // The title box comes before the plan is taken up, and changes nothing.
+      // The title box changes nothing.
       StartVelmora(s, start);
       term.Watch(&s);
       while (true) {

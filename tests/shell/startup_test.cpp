@@ -99,14 +99,16 @@ TEST_F(StartupTest, StartPlanTakesThePlaceOfTheDefaults) {
   ExpectMainScreen(0);
 }
 
-// The title box names the rules of a 2026 start plan on its first line, centred like
-// the plain title, and keeps everything else; a 1994 start plan shows the plain title.
-TEST_F(StartupTest, TitleBoxNamesTheRulesOf2026) {
+// The title box names the rules of a current-law start plan and their year on its first
+// line, centred like the plain title, and keeps everything else; a 1994 start plan shows
+// the plain title.
+TEST_F(StartupTest, TitleBoxNamesTheRulesOfCurrentLaw) {
   const struct {
     RuleSet rules;
     int col;
     const char* title;
   } cases[] = {{RuleSet::k2026, 6 + (69 - 23) / 2, "VELMORA - rules of 2026"},
+               {RuleSet::k2027, 6 + (69 - 23) / 2, "VELMORA - rules of 2027"},
                {RuleSet::k1994, 37, "VELMORA"}};
   for (const auto& c : cases) {
     ui::ScriptedTerminal t;
@@ -119,7 +121,7 @@ TEST_F(StartupTest, TitleBoxNamesTheRulesOf2026) {
     } catch (const ui::ScriptExhausted&) {
     }
     EXPECT_TRUE(t.Shows(13, c.col, c.title)) << c.title;
-    EXPECT_EQ(t.Find("rules of"), c.rules == RuleSet::k2026) << c.title;
+    EXPECT_EQ(t.Find("rules of"), c.rules != RuleSet::k1994) << c.title;
     EXPECT_TRUE(t.Shows(15, 14, "Use Tab key to highlight selection, then press Enter."));
     EXPECT_TRUE(t.Find("< Color >"));
     EXPECT_TRUE(t.Find("< Exit >"));
@@ -258,6 +260,31 @@ TEST_F(StartupTest, ExitOnTheTitleBoxThenReturnGoesOnWithTheDefaults) {
   EXPECT_EQ(s.plan.inputs.lifeExpectancy, 85);
   EXPECT_EQ(s.plan.inputs.monthlyBenefit, 1000);
   EXPECT_TRUE(term.Find("Select an item by using a mouse"));
+}
+
+// Under current law the exit screen speaks of the year of its rules, not of DOS or of
+// the November updates, from the title box as from the Files menu.
+TEST_F(StartupTest, CurrentLawExitScreenNamesItsRulesAndLeavesVelmora) {
+  for (RuleSet rules : {RuleSet::k2026, RuleSet::k2027}) {
+    Plan plan = StartUpPlan();
+    UseRuleSet(plan, rules);
+    const std::string year = rules == RuleSet::k2026 ? "2026" : "2027";
+    term.Press(Key::Tab).Press(Key::Tab).Press(Key::Enter);
+    try {
+      RunVelmora(s, plan);
+    } catch (const ui::ScriptExhausted&) {
+    }
+    EXPECT_EQ(term.Text(6, 5, 71) + " " + term.Text(7, 5, 52),
+              "The figures follow the Social Security rules and the federal income tax "
+              "of " +
+                  year + ". Other years' rules are chosen with --rules.");
+    EXPECT_TRUE(term.Find("< Exit Velmora >"));
+    EXPECT_FALSE(term.Find("DOS"));
+    EXPECT_FALSE(term.Find("November"));
+    term.Press(Key::Tab).Press(Key::Tab).Press(Key::Enter).Press(Key::Enter);
+    EXPECT_THROW(RunVelmora(s, plan), ProgramExit);
+    EXPECT_EQ(kit.screen().Text(20, 5, 15), "Exiting Velmora");
+  }
 }
 
 }  // namespace

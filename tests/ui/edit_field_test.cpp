@@ -101,6 +101,8 @@ TEST_F(EditFieldTest, DialogWithoutAFieldReportsOneEvent) {
     term.Resize(30, 100).Push(event);  // a resize alone is no event
     kit.RunDialog(0, 0);
     EXPECT_EQ(kit.DialogEvent(0), kind);
+    // Only a printable key has a character; the next event forgets it.
+    EXPECT_EQ(kit.DialogEvent(2), event.key == Key::Char ? 'a' : 0);
   }
 }
 

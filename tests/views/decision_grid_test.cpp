@@ -155,10 +155,14 @@ TEST(DecisionGridTest, TextShowsTheRuleSetTheCellsInDollarsAndTheReading) {
   owing.inputs.monthlyBenefit = -500;
   EXPECT_NE(GridText(ComputeDecisionGrid(owing)).find("worker 62, -$500 a month"),
             std::string::npos);
-  Plan later = StartUpPlan();
-  UseRuleSet(later, RuleSet::k2026);
-  EXPECT_TRUE(
-      GridText(ComputeDecisionGrid(later)).starts_with("Velmora decision grid, rules of 2026\n"));
+  for (const RuleSetData& rules : AllRuleSets()) {
+    Plan later = StartUpPlan();
+    UseRuleSet(later, rules.rules);
+    EXPECT_TRUE(
+        GridText(ComputeDecisionGrid(later))
+            .starts_with("Velmora decision grid, rules of " + std::string(rules.name) + "\n"))
+        << rules.name;
+  }
 }
 
 TEST(DecisionGridTest, LargeAmountsAreShownInThousands) {

@@ -1,0 +1,47 @@
+#include "results/report_title.h"
+
+#include <array>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "ui/quoted_text.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::array<const char*, 12> kMonths{"January",   "February", "March",    "April",
+                                              "May",       "June",     "July",     "August",
+                                              "September", "October",  "November", "December"};
+
+// The time given by SOURCE_DATE_EPOCH, in UTC as reproducible builds read it, or now.
+std::tm TimeOfRun() {
+  std::tm parts{};
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  long long seconds = 0;
+  if (epoch != nullptr) {
+    const char* end = epoch + std::strlen(epoch);
+    const auto [last, error] = std::from_chars(epoch, end, seconds);
+    if (error == std::errc() && last == end && *epoch != '\0') {
+      const std::time_t when = static_cast<std::time_t>(seconds);
+      if (gmtime_r(&when, &parts) != nullptr) return parts;
+    }
+  }
+  const std::time_t now = std::time(nullptr);
+  localtime_r(&now, &parts);
+  return parts;
+}
+
+std::string DateOf(const std::tm& parts) {
+  return std::to_string(parts.tm_mday) + " " + kMonths[static_cast<size_t>(parts.tm_mon)] + " " +
+         std::to_string(parts.tm_year + 1900);
+}
+
+}  // namespace
+
+ReportTitle TitleOfRun(const std::optional<std::string>& planName) {
+  return {DateOf(TimeOfRun()), planName ? ui::EscapedText(*planName) : ""};
+}
+
+}  // namespace velmora
