@@ -16,7 +16,7 @@
 #include "cli/json_prescan.h"
 #include "cli/plan_text_place.h"
 #include "cli/rule_set_name.h"
-#include "entry/income_table_view.h"
+#include "engine/calculation.h"
 #include "entry/income_tax_screen.h"
 #include "ui/quoted_text.h"
 
@@ -196,12 +196,14 @@ void SetSpouseAges(PlanInputs& in, const FileFields& fields) {
   in.ageDifference = static_cast<int16_t>(in.currentAge - in.spouseAge);
 }
 
-// Ages are written plainly ("64"), from 62 to the life expectancy, or under current law
-// to the last age of the comparison, the survivor's years included.
+// Ages are written plainly ("64"), from 62 to the last age of the comparison, the
+// survivor's years included: the incomes of those years count under any rules (the
+// 1994 screens show them only up to the life expectancy, but keep them when it is
+// lowered), and under current law they are taxed.
 void ReadTable(AgeTable& table, const json& entries, const std::string& name, const Plan& plan) {
-  const int lastAge = IncomeTableExtent(plan).lastAge;
+  const int lastAge = LastTableAge(plan.inputs);
   const std::string lastName =
-      IsCurrentLaw(plan.inputs.rules) ? "the comparison's last age" : "lifeExpectancy";
+      lastAge == plan.inputs.lifeExpectancy ? "lifeExpectancy" : "the comparison's last age";
   for (const auto& [key, value] : entries.items()) {
     const std::string field = name + ", age " + ui::EscapedText(key);
     const bool plain = !key.empty() && key.size() <= 3 &&

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/rule_set_name.h"
-#include "entry/income_table_view.h"
+#include "engine/calculation.h"
 
 namespace velmora {
 namespace {
@@ -33,13 +33,12 @@ ordered_json TableEntries(const AgeTable& table, int lastAge) {
 }  // namespace
 
 std::string PlanFileText(const Plan& plan) {
-  Plan kept = plan;
-  PlanInputs& in = kept.inputs;
+  PlanInputs in = plan.inputs;
   // The age screen holds a spouse's default ages while it is open, even for a worker
   // still single; they are cleared as it closes, and a file saved meanwhile has none.
   if (in.spouseAge == 0) in.spouseRetirementAge = in.spouseLifeExpectancy = 0;
-  // The table's own last age: under current law the survivor's years are kept too.
-  const int lastAge = IncomeTableExtent(kept).lastAge;
+  // The survivor's years are kept too: their incomes count under any rules.
+  const int lastAge = LastTableAge(in);
   ordered_json file;
   file["rules"] = RuleSetName(in.rules);
   file["currentAge"] = in.currentAge;

@@ -9,9 +9,9 @@
 namespace velmora {
 
 // JSON text, one field a line; the tables hold their entries that are not 0 from 62 to
-// the last age of the figures: the life expectancy, or the worker's age in the spouse's
-// last year when the spouse outlives the worker (deductions count then too). The deductions are
-// kept as they stand, so the file turns off the raising to the standard deduction that reading
+// the last age of the comparison: the life expectancy, or the worker's age in the
+// spouse's last year when the spouse outlives the worker. The deductions are kept as
+// they stand, so the file turns off the raising to the standard deduction that reading
 // would otherwise do.
 std::string PlanFileText(const Plan& plan);
 

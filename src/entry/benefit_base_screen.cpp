@@ -95,6 +95,7 @@ void EnterSpouseOwnBenefit(Session& s) {
     s.plan.inputs.spouseOwnBenefit = *own;
     Overwrite(s.kit, kSpouseOwnRow, kSpouseOwnCol, kValueWidth, kSpouseOwnCol,
               ui::NumberText(*own));
+    KeepPlan(s);
   } else {
     PrintAt(s.kit, kRefusalRow, 2, "Not taken: enter whole dollars from 0 to 9999.", -1);
   }

@@ -67,6 +67,7 @@ void FillDown(Session& s, TableCursor c, int firstBlock) {
   const int lastAge = IncomeTableExtent(s.plan).lastAge;
   for (int age = AgeOf(c) + 1; age <= lastAge; ++age) table[age] = table[AgeOf(c)];
   DrawTableBlocks(s.kit, s.plan, firstBlock);
+  KeepPlan(s);
 }
 
 void PrintKeyLines(ui::Kit& kit, const Plan& plan) {

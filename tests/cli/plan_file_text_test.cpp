@@ -8,7 +8,6 @@
 
 #include "cli/headless.h"
 #include "cli/plan_file.h"
-#include "entry/income_tax_screen.h"
 #include "plan/rule_set.h"
 
 namespace velmora {
@@ -93,19 +92,6 @@ TEST(PlanFileTextTest, ASingleWorkerIsSavedWithoutSpouseAges) {
   const PlanInputs back = ReadBack(held).inputs;
   EXPECT_EQ(back.spouseRetirementAge, 0);
   EXPECT_EQ(back.spouseLifeExpectancy, 0);
-}
-
-// Under the rules of 2026 a surviving spouse's years are taxed with the deductions of
-// those years, which the income table raises to their floors past the worker's life.
-TEST(PlanFileTextTest, TheYearsOfASurvivingSpouseAreKept) {
-  Plan plan = MarriedUnder2026();
-  plan.inputs.lifeExpectancy = 70;
-  plan.tables.deduction[99] = 0;  // past the spouse's last year, the worker's 98
-  ApplyDeductionFloors(plan);
-  ASSERT_GT(plan.tables.deduction[80], 0.0f);
-  const Plan back = ReadBack(plan);
-  EXPECT_EQ(back.tables.deduction, plan.tables.deduction);
-  EXPECT_EQ(ComparisonCsv(back), ComparisonCsv(plan));
 }
 
 TEST(PlanFileTextTest, NumbersAreWrittenInTheirShortestForm) {

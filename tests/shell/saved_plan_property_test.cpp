@@ -144,6 +144,7 @@ std::string RunSeed(uint32_t seed, long events, long& checks) {
     return failure.what;
   }
   for (int session = 1;; ++session) {
+    term.Watch(nullptr);
     ui::Kit kit(term);
     NullPrinter printer;
     Session s(kit, printer);
@@ -157,7 +158,9 @@ std::string RunSeed(uint32_t seed, long events, long& checks) {
         RunMainLoopOnce(s);
       }
     } catch (const ProgramExit&) {
-      // --plan F --save F: the next session opens what this one kept.
+      // --plan F --save F: the next session opens what this one kept; one left from the
+      // title box has kept nothing.
+      if (FileText(saved).empty()) continue;
       std::variant<Plan, std::string> read = LoadPlanFile(saved);
       if (const std::string* refusal = std::get_if<std::string>(&read))
         return "session " + std::to_string(session) + " kept a plan that is refused: " + *refusal;
@@ -168,7 +171,6 @@ std::string RunSeed(uint32_t seed, long events, long& checks) {
     } catch (const PropertyFailure& failure) {
       return "session " + std::to_string(session) + ": " + failure.what;
     }
-    term.Watch(nullptr);
   }
 }
 
