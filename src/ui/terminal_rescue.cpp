@@ -59,7 +59,8 @@ Rescue rescue;
 // the reset sequences over the shell's screen.
 void RestoreNow() {
   if (!rescue.armed.exchange(false)) return;
-  if (tcgetpgrp(rescue.fd) != getpgrp()) return;
+  const pid_t foreground = tcgetpgrp(rescue.fd);
+  if (foreground > 0 && foreground != getpgrp()) return;
   size_t done = 0;
   while (done < rescue.undoLength) {
     const ssize_t n = write(rescue.fd, rescue.undo.data() + done, rescue.undoLength - done);
