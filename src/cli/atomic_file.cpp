@@ -10,12 +10,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 #include "print/quiet_write.h"
 
 namespace velmora {
 namespace {
+
+std::string NameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 std::string Reason() {
   return std::strerror(errno);
@@ -45,7 +49,7 @@ class SignalsHeld {
 // of the temporary names of that file, told apart from those of others in its folder.
 std::string TemporaryPrefix(const std::string& path) {
   uint32_t mark = 2166136261u;  // FNV-1a
-  for (const unsigned char c : std::filesystem::path(path).filename().string())
+  for (const unsigned char c : NameOf(path))
     mark = (mark ^ c) * 16777619u;
   char text[20];
   std::snprintf(text, sizeof text, ".velmora-%08x-", mark);
@@ -110,9 +114,13 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
+// A path is split at its last slash, as the system reads it: "a//b" is b in a, "/b" is b
+// in /, and a name without a slash is in the working folder.
 std::string FolderOf(const std::string& path) {
-  const std::string folder = std::filesystem::path(path).parent_path().string();
-  return folder.empty() ? "." : folder;
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  const size_t folderEnd = path.find_last_not_of('/', slash);
+  return folderEnd == std::string::npos ? "/" : path.substr(0, folderEnd + 1);
 }
 
 std::optional<std::string> ReplaceFile(const std::string& path, std::string_view text) {

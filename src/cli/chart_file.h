@@ -1,7 +1,7 @@
 #pragma once
 // The chart of a plan written to a file, or to standard output for "-".
 
-#include <ostream>
+#include <cstdio>
 #include <string>
 
 #include "plan/plan.h"
@@ -13,6 +13,6 @@ namespace velmora {
 // is written through (see output_target.h). 0; 1 with a message on err when the chart
 // cannot be drawn or written; 2 when the target could never take it (a folder), before
 // the chart is drawn.
-int WriteChartFile(const Plan& plan, const std::string& path, std::ostream& out, std::ostream& err);
+int WriteChartFile(const Plan& plan, const std::string& path, std::FILE* out, std::FILE* err);
 
 }  // namespace velmora

@@ -19,6 +19,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--printer", &Options::printer, "a destination"},
     {"--chart", &Options::chartFile, "a file name, or - for standard output"},
     {"--save", &Options::saveFile, "a file name"},
+    {"--earnings", &Options::earningsFile, "a file name"},
 };
 
 class Parser {
@@ -33,17 +34,20 @@ class Parser {
       if (std::optional<std::string> error = Take(arg)) return *error;
     }
     if (std::optional<std::string> error = SetViewMode()) return *error;
+    if (std::optional<std::string> error = SetExplainMode()) return *error;
+    if (options_.planFile == "-" && options_.earningsFile == "-")
+      return std::string("--plan - and --earnings - cannot both read standard input");
     if (options_.printer && options_.mode != RunMode::kInteractive)
       return std::string(
           options_.mode == RunMode::kReport || options_.mode == RunMode::kCsv
               ? "--printer is for printing from the menu; --report and --csv write to "
                 "standard output"
-              : "--printer is for printing from the menu; --grid writes to standard output "
-                "and --chart to its file");
+              : "--printer is for printing from the menu; --grid and --odds write to "
+                "standard output and --chart to its file");
     if (options_.saveFile && options_.mode != RunMode::kInteractive)
       return std::string(
-          "--save keeps what is typed on the screens; --report, --csv, --grid and --chart "
-          "change nothing");
+          "--save keeps what is typed on the screens; --report, --csv, --grid, --odds and "
+          "--chart change nothing");
     return options_;
   }
 
@@ -62,6 +66,14 @@ class Parser {
       return SetRules(arg.substr(std::string_view("--rules=").size()));
     if (arg == "--grid") {
       grid_ = true;
+      return std::nullopt;
+    }
+    if (arg == "--odds") {
+      odds_ = true;
+      return std::nullopt;
+    }
+    if (arg == "--explain") {
+      explain_ = true;
       return std::nullopt;
     }
     for (const ValueOption& option : kValueOptions) {
@@ -89,17 +101,40 @@ class Parser {
     return std::nullopt;
   }
 
-  // --grid turns --csv into the grid's CSV; --chart stands alone.
+  // --grid and --odds turn --csv into their own CSV; --chart stands alone.
   std::optional<std::string> SetViewMode() {
     if (options_.chartFile) {
-      if (grid_ || options_.mode != RunMode::kInteractive)
-        return std::string("--chart cannot be used with --report, --csv or --grid");
+      if (grid_ || odds_ || options_.mode != RunMode::kInteractive)
+        return std::string("--chart cannot be used with --report, --csv, --grid or --odds");
       options_.mode = RunMode::kChart;
+    }
+    if (odds_) {
+      if (grid_) return std::string("--odds cannot be used with --grid");
+      if (options_.mode == RunMode::kReport)
+        return std::string("--odds cannot be used with --report");
+      options_.mode = options_.mode == RunMode::kCsv ? RunMode::kOddsCsv : RunMode::kOdds;
+      return std::nullopt;
     }
     if (!grid_) return std::nullopt;
     if (options_.mode == RunMode::kReport)
       return std::string("--grid cannot be used with --report");
     options_.mode = options_.mode == RunMode::kCsv ? RunMode::kGridCsv : RunMode::kGrid;
+    return std::nullopt;
+  }
+
+  // --explain shows the working of --earnings, and nothing else.
+  std::optional<std::string> SetExplainMode() {
+    if (!explain_) return std::nullopt;
+    if (!options_.earningsFile)
+      return std::string("--explain shows how the benefit comes from --earnings FILE; give it");
+    if (options_.mode != RunMode::kInteractive)
+      return std::string(
+          "--explain writes the working alone; it cannot be used with --report, --csv, --grid, "
+          "--chart or --odds");
+    if (options_.saveFile || options_.printer)
+      return std::string(
+          "--explain writes the working and exits; it cannot be used with --save or --printer");
+    options_.mode = RunMode::kExplain;
     return std::nullopt;
   }
 
@@ -122,6 +157,8 @@ class Parser {
   size_t next_ = 0;
   Options options_;
   bool grid_ = false;
+  bool odds_ = false;
+  bool explain_ = false;
 };
 
 }  // namespace
@@ -137,6 +174,8 @@ const std::string& UsageText() {
       "       velmora --csv [--plan FILE] [--rules YEAR]\n"
       "       velmora --grid [--csv] [--plan FILE] [--rules YEAR]\n"
       "       velmora --chart FILE [--plan FILE] [--rules YEAR]\n"
+      "       velmora --odds [--csv] --plan FILE [--rules YEAR]\n"
+      "       velmora --earnings FILE --explain [--plan FILE] [--rules YEAR]\n"
       "       velmora --help | --version\n"
       "\n"
       "Compares starting Social Security retirement benefits at the normal retirement\n"
@@ -159,6 +198,23 @@ const std::string& UsageText() {
       "                  as CSV, one line per start age and life expectancy\n"
       "  --chart FILE    write an SVG chart of the accumulated difference of every\n"
       "                  start age to FILE (- for standard output) and exit\n"
+      "  --odds          write the odds to standard output and exit: what each start\n"
+      "                  age (for a couple, each pair of start ages) is worth against\n"
+      "                  the BASE CASE with every lifetime counted by its chance in\n"
+      "                  the SSA period life table 2023 (2026 Trustees Report), and\n"
+      "                  how likely it is to come out ahead; with --csv, one line per\n"
+      "                  start. Needs the rules of 2026 or 2027 and the plan fields\n"
+      "                  sex (and spouseSex): \"female\" or \"male\"; mortality, from\n"
+      "                  0.25 to 4 (default 1), multiplies every chance of dying\n"
+      "  --earnings FILE take the monthly benefit from your record of taxed earnings\n"
+      "                  (with any of the above; current law only): a statement file\n"
+      "                  saved from my Social Security (XML), or lines year,earnings\n"
+      "                  (CSV, -1 for a year not yet posted); a statement's date of\n"
+      "                  birth gives the current age. The plan field futureEarnings\n"
+      "                  (dollars a year, default: the last year posted) fills the\n"
+      "                  years to come before 62, earnedIncome those from 62\n"
+      "  --explain       with --earnings: write the working (each year indexed, the\n"
+      "                  35 highest, AIME, bend points, PIA, adjustments) and exit\n"
       "  -h, --help      show this help and exit\n"
       "  --version       show the version and exit\n"
       "\n"

@@ -10,7 +10,19 @@
 
 namespace velmora {
 
-enum class RunMode { kInteractive, kReport, kCsv, kHelp, kVersion, kGrid, kGridCsv, kChart };
+enum class RunMode {
+  kInteractive,
+  kReport,
+  kCsv,
+  kHelp,
+  kVersion,
+  kGrid,
+  kGridCsv,
+  kChart,
+  kOdds,
+  kOddsCsv,
+  kExplain
+};
 
 struct Options {
   RunMode mode = RunMode::kInteractive;
@@ -20,6 +32,8 @@ struct Options {
   std::optional<RuleSet> rules;
   std::optional<std::string> chartFile;  // "-" for standard output
   std::optional<std::string> saveFile;
+  // The earnings record the monthly benefit comes from ("-" for standard input).
+  std::optional<std::string> earningsFile;
 };
 
 // The arguments after the program name; an unknown option, a missing value or a

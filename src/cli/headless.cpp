@@ -12,6 +12,8 @@
 #include "ui/number_text.h"
 #include "views/decision_grid.h"
 #include "views/grid_text.h"
+#include "views/odds.h"
+#include "views/odds_text.h"
 
 namespace velmora {
 
@@ -43,8 +45,15 @@ struct HeadlessOutput {
   std::string outOfRange;  // why the figures cannot be written; then there is no text
 };
 
+HeadlessOutput OddsOutput(RunMode mode, const Plan& plan) {
+  const Odds odds = ComputeOdds(plan);
+  if (odds.outOfRange) return {"", OddsOutOfRangeMessage(*odds.outOfRange)};
+  return {mode == RunMode::kOdds ? OddsText(odds) : OddsCsv(odds), ""};
+}
+
 HeadlessOutput HeadlessOutputOf(RunMode mode, const Plan& plan,
                                 const std::optional<std::string>& planName) {
+  if (mode == RunMode::kOdds || mode == RunMode::kOddsCsv) return OddsOutput(mode, plan);
   if (mode == RunMode::kGrid || mode == RunMode::kGridCsv) {
     const DecisionGrid grid = ComputeDecisionGrid(plan);
     if (grid.outOfRange) return {"", RunOutOfRangeMessage(*grid.outOfRange)};
@@ -60,24 +69,31 @@ HeadlessOutput HeadlessOutputOf(RunMode mode, const Plan& plan,
 
 }  // namespace
 
-int WriteHeadless(RunMode mode, const Plan& plan, std::ostream& out, std::ostream& err,
+int WriteHeadless(RunMode mode, const Plan& plan, std::FILE* out, std::FILE* err,
                   const std::optional<std::string>& planName) {
+  if (mode == RunMode::kOdds || mode == RunMode::kOddsCsv) {
+    if (const std::optional<std::string> refusal = OddsRefusal(plan.inputs)) {
+      std::fprintf(err, "velmora: --odds: %s\n", refusal->c_str());
+      return 2;
+    }
+  }
   const HeadlessOutput output = HeadlessOutputOf(mode, plan, planName);
   if (!output.outOfRange.empty()) {
-    err << "velmora: " << output.outOfRange << "\n";
+    std::fprintf(err, "velmora: %s\n", output.outOfRange.c_str());
     return 1;
   }
   return WriteOutput(output.text, out, err);
 }
 
-int WriteOutput(const std::string& text, std::ostream& out, std::ostream& err) {
+int WriteOutput(const std::string& text, std::FILE* out, std::FILE* err) {
   errno = 0;
-  out << text;
-  out.flush();
-  if (out) return 0;
-  err << "velmora: the output could not be written";
-  if (errno != 0) err << ": " << std::strerror(errno);
-  err << "\n";
+  std::fwrite(text.data(), 1, text.size(), out);
+  if (std::fflush(out) == 0 && !std::ferror(out)) return 0;
+  if (errno != 0) {
+    std::fprintf(err, "velmora: the output could not be written: %s\n", std::strerror(errno));
+  } else {
+    std::fputs("velmora: the output could not be written\n", err);
+  }
   return 1;
 }
 

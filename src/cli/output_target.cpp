@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 #include "cli/atomic_file.h"
 #include "print/quiet_write.h"
@@ -34,7 +33,7 @@ Target Refused(std::string problem) {
 // A link's text names a path from the link's own folder unless it starts at the root.
 std::string LinkTarget(const std::string& link, const std::string& text) {
   if (text.starts_with("/")) return text;
-  return (std::filesystem::path(FolderOf(link)) / text).string();
+  return FolderOf(link) + "/" + text;
 }
 
 std::optional<std::string> FolderProblem(const std::string& path) {

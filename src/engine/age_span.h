@@ -1,13 +1,18 @@
 #pragma once
-// The ages the calculation fills. The tables hold 0 to 200, but every pass runs over
-// 1 to 150, which covers a spouse of 20 who outlives a worker of 65 to 99 (age 144).
+// The ages the calculation fills. Every run fills 1 to 150, which covers a spouse of 20
+// who outlives a worker of 65 to 99 (age 144); a run whose lives reach further, as the
+// odds' lives to 119 do (a worker age of 164 for that spouse), fills up to its last age,
+// never past the tables.
 
 #include <algorithm>
+
+#include "plan/plan.h"
 
 namespace velmora {
 
 constexpr int kFirstComputedAge = 1;
 constexpr int kLastComputedAge = 150;
+constexpr int kLastAgeOfTables = kAgeTableSize - 1;
 
 // An inclusive run of ages; empty when first > last.
 struct AgeSpan {
@@ -15,10 +20,10 @@ struct AgeSpan {
   int last;
 };
 
-// The part of first..last that lies within the computed ages, so that no input, however
-// far out of range, reaches past the tables.
+// The part of first..last that lies within the tables, so that no input, however far
+// out of range, reaches past them.
 inline AgeSpan ComputedAges(int first, int last) {
-  return {std::max(first, kFirstComputedAge), std::min(last, kLastComputedAge)};
+  return {std::max(first, kFirstComputedAge), std::min(last, kLastAgeOfTables)};
 }
 
 }  // namespace velmora

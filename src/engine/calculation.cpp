@@ -16,10 +16,10 @@ namespace {
 
 // Only the tables that the streams and the taxes fill at some ages need clearing; the
 // comparison writes its own tables at every computed age.
-void ClearSparseTables(AgeTables& t) {
+void ClearSparseTables(AgeTables& t, int lastComputedAge) {
   for (AgeTable* table : {&t.baseBenefit, &t.optionBenefit, &t.baseSpouseBenefit,
                           &t.optionSpouseBenefit, &t.baseTax, &t.optionTax}) {
-    std::fill(table->begin() + kFirstComputedAge, table->begin() + kLastComputedAge + 1, 0.0f);
+    std::fill(table->begin() + kFirstComputedAge, table->begin() + lastComputedAge + 1, 0.0f);
   }
 }
 
@@ -42,7 +42,7 @@ void BuildBenefits(Plan& plan) {
 
 void RunCalculation(Plan& plan) {
   plan.inputs.breakevenAge = 0;
-  ClearSparseTables(plan.tables);
+  ClearSparseTables(plan.tables, LastComputedAge(plan.inputs));
   BuildBenefits(plan);
   ComputeIncomeTaxes(plan);
   CompareCases(plan);
@@ -51,7 +51,11 @@ void RunCalculation(Plan& plan) {
 int16_t LastTableAge(const PlanInputs& inputs) {
   const int spouseLastAge = inputs.ageDifference + inputs.spouseLifeExpectancy;
   return static_cast<int16_t>(
-      std::min(std::max<int>(inputs.lifeExpectancy, spouseLastAge), kLastComputedAge));
+      std::min(std::max<int>(inputs.lifeExpectancy, spouseLastAge), kLastAgeOfTables));
+}
+
+int LastComputedAge(const PlanInputs& inputs) {
+  return std::max<int>(kLastComputedAge, LastTableAge(inputs));
 }
 
 }  // namespace velmora

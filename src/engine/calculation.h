@@ -11,13 +11,16 @@ namespace velmora {
 // and the three input tables, which it leaves untouched; nothing of an earlier run
 // survives. Expects the inputs the entry screens allow, in particular an inflation rate
 // above -100 %. Any other input still gives a defined result and never reaches outside
-// the tables: at -100 % or below no benefit is paid in either case, ages outside 1 to 150
+// the tables: at -100 % or below no benefit is paid in either case, ages outside 1 to 200
 // are not computed, figures beyond an integer field's range stop at its limit, and
 // amounts beyond a float's range become infinite.
 void RunCalculation(Plan& plan);
 
 // The last age of the comparison: the worker's life expectancy, or the spouse's in the
-// worker's ages when the spouse lives longer; never past the last computed age.
+// worker's ages when the spouse lives longer; never past the tables.
 int16_t LastTableAge(const PlanInputs& inputs);
+
+// The last age a run fills: 150, or the last age of the comparison when that is later.
+int LastComputedAge(const PlanInputs& inputs);
 
 }  // namespace velmora

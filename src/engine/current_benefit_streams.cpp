@@ -17,7 +17,7 @@ namespace {
 // of them; the fraction stays in the amount, the entry of a year is whole.
 struct RunningPart {
   float amount = 0;
-  int first = kLastComputedAge + 1;
+  int first = kLastAgeOfTables + 1;
   int last = 0;
 
   float Pay(int age, float growth) {
@@ -49,7 +49,7 @@ struct Recomputation {
 // worker's benefit and the BASE CASE's, carried unchanged until the survivor's first age,
 // then grown.
 struct SurvivorPart {
-  int first = kLastComputedAge + 1;  // the first survivor year, after the worker's death
+  int first = kLastAgeOfTables + 1;  // the first survivor year, after the worker's death
   int last = 0;
   int paidFrom = 0;
   double factor = 1;  // what is left after the reduction for the survivor's age

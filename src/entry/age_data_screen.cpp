@@ -7,6 +7,7 @@
 #include "entry/item_list.h"
 #include "entry/screen_output.h"
 #include "plan/rounding.h"
+#include "plan/rule_set.h"
 #include "ui/entry_box.h"
 #include "ui/number_text.h"
 
@@ -27,7 +28,10 @@ enum AgeItem {
   kLifeExpectancy,
   kSpouseAge,
   kSpouseRetirement,
-  kSpouseLife
+  kSpouseLife,
+  // Current law only: the sexes the odds weigh the lifetimes by.
+  kSex,
+  kSpouseSex
 };
 
 struct AgeRow {
@@ -44,6 +48,27 @@ constexpr std::array<AgeRow, 6> kAgeRows{{
     {"Spouse's Retirement Age,(min 62,max 70)", &PlanInputs::spouseRetirementAge},
     {"Spouse's Life Expectancy, (max of 99)", &PlanInputs::spouseLifeExpectancy},
 }};
+
+struct SexRow {
+  std::string_view label;
+  Sex PlanInputs::*field;
+};
+
+// Items 7 and 8, on window rows 12 and 13, under the rules of current law.
+constexpr std::array<SexRow, 2> kSexRows{{
+    {"Your sex, for the odds, (F or M)", &PlanInputs::sex},
+    {"Spouse's sex, for the odds, (F or M)", &PlanInputs::spouseSex},
+}};
+
+bool AsksForSex(const PlanInputs& in) {
+  return RuleSetDataOf(in.rules).currentBenefitLaw != nullptr;
+}
+
+// The one letter a sex is shown and entered by; blank while unknown.
+std::string_view SexLetter(Sex sex) {
+  if (sex == Sex::kUnknown) return "";
+  return sex == Sex::kFemale ? "F" : "M";
+}
 
 constexpr std::array<PlacedText, 4> kTexts{{
     {2, 15, "Enter your selected age data, in even years."},
@@ -62,6 +87,12 @@ void Draw(ui::Kit& kit, const PlanInputs& in) {
     const AgeRow& row = kAgeRows[item - 1];
     PrintAt(kit, RowOf(item), 4, row.label);
     PrintAt(kit, RowOf(item), kValueCol, ui::NumberText(in.*row.field));
+  }
+  if (!AsksForSex(in)) return;
+  for (int item = kSex; item <= kSpouseSex; ++item) {
+    const SexRow& row = kSexRows[item - kSex];
+    PrintAt(kit, RowOf(item), 4, row.label);
+    PrintAt(kit, RowOf(item), kEchoCol, SexLetter(in.*row.field));
   }
 }
 
@@ -132,11 +163,25 @@ std::optional<std::string_view> EnterAge(PlanInputs& in, int item, double v,
   return typed;
 }
 
+// F or M, in either case, is taken; anything else is ignored like an age out of range.
+// The spouse's sex needs a spouse.
+std::optional<std::string_view> EnterSex(PlanInputs& in, int item, std::string_view typed) {
+  if (item == kSpouseSex && in.spouseAge <= 0) return std::nullopt;
+  Sex sex = Sex::kUnknown;
+  if (typed == "F" || typed == "f") sex = Sex::kFemale;
+  if (typed == "M" || typed == "m") sex = Sex::kMale;
+  if (sex == Sex::kUnknown) return std::nullopt;
+  in.*kSexRows[item - kSex].field = sex;
+  return SexLetter(sex);
+}
+
 void EnterItem(Session& s, int item) {
   const std::string typed = ui::ReadEntryText(s.kit, 17, 18, 67, kIfCorrectPrompt);
   if (typed.empty()) return;
-  if (const auto shown = EnterAge(s.plan.inputs, item, ui::ReadNumber(typed), typed))
-    Overwrite(s.kit, RowOf(item), kEchoCol, kEchoWidth, kEchoCol, *shown);
+  PlanInputs& in = s.plan.inputs;
+  const auto shown =
+      item >= kSex ? EnterSex(in, item, typed) : EnterAge(in, item, ui::ReadNumber(typed), typed);
+  if (shown) Overwrite(s.kit, RowOf(item), kEchoCol, kEchoWidth, kEchoCol, *shown);
   KeepPlan(s);
 }
 
@@ -145,11 +190,15 @@ void EnterItem(Session& s, int item) {
 void AgeDataScreen(Session& s) {
   OpenInputWindow(s.kit, kWindow, 4, 3, 23, 77, 0, 0, "Age/Spouse Data");
   Draw(s.kit, s.plan.inputs);
-  RunItemList(s.kit, ItemList{6, std::nullopt, [&](int item) { Highlight(s.kit, item); },
+  const int lastItem = AsksForSex(s.plan.inputs) ? kSpouseSex : kSpouseLife;
+  RunItemList(s.kit, ItemList{lastItem, std::nullopt, [&](int item) { Highlight(s.kit, item); },
                               [&](int item) { EnterItem(s, item); }});
   CloseInputWindow(s.kit, kWindow);
   PlanInputs& in = s.plan.inputs;
-  if (in.spouseAge == 0) in.spouseRetirementAge = in.spouseLifeExpectancy = 0;
+  if (in.spouseAge == 0) {
+    in.spouseRetirementAge = in.spouseLifeExpectancy = 0;
+    in.spouseSex = Sex::kUnknown;
+  }
 }
 
 }  // namespace velmora

@@ -71,7 +71,8 @@ constexpr InstructionScreen kAgeDataScreensCurrentLaw[] = {
      "| |"
      "To take the spouse out again, enter 0 as the spouse's age. An age that does not make "
      "sense with the others is refused. A spouse's age without a retirement age or a life "
-     "expectancy gets the default values 70 and 99."},
+     "expectancy gets the default values 70 and 99."
+     "|The sexes, F or M on the rows below the ages, are for Results / Odds."},
 };
 
 const InstructionPage kAgeDataInstructionsCurrentLaw{kAgeDataScreensCurrentLaw, true};

@@ -24,6 +24,7 @@ extern const InstructionPage kTaxInstructionsCurrentLaw;
 extern const InstructionPage kLogicEquationsCurrentLaw;
 // Help! menu.
 extern const InstructionPage kOnlineHelp;  // "On-line Help"
+extern const InstructionPage kOnlineHelpCurrentLaw;
 
 // Each shows its page in the version of the plan's rules.
 void ShowGeneralInstructions(ui::Kit& kit, RuleSet rules);

@@ -13,4 +13,18 @@ constexpr InstructionScreen kOnlineHelpScreens[] = {
 
 const InstructionPage kOnlineHelp{kOnlineHelpScreens, false};
 
+// Under current law the help also says what the odds are.
+constexpr InstructionScreen kOnlineHelpScreensCurrentLaw[] = {
+    {8, 11, 18, 70, 3,
+     "                       HELP! "
+     "| |"
+     "For detailed instructions, open the \"Instructions\" menu and pick a category."
+     "| |"
+     "Results / Odds: a life table gives the chance of dying at each age. The expected "
+     "difference averages every lifetime, each counted by its chance. Half of all people "
+     "outlive their life expectancy."},
+};
+
+const InstructionPage kOnlineHelpCurrentLaw{kOnlineHelpScreensCurrentLaw, false};
+
 }  // namespace velmora

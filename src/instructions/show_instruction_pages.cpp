@@ -30,7 +30,7 @@ void ShowBenefitBaseInstructions(ui::Kit& kit, RuleSet rules) {
   ShowUnderRules(kit, rules, kBenefitBaseInstructions, kBenefitBaseInstructionsCurrentLaw);
 }
 
-// The interest page and the help page state no rule, so they read the same under all.
+// The interest page states no rule, so it reads the same under all.
 void ShowInterestInstructions(ui::Kit& kit, RuleSet) {
   ShowInstructionPage(kit, kInterestInstructions);
 }
@@ -47,8 +47,8 @@ void ShowLogicEquations(ui::Kit& kit, RuleSet rules) {
   ShowUnderRules(kit, rules, kLogicEquations, kLogicEquationsCurrentLaw);
 }
 
-void ShowOnlineHelp(ui::Kit& kit, RuleSet) {
-  ShowInstructionPage(kit, kOnlineHelp);
+void ShowOnlineHelp(ui::Kit& kit, RuleSet rules) {
+  ShowUnderRules(kit, rules, kOnlineHelp, kOnlineHelpCurrentLaw);
 }
 
 }  // namespace velmora

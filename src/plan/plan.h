@@ -6,8 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "plan/rule_set.h"
+#include "plan/sex.h"
 
 namespace velmora {
 
@@ -28,6 +30,17 @@ struct PlanInputs {
   // The spouse's own monthly benefit at the spouse's full retirement age; current
   // law only.
   int16_t spouseOwnBenefit = 0;
+  // What the odds weigh the lifetimes by (current-law rule sets only): each person's
+  // sex, and a health adjustment that multiplies every probability of dying, below 1
+  // for the healthier than average.
+  Sex sex = Sex::kUnknown;
+  Sex spouseSex = Sex::kUnknown;
+  double mortality = 1;
+  // What an earnings record assumes each year to bring from now to 61 and in the years not
+  // yet posted, in whole dollars of today; nothing for the last posted year's earnings.
+  std::optional<int32_t> futureEarnings;
+  // The monthly benefit that the run's earnings record gave; 0 without one.
+  int16_t recordBenefit = 0;
   // Derived by the engine.
   int16_t birthYear = 0;
   int16_t spouseBirthYear = 0;

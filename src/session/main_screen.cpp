@@ -29,8 +29,9 @@ constexpr std::array<MenuRow, 20> kMenuTable{{
 }};
 
 // The views that only the current-law rule sets have.
-constexpr std::array<MenuRow, 1> kCurrentLawMenuTable{{
+constexpr std::array<MenuRow, 2> kCurrentLawMenuTable{{
     {3, 3, "Start-age Grid", 11},
+    {3, 4, "Odds", 1},
 }};
 
 constexpr uint8_t kSmallDot = 250;

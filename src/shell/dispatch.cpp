@@ -15,6 +15,7 @@
 #include "shell/error_trap.h"
 #include "shell/exit_screen.h"
 #include "shell/startup.h"
+#include "views/odds_screen.h"
 #include "views/start_age_grid_screen.h"
 
 namespace velmora {
@@ -53,7 +54,7 @@ void LeaveProgram(Session& s) {
 
 constexpr int16_t kDataInputMenu = 2;
 
-const std::array<Action, 16> kActions{{
+const std::array<Action, 17> kActions{{
     {1, 1, LeaveProgram},
     {kDataInputMenu, 1, AgeDataScreen},
     {kDataInputMenu, 2, BenefitBaseScreen},
@@ -62,6 +63,7 @@ const std::array<Action, 16> kActions{{
     {3, 1, ShowResults},
     {3, 2, PrintResults},
     {3, 3, ShowStartAgeGrid},
+    {3, 4, ShowOdds},
     {4, 1, ShowPage<ShowGeneralInstructions>},
     {4, 2, ShowPage<ShowAgeDataInstructions>},
     {4, 3, ShowPage<ShowBenefitBaseInstructions>},

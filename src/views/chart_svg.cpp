@@ -15,7 +15,7 @@ constexpr double kWidth = 1000;
 constexpr double kHeight = 600;
 constexpr double kPlotLeft = 100;
 constexpr double kPlotRight = 842;
-constexpr double kPlotTop = 96;
+constexpr double kPlotTop = 112;
 constexpr double kPlotBottom = 520;
 constexpr const char* kFont = "DejaVu Sans, Verdana, Arial, Helvetica, sans-serif";
 
@@ -145,13 +145,14 @@ class ChartWriter {
                      " to " + std::to_string(last) + " against the BASE CASE",
                  "font-size=\"18\" font-weight=\"bold\" text-anchor=\"middle\" fill=\"#000000\"");
     std::vector<std::string> ages = KeyInputParts(chart_.inputs);
-    const std::string rates = ages.back() + "; " + RuleSetCaption(chart_.inputs.rules) +
-                              "; the BASE CASE starts at the full retirement age (FRA), " +
-                              std::to_string(chart_.inputs.normalRetirementAge);
+    const std::string rates = ages.back() + "; " + RuleSetCaption(chart_.inputs.rules);
     ages.pop_back();
     const std::string attributes = "font-size=\"13\" text-anchor=\"middle\" fill=\"#333333\"";
     canvas_.Text(kWidth / 2, 50, Joined(ages), attributes);
     canvas_.Text(kWidth / 2, 68, rates, attributes);
+    canvas_.Text(kWidth / 2, 86, "Against " + BaseCaseCaption(chart_.inputs) + ".", attributes);
+    const std::string note = SpouseStartNote(chart_.inputs);
+    if (!note.empty()) canvas_.Text(kWidth / 2, 102, "Note: " + note + ".", attributes);
   }
 
   void DollarTicks() {

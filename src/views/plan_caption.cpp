@@ -31,4 +31,19 @@ std::string KeyInputs(const PlanInputs& in) {
   return text;
 }
 
+std::string BaseCaseCaption(const PlanInputs& in) {
+  std::string text = "the BASE CASE, in which you start at your full retirement age, " +
+                     std::to_string(in.normalRetirementAge);
+  if (in.spouseAge > 0)
+    text += ", and your spouse at the spouse's, " + std::to_string(in.spouseNormalRetirementAge);
+  return text;
+}
+
+std::string SpouseStartNote(const PlanInputs& in) {
+  if (in.spouseAge <= 0 || in.spouseRetirementAge == in.spouseNormalRetirementAge) return "";
+  return "your spouse starts at " + std::to_string(in.spouseRetirementAge) +
+         " in every case shown, so your start at " + std::to_string(in.normalRetirementAge) +
+         " is not the BASE CASE";
+}
+
 }  // namespace velmora

@@ -18,4 +18,15 @@ std::vector<std::string> KeyInputParts(const PlanInputs& in);
 // The same parts in one text, separated by "; ".
 std::string KeyInputs(const PlanInputs& in);
 
+// What every figure is measured against, for inputs with their derived fields: "the
+// BASE CASE, in which you start at your full retirement age, 67" and, when married, "and
+// your spouse at the spouse's, 67".
+std::string BaseCaseCaption(const PlanInputs& in);
+
+// Why a start at the full retirement age is not the BASE CASE, when the spouse starts at
+// another age than the spouse's full retirement age in every case a view shows: "your
+// spouse starts at 62 in every case shown, so your start at 67 is not the BASE CASE";
+// empty otherwise.
+std::string SpouseStartNote(const PlanInputs& in);
+
 }  // namespace velmora

@@ -49,6 +49,10 @@ TEST_F(AtomicFileTest, CreatesAndReplacesTheFileKeepingItsMode) {
   ASSERT_EQ(stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
   EXPECT_EQ(FileCount(), 1u);
+  // A doubled slash names the same file.
+  ASSERT_EQ(ReplaceFile(folder.string() + "//plan.json", "third\n"), std::nullopt);
+  EXPECT_EQ(Contents(), "third\n");
+  EXPECT_EQ(FileCount(), 1u);
 }
 
 TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileWhole) {

@@ -116,6 +116,10 @@ TEST(OutputTargetTest, WhatCanNeverBeWrittenIsNamedAndLeftAlone) {
       {"relative-name.json", std::nullopt},
       {folder / "missing/plan.json",
        "the folder " + folder / "missing" + " cannot be used: No such file or directory"},
+      // The folder is named as the system reads it, without the doubled slash.
+      {folder / "missing//plan.json",
+       "the folder " + folder / "missing" + " cannot be used: No such file or directory"},
+      {folder.path().string() + "//new.json", std::nullopt},
       {plan + "/plan.json", plan + " is not a folder"},
       {folder / "plans", "is a folder"},
       {folder / "to-folder", "is a folder"},

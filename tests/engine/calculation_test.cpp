@@ -217,7 +217,7 @@ TEST(LastTableAge, LongerOfTheTwoLivesInTheWorkersAges) {
   MarrySpouse(plan, 20, 62, 99);
   EXPECT_EQ(LastTableAge(plan.inputs), 144);
   plan.inputs.lifeExpectancy = 30000;
-  EXPECT_EQ(LastTableAge(plan.inputs), 150);  // never past the computed ages
+  EXPECT_EQ(LastTableAge(plan.inputs), 200);  // never past the tables
 }
 
 TEST(RunCalculation, InflationOfMinus100LeavesNoBenefitAndNoBreakeven) {

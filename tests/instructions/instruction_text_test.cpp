@@ -100,10 +100,10 @@ TEST(InstructionPages, RulesOfCurrentLawKeepEveryBox) {
   }
 }
 
-// Every page that states a rule of 1994 has a version of its own under current law; only
-// the pages that state none are shared.
+// Every page that states a rule of 1994 has a version of its own under current law, and
+// so has the help, which tells of the odds there; only the interest page is shared.
 TEST(InstructionPages, PagesThatStateRulesHaveACurrentLawVersion) {
-  const std::vector<const InstructionPage*> shared = {&kInterestInstructions, &kOnlineHelp};
+  const std::vector<const InstructionPage*> shared = {&kInterestInstructions};
   const std::vector<NamedPage>& pages = AllPages();
   const size_t kinds = AllPageKinds().size();
   for (size_t i = kinds; i < pages.size(); ++i) {
@@ -130,7 +130,7 @@ TEST(InstructionPages, EachYearShowsItsOwnFigures) {
 
 TEST(InstructionPages, OnlyTheOnlineHelpKeepsTheMouseHidden) {
   for (const NamedPage& p : AllPages()) {
-    EXPECT_EQ(p.page->showsMouseAtEnd, p.page != &kOnlineHelp) << p.name;
+    EXPECT_EQ(p.page->showsMouseAtEnd, p.name.starts_with("OnlineHelp") == false) << p.name;
   }
 }
 

@@ -20,8 +20,8 @@ struct NamedPage {
   RuleSet rules;
 };
 
-// One page as every rule set shows it: the interest and help pages, which state no rule,
-// are the same page under all of them.
+// One page as every rule set shows it: the interest page, which states no rule, is the
+// same page under all of them.
 struct PageKind {
   const char* name;
   const InstructionPage* of1994;
@@ -43,7 +43,7 @@ inline const std::vector<PageKind>& AllPageKinds() {
        ShowEarnedIncomeInstructions, 1},
       {"TaxInformation", &kTaxInstructions, &kTaxInstructionsCurrentLaw, ShowTaxInstructions, 1},
       {"LogicEquations", &kLogicEquations, &kLogicEquationsCurrentLaw, ShowLogicEquations, 2},
-      {"OnlineHelp", &kOnlineHelp, &kOnlineHelp, ShowOnlineHelp, 1},
+      {"OnlineHelp", &kOnlineHelp, &kOnlineHelpCurrentLaw, ShowOnlineHelp, 1},
   };
   return kinds;
 }

@@ -89,5 +89,22 @@ TEST_F(DispatchTest, StartAgeGridIsAResultsItemOfCurrentLaw) {
   }
 }
 
+// The odds are a Results item of current law only; they need both persons' sex.
+TEST_F(DispatchTest, OddsAreAResultsItemOfCurrentLawAndNeedTheSexes) {
+  EXPECT_EQ(kit.MenuItemState(3, 4), ui::kItemAbsent);
+  UseRuleSet(s.plan, RuleSet::k2027);
+  RedrawMainScreen(s);
+  EXPECT_NE(kit.MenuItemState(3, 4), ui::kItemAbsent);
+  Open("ro");
+  EXPECT_TRUE(
+      term.Find("Enter your sex (and your spouse's) on the Age Data screen to see the odds."));
+  Close();
+  s.plan.inputs.sex = Sex::kFemale;
+  Open("ro");
+  EXPECT_TRUE(term.Find(" ODDS "));
+  EXPECT_TRUE(term.Find("Velmora odds, rules of 2027, SSA period life table 2023"));
+  Close();
+}
+
 }  // namespace
 }  // namespace velmora

@@ -112,6 +112,14 @@ void CheckInputTables(Promises& p, const AgeTables& t) {
   CheckTable(p, t.deduction, "deduction");
 }
 
+// What the odds weigh the lifetimes by: a health adjustment in its range, and a spouse's
+// sex only with a spouse once the screens are left.
+void CheckOddsFields(Promises& p, const PlanInputs& in, bool atMainMenu) {
+  p.Expect(in.mortality >= 0.25 && in.mortality <= 4, "mortality outside 0.25 to 4");
+  if (atMainMenu)
+    p.Expect(in.spouseAge > 0 || in.spouseSex == Sex::kUnknown, "a spouse's sex without a spouse");
+}
+
 }  // namespace
 
 std::vector<std::string> BrokenPlanPromises(const Plan& plan, bool atMainMenu) {
@@ -121,6 +129,7 @@ std::vector<std::string> BrokenPlanPromises(const Plan& plan, bool atMainMenu) {
   CheckWorkerAges(p, in);
   CheckSpouseAges(p, in, atMainMenu);
   CheckMoney(p, in);
+  CheckOddsFields(p, in, atMainMenu);
   p.Expect(std::isfinite(in.breakevenAge), "breakeven age not finite");
   CheckInputTables(p, plan.tables);
   return std::move(p).broken();

@@ -1,0 +1,29 @@
+#pragma once
+// A period life table: for each exact age and sex, the probability of dying within the
+// year. The odds weigh every lifetime by it.
+
+#include <array>
+
+#include "plan/sex.h"
+
+namespace velmora {
+
+constexpr int kLifeTableLastAge = 119;
+
+struct LifeTable {
+  const char* name;    // as the odds name it
+  const char* source;  // where the figures come from
+  std::array<double, kLifeTableLastAge + 1> qMale;
+  std::array<double, kLifeTableLastAge + 1> qFemale;
+
+  // The probability that a person of this sex and exact age dies within the year; the
+  // sex must be known and the age within 0 to kLifeTableLastAge.
+  double DeathProbability(Sex sex, int age) const {
+    return sex == Sex::kFemale ? qFemale[age] : qMale[age];
+  }
+};
+
+// The Social Security Administration's period life table of 2023.
+const LifeTable& LifeTable2023();
+
+}  // namespace velmora

@@ -1,0 +1,55 @@
+#pragma once
+// What one pair of start ages comes to over every pair of lifetimes: the accumulated
+// difference with interest at the last age of the comparison, as the grid's cells give
+// it, for each last year of life of the worker and of the spouse from their current
+// ages to the life table's last age.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "plan/plan.h"
+
+namespace velmora {
+
+struct StartPair {
+  int16_t worker;
+  int16_t spouse;  // 0 for a single worker
+};
+
+class LifetimeOutcomes {
+ public:
+  explicit LifetimeOutcomes(const PlanInputs& in);
+
+  int FirstLife() const { return firstLife_; }
+  // For a single worker there is one spouse's life, 0, which stands for none.
+  int FirstSpouseLife() const { return firstSpouseLife_; }
+  int LastSpouseLife() const { return lastSpouseLife_; }
+  static int LastLife();
+
+  float At(int life, int spouseLife) const { return values_[Index(life, spouseLife)]; }
+  float& At(int life, int spouseLife) { return values_[Index(life, spouseLife)]; }
+
+ private:
+  std::size_t Index(int life, int spouseLife) const {
+    return static_cast<size_t>(life - firstLife_) * spouseLives_ +
+           static_cast<size_t>(spouseLife - firstSpouseLife_);
+  }
+  int firstLife_;
+  int firstSpouseLife_;
+  int lastSpouseLife_;
+  std::size_t spouseLives_;
+  std::vector<float> values_;
+};
+
+// Every pair of lifetimes a full calculation of its own: the plan with the two starts
+// and the two lives in place of its own, every other input and table as it has them.
+LifetimeOutcomes OutcomesByEveryRun(const Plan& plan, StartPair starts);
+
+// The same figures from far fewer calculations. The years up to a death are those of
+// every plan in which the other lives on beyond it, and what follows a death depends
+// on that death alone: so one run with the other living to the table's end gives the
+// outcome of every later death of the other.
+LifetimeOutcomes SharedOutcomes(const Plan& plan, StartPair starts);
+
+}  // namespace velmora

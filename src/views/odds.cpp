@@ -1,0 +1,107 @@
+#include "views/odds.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/calculation.h"
+#include "views/crossover.h"
+#include "views/decision_grid.h"
+
+namespace velmora {
+namespace {
+
+LifetimeOdds WorkerOdds(const PlanInputs& in) {
+  return LifetimeOdds(LifeTable2023(), in.sex, in.currentAge, in.mortality);
+}
+
+std::optional<LifetimeOdds> SpouseOdds(const PlanInputs& in) {
+  if (in.spouseAge <= 0) return std::nullopt;
+  return LifetimeOdds(LifeTable2023(), in.spouseSex, in.spouseAge, in.mortality);
+}
+
+std::vector<StartPair> StartPairs(const PlanInputs& in) {
+  std::vector<StartPair> pairs;
+  for (int16_t s = FirstStartAge(in); s <= kLastStartAge; ++s) {
+    if (in.spouseAge <= 0) {
+      pairs.push_back({s, 0});
+      continue;
+    }
+    for (int16_t t = std::max(kFirstStartAge, in.spouseAge); t <= kLastStartAge; ++t)
+      pairs.push_back({s, t});
+  }
+  return pairs;
+}
+
+// The expected value and the chances of one pair of starts over every pair of lives.
+void Weigh(const Odds& odds, const LifetimeOutcomes& outcomes, OddsEntry& entry,
+           std::optional<OddsOutOfRange>& outOfRange) {
+  for (int life = outcomes.FirstLife(); life <= outcomes.LastLife(); ++life) {
+    const double lifeChance = odds.worker.LastYear(life);
+    for (int spouseLife = outcomes.FirstSpouseLife(); spouseLife <= outcomes.LastSpouseLife();
+         ++spouseLife) {
+      const double chance =
+          odds.spouse ? lifeChance * odds.spouse->LastYear(spouseLife) : lifeChance;
+      const float outcome = outcomes.At(life, spouseLife);
+      if (!std::isfinite(outcome) && !outOfRange) outOfRange = {entry.starts, life, spouseLife};
+      entry.expected += chance * outcome;
+      if (outcome > 0) entry.chanceAhead += chance;
+      if (outcome < 0) entry.chanceBehind += chance;
+    }
+  }
+}
+
+// The crossover of the starts with the plan's own lives, and the chance to live to it.
+void AddCrossover(const Plan& plan, const Odds& odds, OddsEntry& entry) {
+  Plan work = plan;
+  work.inputs.retirementAge = entry.starts.worker;
+  if (odds.spouse) work.inputs.spouseRetirementAge = entry.starts.spouse;
+  RunCalculation(work);
+  entry.crossoverAge = CrossoverAge(work);
+  if (!entry.crossoverAge) return;
+  const int age = *entry.crossoverAge;
+  const double workerAlive = odds.worker.AliveAt(age);
+  entry.chanceToReach =
+      odds.spouse
+          ? 1 - (1 - workerAlive) * (1 - odds.spouse->AliveAt(age - plan.inputs.ageDifference))
+          : workerAlive;
+}
+
+size_t BestEntry(const std::vector<OddsEntry>& entries) {
+  size_t best = 0;
+  for (size_t i = 1; i < entries.size(); ++i)
+    if (entries[i].expected > entries[best].expected) best = i;
+  return best;
+}
+
+}  // namespace
+
+std::optional<std::string> OddsRefusal(const PlanInputs& in) {
+  // Only current law says what a death before the start leaves the survivor.
+  if (!RuleSetDataOf(in.rules).currentBenefitLaw)
+    return "the odds follow the rules of current law (--rules 2026 or 2027): the rules of "
+           "1994 have no rule for a death before the start age, and the life table is of 2023";
+  if (in.sex == Sex::kUnknown)
+    return "the odds need the worker's sex: \"sex\": \"female\" or \"male\" in the plan file";
+  if (in.spouseAge > 0 && in.spouseSex == Sex::kUnknown)
+    return "the odds need the spouse's sex: \"spouseSex\": \"female\" or \"male\" in the plan "
+           "file";
+  return std::nullopt;
+}
+
+Odds ComputeOdds(const Plan& plan) {
+  Plan calculated = plan;
+  RunCalculation(calculated);
+  Odds odds{
+      calculated.inputs, &LifeTable2023(), WorkerOdds(plan.inputs), SpouseOdds(plan.inputs), {}, 0,
+      std::nullopt};
+  for (const StartPair& starts : StartPairs(plan.inputs)) {
+    OddsEntry& entry = odds.entries.emplace_back();
+    entry.starts = starts;
+    Weigh(odds, SharedOutcomes(plan, starts), entry, odds.outOfRange);
+    AddCrossover(plan, odds, entry);
+  }
+  odds.best = BestEntry(odds.entries);
+  return odds;
+}
+
+}  // namespace velmora

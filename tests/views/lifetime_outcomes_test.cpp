@@ -1,0 +1,101 @@
+// The outcomes of every pair of lifetimes, worked out with the years that lifetimes
+// share calculated once, against a full calculation for every pair: the same figures to
+// the bit, on random plans of current law, single and married.
+
+#include "views/lifetime_outcomes.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <random>
+
+#include "engine/calculation.h"
+#include "engine/plan_fixture.h"
+#include "entry/income_tax_screen.h"
+
+namespace velmora {
+namespace {
+
+class Dice {
+ public:
+  explicit Dice(uint64_t seed) : engine_(seed) {}
+  int Between(int low, int high) { return low + static_cast<int>(engine_() % (high - low + 1)); }
+  bool OneIn(int n) { return engine_() % n == 0; }
+  float Amount() { return OneIn(2) ? 0 : static_cast<float>(Between(0, 12000000)) / 100; }
+  float Rate() { return static_cast<float>(Between(-100, 800)) / 100; }
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+// A plan the input screens allow under current law, with incomes and deductions.
+Plan RandomPlan(Dice& dice, bool married) {
+  Plan plan = StartUpPlan();
+  UseRuleSet(plan, RuleSet::k2026);
+  PlanInputs& in = plan.inputs;
+  in.currentAge = static_cast<int16_t>(dice.Between(20, 65));
+  in.retirementAge = static_cast<int16_t>(dice.Between(std::max(62, +in.currentAge), 70));
+  in.lifeExpectancy = static_cast<int16_t>(dice.Between(in.retirementAge + 1, 99));
+  in.monthlyBenefit = static_cast<int16_t>(dice.Between(0, 5000));
+  in.interestRate = dice.Rate();
+  in.inflationRate = dice.Rate();
+  in.colaRate = dice.Rate();
+  if (married) {
+    const int16_t spouseAge = static_cast<int16_t>(dice.Between(20, 70));
+    MarrySpouse(plan, spouseAge, static_cast<int16_t>(dice.Between(std::max(62, +spouseAge), 70)),
+                static_cast<int16_t>(dice.Between(std::max(71, spouseAge + 1), 99)));
+    in.spouseOwnBenefit = static_cast<int16_t>(dice.OneIn(2) ? 0 : dice.Between(0, 3000));
+  }
+  for (int age = 62; age <= LastTableAge(in); ++age) {
+    plan.tables.earnedIncome[age] = age < 67 ? dice.Amount() : 0;
+    plan.tables.otherIncome[age] = dice.Amount();
+    plan.tables.deduction[age] = dice.Amount();
+  }
+  if (dice.OneIn(2)) ApplyDeductionFloors(plan);
+  return plan;
+}
+
+void ExpectSameOutcomes(const Plan& plan, StartPair starts) {
+  const LifetimeOutcomes shared = SharedOutcomes(plan, starts);
+  const LifetimeOutcomes full = OutcomesByEveryRun(plan, starts);
+  for (int life = full.FirstLife(); life <= full.LastLife(); ++life) {
+    for (int spouseLife = full.FirstSpouseLife(); spouseLife <= full.LastSpouseLife();
+         ++spouseLife) {
+      ASSERT_EQ(std::bit_cast<uint32_t>(shared.At(life, spouseLife)),
+                std::bit_cast<uint32_t>(full.At(life, spouseLife)))
+          << "start " << starts.worker << "/" << starts.spouse << ", lives " << life << "/"
+          << spouseLife << ": " << shared.At(life, spouseLife) << " against "
+          << full.At(life, spouseLife);
+    }
+  }
+}
+
+TEST(SharedOutcomes, EqualAFullCalculationOfEveryPairOfLives) {
+  Dice dice(2026);
+  for (int i = 0; i < 24; ++i) {
+    const bool married = i % 3 != 0;
+    const Plan plan = RandomPlan(dice, married);
+    const PlanInputs& in = plan.inputs;
+    const StartPair starts{
+        static_cast<int16_t>(dice.Between(std::max(62, +in.currentAge), 70)),
+        married ? static_cast<int16_t>(dice.Between(std::max(62, +in.spouseAge), 70)) : int16_t{0}};
+    SCOPED_TRACE("random plan " + std::to_string(i));
+    ExpectSameOutcomes(plan, starts);
+  }
+}
+
+TEST(SharedOutcomes, SpouseOlderOrYoungerByTheWidestGap) {
+  Dice dice(7);
+  for (const auto& [age, spouseAge] : {std::pair<int16_t, int16_t>{65, 20}, {20, 70}, {62, 62}}) {
+    Plan plan = RandomPlan(dice, true);
+    plan.inputs.currentAge = age;
+    plan.inputs.retirementAge = std::max<int16_t>(62, age);
+    MarrySpouse(plan, spouseAge, std::max<int16_t>(62, spouseAge), 90);
+    ExpectSameOutcomes(plan, {70, 62});
+    ExpectSameOutcomes(plan, {62, 70});
+  }
+}
+
+}  // namespace
+}  // namespace velmora

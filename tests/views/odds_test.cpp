@@ -1,0 +1,128 @@
+// The odds of whole plans: a hand-worked expected value and chance ahead, a plan with a
+// single start age against the grid's column, the health adjustment moving the best
+// start, and the plans the odds refuse.
+
+#include "views/odds.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/calculation.h"
+#include "engine/plan_fixture.h"
+#include "views/decision_grid.h"
+
+namespace velmora {
+namespace {
+
+// A single worker under current law with every rate at 0 and no income, so no tax.
+Plan SingleWorker(Sex sex, int16_t age) {
+  Plan plan = Plan2026();
+  plan.inputs.sex = sex;
+  plan.inputs.currentAge = age;
+  plan.inputs.retirementAge = std::max<int16_t>(62, age);
+  return plan;
+}
+
+const OddsEntry& EntryOf(const Odds& odds, int16_t start) {
+  for (const OddsEntry& entry : odds.entries)
+    if (entry.starts.worker == start) return entry;
+  throw std::logic_error("no such start");
+}
+
+TEST(Odds, HandWorkedStartAt62) {
+  // A woman of 62 (born 1964, full retirement age 67). A start at 62 pays 700 a month,
+  // 8400 a year, against 12000 from 67: ahead by 8400 x (L - 61) if she dies at L from 62
+  // to 66, by 279600 - 3600 L from 67 on: ahead up to a death at 77, behind from 78.
+  // The chance ahead is that of dying before 78: 1 - l(78) / l(62) = 1 - 69,387 / 89,767
+  // by the table's survivors.
+  const Odds odds = ComputeOdds(SingleWorker(Sex::kFemale, 62));
+  const OddsEntry& entry = EntryOf(odds, 62);
+  double expected = 0;
+  for (int life = 62; life <= kLifeTableLastAge; ++life) {
+    const double outcome = life <= 66 ? 8400.0 * (life - 61) : 279600.0 - 3600.0 * life;
+    expected += odds.worker.LastYear(life) * outcome;
+  }
+  EXPECT_NEAR(entry.expected, expected, 1e-6);
+  EXPECT_NEAR(entry.chanceAhead, 1 - 69387.0 / 89767, 2e-5);
+  EXPECT_NEAR(entry.chanceAhead + entry.chanceBehind, 1, 1e-12);
+  // The crossover with the plan's own life to 85 is 78, and the chance to reach it is
+  // the chance to be alive at 78.
+  EXPECT_EQ(entry.crossoverAge, 78);
+  EXPECT_DOUBLE_EQ(entry.chanceToReach, odds.worker.AliveAt(78));
+  // The start at full age is the BASE CASE: a tie in every lifetime.
+  EXPECT_EQ(EntryOf(odds, 67).expected, 0);
+  EXPECT_EQ(EntryOf(odds, 67).chanceAhead + EntryOf(odds, 67).chanceBehind, 0);
+}
+
+TEST(Odds, OneStartAgeWeighsItsGridColumn) {
+  // A man of 70 has the one start 70. The grid's column of it gives the outcome of each
+  // life from 71 to 99; the lives of 70 and of 100 to 119 are calculated alike.
+  Plan plan = SingleWorker(Sex::kMale, 70);
+  plan.inputs.interestRate = 3;
+  plan.inputs.colaRate = 2.5f;
+  const Odds odds = ComputeOdds(plan);
+  ASSERT_EQ(odds.entries.size(), 1u);
+  const DecisionGrid grid = ComputeDecisionGrid(plan);
+  double expected = 0;
+  for (const GridRow& row : grid.rows)
+    expected += odds.worker.LastYear(row.lifeExpectancy) *
+                row.cells[70 - kFirstStartAge]->finalCumulativeWithInterest;
+  for (int life = 70; life <= kLifeTableLastAge; ++life) {
+    if (life > 70 && life < 100) continue;
+    Plan lived = plan;
+    lived.inputs.lifeExpectancy = static_cast<int16_t>(life);
+    RunCalculation(lived);
+    expected += odds.worker.LastYear(life) * lived.tables.cumulativeWithInterest[life];
+  }
+  EXPECT_NEAR(odds.entries[0].expected, expected, 1e-6 * std::abs(expected));
+}
+
+TEST(Odds, HealthierPeopleDoBestStartingLater) {
+  // No tax, no interest: an early start is ahead only in the short lives, which the
+  // health adjustment makes rarer (0.25) or more common (4).
+  Plan healthy = SingleWorker(Sex::kMale, 62);
+  healthy.inputs.mortality = 0.25;
+  Plan frail = healthy;
+  frail.inputs.mortality = 4;
+  const Odds healthyOdds = ComputeOdds(healthy);
+  const Odds frailOdds = ComputeOdds(frail);
+  EXPECT_EQ(healthyOdds.entries[healthyOdds.best].starts.worker, 70);
+  EXPECT_EQ(frailOdds.entries[frailOdds.best].starts.worker, 62);
+}
+
+TEST(Odds, CoupleHasEveryPairOfStarts) {
+  Plan plan = SingleWorker(Sex::kMale, 62);
+  MarrySpouse(plan, 64, 67, 90);
+  plan.inputs.spouseSex = Sex::kFemale;
+  const Odds odds = ComputeOdds(plan);
+  ASSERT_EQ(odds.entries.size(), 9u * 7u);
+  EXPECT_EQ(odds.entries.front().starts.spouse, 64);
+  EXPECT_EQ(odds.entries.back().starts.worker, 70);
+  EXPECT_EQ(odds.entries.back().starts.spouse, 70);
+  for (const OddsEntry& entry : odds.entries)
+    EXPECT_LE(entry.expected, odds.entries[odds.best].expected);
+  // Both at their full retirement ages: the BASE CASE itself.
+  const auto base = std::find_if(odds.entries.begin(), odds.entries.end(), [](const OddsEntry& e) {
+    return e.starts.worker == 67 && e.starts.spouse == 67;
+  });
+  ASSERT_NE(base, odds.entries.end());
+  EXPECT_EQ(base->expected, 0);
+}
+
+TEST(Odds, RefusedWithoutTheRulesOfCurrentLawOrASex) {
+  Plan plan = SingleWorker(Sex::kFemale, 62);
+  EXPECT_EQ(OddsRefusal(plan.inputs), std::nullopt);
+  Plan old = plan;
+  UseRuleSet(old, RuleSet::k1994);
+  EXPECT_NE(OddsRefusal(old.inputs)->find("rules of 1994"), std::string::npos);
+  Plan unknown = plan;
+  unknown.inputs.sex = Sex::kUnknown;
+  EXPECT_NE(OddsRefusal(unknown.inputs)->find("\"sex\""), std::string::npos);
+  MarrySpouse(plan, 60, 62, 90);
+  EXPECT_NE(OddsRefusal(plan.inputs)->find("\"spouseSex\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velmora
