@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "cli/headless.h"
+#include "cli/memory_file.h"
 #include "cli/plan_file.h"
 #include "cli/plan_file_text.h"
 #include "print/temp_folder.h"
@@ -37,7 +38,7 @@ struct PropertyFailure {
 
 // What --csv writes for a plan, its messages and its status.
 std::string CsvRun(const Plan& plan) {
-  std::ostringstream out, err;
+  MemoryFile out, err;
   const int status = WriteHeadless(RunMode::kCsv, plan, out, err);
   return "status " + std::to_string(status) + "\n" + err.str() + out.str();
 }
