@@ -49,8 +49,7 @@ class SignalsHeld {
 // of the temporary names of that file, told apart from those of others in its folder.
 std::string TemporaryPrefix(const std::string& path) {
   uint32_t mark = 2166136261u;  // FNV-1a
-  for (const unsigned char c : NameOf(path))
-    mark = (mark ^ c) * 16777619u;
+  for (const unsigned char c : NameOf(path)) mark = (mark ^ c) * 16777619u;
   char text[20];
   std::snprintf(text, sizeof text, ".velmora-%08x-", mark);
   return text;
