@@ -15,10 +15,10 @@
 #include <variant>
 #include <vector>
 
-#include "cli/atomic_file.h"
 #include "cli/chart_file.h"
 #include "cli/command_line.h"
 #include "cli/headless.h"
+#include "cli/output_target.h"
 #include "cli/printer_timeout.h"
 #include "cli/record_working.h"
 #include "cli/rule_set_name.h"
@@ -114,7 +114,7 @@ int Run(const std::vector<std::string>& args) {
   if (options.mode == velmora::RunMode::kVersion)
     return WriteStandardOutput(velmora::VersionText());
   if (options.saveFile) {
-    if (const std::optional<std::string> problem = velmora::ReplaceTargetProblem(*options.saveFile))
+    if (const std::optional<std::string> problem = velmora::OutputTargetProblem(*options.saveFile))
       return Refuse("--save " + velmora::ui::EscapedText(*options.saveFile) + ": " + *problem,
                     false);
   }

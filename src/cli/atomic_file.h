@@ -1,6 +1,6 @@
 #pragma once
-// Replacing a file whole: readers see the old contents or the new, never a part, and a
-// failure at any step leaves the old file as it was.
+// Replacing a plain file whole: readers see the old contents or the new, never a part,
+// and a failure at any step leaves the old file as it was.
 
 #include <optional>
 #include <string>
@@ -8,13 +8,18 @@
 
 namespace velmora {
 
-// Why a file could not be written at path later on: its folder is missing or not
-// writable, or the path names something that is not a plain file. Nothing if it can.
-std::optional<std::string> ReplaceTargetProblem(const std::string& path);
-
 // Writes text to a new file in the folder of path, flushes it to the disk and renames it
-// over path. Nothing on success, else the reason ("No space left on device"); the new
-// file is then removed again.
+// over path, which must not be a link. The new file takes the mode of the file it
+// replaces and, where the process may give them, its owner and group. Nothing on
+// success, else the reason ("No space left on device"); the new file is then removed.
+//
+// The new file has a short name of its own (".velmora-" and a mark of path's name), so
+// no name that path may have is made too long. Signals that end the program wait until
+// it is renamed or removed; one left by a kill that cannot wait is removed by the next
+// replacement of the same path.
 std::optional<std::string> ReplaceFile(const std::string& path, std::string_view text);
+
+// The folder of path ("." for a bare name).
+std::string FolderOf(const std::string& path);
 
 }  // namespace velmora

@@ -8,10 +8,12 @@
 #include <set>
 #include <vector>
 
+#include "cli/json_prescan.h"
+#include "cli/plan_text_place.h"
 #include "cli/record_birth.h"
 #include "cli/rule_set_name.h"
 #include "cli/whole_file.h"
-#include "entry/income_table_view.h"
+#include "engine/calculation.h"
 #include "entry/income_tax_screen.h"
 #include "plan/earnings_series.h"
 #include "ui/quoted_text.h"
@@ -135,9 +137,10 @@ double Mortality(const json& value, const std::string& field) {
 
 const std::map<std::string, FieldReader>& FieldReaders() {
   static const std::map<std::string, FieldReader> readers{
-      {"currentAge", WholeField<&PlanInputs::currentAge>(20, 65)},
+      // The age screen takes 19.5 as a current age (it is above 19) and keeps 19.
+      {"currentAge", WholeField<&PlanInputs::currentAge>(19, 65)},
       {"retirementAge", WholeField<&PlanInputs::retirementAge>(62, 70)},
-      {"lifeExpectancy", WholeField<&PlanInputs::lifeExpectancy>(63, 99)},
+      {"lifeExpectancy", WholeField<&PlanInputs::lifeExpectancy>(62, 99)},
       {"spouseAge", WholeField<&PlanInputs::spouseAge>(0, 70)},
       {"spouseRetirementAge", SpouseField<&FileFields::spouseRetirementAge>(70)},
       {"spouseLifeExpectancy", SpouseField<&FileFields::spouseLifeExpectancy>(99)},
@@ -176,22 +179,26 @@ const std::map<std::string, FieldReader>& FieldReaders() {
   return readers;
 }
 
-void RequireAbove(const char* field, int value, const char* other, int otherValue) {
-  if (value <= otherValue)
-    Refuse(field, "must be above " + std::string(other) + " (" + std::to_string(otherValue) +
-                      "), not " + std::to_string(value));
+[[noreturn]] void RefuseOrder(const char* field, int value, const char* side, const char* other,
+                              int otherValue) {
+  Refuse(field, "must not be " + std::string(side) + " " + other + " (" +
+                    std::to_string(otherValue) + "), not " + std::to_string(value));
 }
 
 void RequireNotAbove(const char* field, int value, const char* other, int otherValue) {
-  if (value > otherValue)
-    Refuse(field, "must not be above " + std::string(other) + " (" + std::to_string(otherValue) +
-                      "), not " + std::to_string(value));
+  if (value > otherValue) RefuseOrder(field, value, "above", other, otherValue);
 }
 
-// The worker's ages taken together, as the age screen keeps them.
+void RequireNotBelow(const char* field, int value, const char* other, int otherValue) {
+  if (value < otherValue) RefuseOrder(field, value, "below", other, otherValue);
+}
+
+// The worker's ages taken together, as the age screen keeps them. A life expectancy
+// typed as 65.5 is above a retirement age of 65 and is kept as 65, so the two may be
+// equal.
 void CheckWorkerAges(const PlanInputs& in) {
   RequireNotAbove("currentAge", in.currentAge, "retirementAge", in.retirementAge);
-  RequireAbove("lifeExpectancy", in.lifeExpectancy, "retirementAge", in.retirementAge);
+  RequireNotBelow("lifeExpectancy", in.lifeExpectancy, "retirementAge", in.retirementAge);
 }
 
 // A spouse left without a retirement age or life expectancy gets 70 and 99, as on the
@@ -214,17 +221,19 @@ void SetSpouseAges(PlanInputs& in, const FileFields& fields) {
   if (in.spouseRetirementAge < 62)
     Refuse("spouseRetirementAge", "must be from 62 to 70, not " + std::to_string(retirement));
   RequireNotAbove("spouseAge", in.spouseAge, "spouseRetirementAge", in.spouseRetirementAge);
-  RequireAbove("spouseLifeExpectancy", in.spouseLifeExpectancy, "spouseRetirementAge",
-               in.spouseRetirementAge);
+  RequireNotBelow("spouseLifeExpectancy", in.spouseLifeExpectancy, "spouseRetirementAge",
+                  in.spouseRetirementAge);
   in.ageDifference = static_cast<int16_t>(in.currentAge - in.spouseAge);
 }
 
-// Ages are written plainly ("64"), from 62 to the life expectancy, or under current law
-// to the last age of the comparison, the survivor's years included.
+// Ages are written plainly ("64"), from 62 to the last age of the comparison, the
+// survivor's years included: the incomes of those years count under any rules (the
+// 1994 screens show them only up to the life expectancy, but keep them when it is
+// lowered), and under current law they are taxed.
 void ReadTable(AgeTable& table, const json& entries, const std::string& name, const Plan& plan) {
-  const int lastAge = IncomeTableExtent(plan).lastAge;
+  const int lastAge = LastTableAge(plan.inputs);
   const std::string lastName =
-      IsCurrentLaw(plan.inputs.rules) ? "the comparison's last age" : "lifeExpectancy";
+      lastAge == plan.inputs.lifeExpectancy ? "lifeExpectancy" : "the comparison's last age";
   for (const auto& [key, value] : entries.items()) {
     const std::string field = name + ", age " + ui::EscapedText(key);
     const bool plain = !key.empty() && key.size() <= 3 &&
@@ -250,19 +259,19 @@ void SetFutureEarnings(PlanInputs& in, const json& value, const FileFields& fiel
                        const RulesChoice& choice);
 
 // The rules of the plan, the command line's before the file's, the file's before the
-// environment's, and the figures that only the rules of current law know.
+// environment's, and the figures that only the rules of current law know. A spouse's
+// own benefit of 0 says nothing, so any rules take it.
 void SetRules(Plan& plan, const FileFields& fields, const RulesChoice& choice) {
   const RuleSet rules = choice.commandLine.value_or(
       fields.rules.value_or(choice.environment.value_or(RuleSet::k1994)));
   UseRuleSet(plan, rules);
   if (fields.futureEarnings) SetFutureEarnings(plan.inputs, *fields.futureEarnings, fields, choice);
-  if (!fields.spouseOwnBenefit) return;
+  if (fields.spouseOwnBenefit.value_or(0) == 0) return;
   if (!IsCurrentLaw(rules))
     Refuse("spouseOwnBenefit", "is used only by the rules of current law (" + CurrentLawNames() +
                                    "), and this plan follows the rules of 1994 (" +
                                    RulesSource(fields, choice) + ")");
-  if (*fields.spouseOwnBenefit != 0 && plan.inputs.spouseAge == 0)
-    Refuse("spouseOwnBenefit", "needs a spouse (spouseAge above 0)");
+  if (plan.inputs.spouseAge == 0) Refuse("spouseOwnBenefit", "needs a spouse (spouseAge above 0)");
   plan.inputs.spouseOwnBenefit = *fields.spouseOwnBenefit;
 }
 
@@ -315,12 +324,6 @@ Plan PlanOf(const json& document, RulesChoice rules, const RecordBirth* birth) {
   return plan;
 }
 
-// A key as messages name it: a top-level field, or an age within a table.
-std::string FieldName(const std::string& table, const std::string& key) {
-  const std::string shown = ui::EscapedText(key);
-  return table.empty() ? shown : ui::EscapedText(table) + ", age " + shown;
-}
-
 // Refuses a key given twice in one object, which JSON readers would otherwise settle
 // silently by keeping one of the values.
 class DuplicateKeyCheck {
@@ -357,22 +360,6 @@ class DuplicateKeyCheck {
   std::vector<Frame> frames_;
   std::string lastKey_;
 };
-
-// Line and column (counted in characters) of the byte at a 1-based position.
-std::string Position(std::string_view text, size_t byte) {
-  const size_t end = std::min(byte == 0 ? 0 : byte - 1, text.size());
-  size_t line = 1, column = 1;
-  for (size_t i = 0; i < end; ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c == '\n') {
-      ++line;
-      column = 1;
-    } else if ((c & 0xC0) != 0x80) {
-      ++column;
-    }
-  }
-  return std::to_string(line) + ":" + std::to_string(column);
-}
 
 // The reader's own explanation without its numbering ("[json.exception...] ").
 std::string ReaderDetail(const json::exception& error) {
@@ -441,6 +428,7 @@ class OverflowLocator : public json::json_sax_t {
 std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::string& path,
                                              RulesChoice rules, const RecordBirth* birth) {
   const std::string name = ui::EscapedText(path);
+  if (const std::optional<std::string> problem = PrescanProblem(text)) return name + ":" + *problem;
   try {
     return PlanOf(json::parse(text, DuplicateKeyCheck{}), rules, birth);
   } catch (const json::parse_error& error) {

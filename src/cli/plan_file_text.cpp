@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/rule_set_name.h"
-#include "entry/income_table_view.h"
+#include "engine/calculation.h"
 
 namespace velmora {
 namespace {
@@ -33,9 +33,12 @@ ordered_json TableEntries(const AgeTable& table, int lastAge) {
 }  // namespace
 
 std::string PlanFileText(const Plan& plan) {
-  const PlanInputs& in = plan.inputs;
-  // The table's own last age: under current law the survivor's years are kept too.
-  const int lastAge = IncomeTableExtent(plan).lastAge;
+  PlanInputs in = plan.inputs;
+  // The age screen holds a spouse's default ages while it is open, even for a worker
+  // still single; they are cleared as it closes, and a file saved meanwhile has none.
+  if (in.spouseAge == 0) in.spouseRetirementAge = in.spouseLifeExpectancy = 0;
+  // The survivor's years are kept too: their incomes count under any rules.
+  const int lastAge = LastTableAge(in);
   ordered_json file;
   file["rules"] = RuleSetName(in.rules);
   file["currentAge"] = in.currentAge;
@@ -48,8 +51,8 @@ std::string PlanFileText(const Plan& plan) {
   file["interestRate"] = ReadableFloat(in.interestRate);
   file["inflationRate"] = ReadableFloat(in.inflationRate);
   file["colaRate"] = ReadableFloat(in.colaRate);
-  // A plan of 1994 may not name the spouse's own benefit, which only current law counts.
-  if (IsCurrentLaw(in.rules)) file["spouseOwnBenefit"] = in.spouseOwnBenefit;
+  // 0 reads under any rules; another amount only ever comes with rules that count it.
+  file["spouseOwnBenefit"] = in.spouseOwnBenefit;
   if (in.sex != Sex::kUnknown) file["sex"] = SexName(in.sex);
   if (in.spouseAge > 0 && in.spouseSex != Sex::kUnknown) file["spouseSex"] = SexName(in.spouseSex);
   if (in.mortality != 1) file["mortality"] = in.mortality;

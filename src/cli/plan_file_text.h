@@ -8,9 +8,11 @@
 
 namespace velmora {
 
-// JSON text, one field a line; the tables hold their entries from 62 to the life
-// expectancy that are not 0. The deductions are kept as they stand, so the file turns
-// off the raising to the standard deduction that reading would otherwise do.
+// JSON text, one field a line; the tables hold their entries that are not 0 from 62 to
+// the last age of the comparison: the life expectancy, or the worker's age in the
+// spouse's last year when the spouse outlives the worker. The deductions are kept as
+// they stand, so the file turns off the raising to the standard deduction that reading
+// would otherwise do.
 std::string PlanFileText(const Plan& plan);
 
 }  // namespace velmora

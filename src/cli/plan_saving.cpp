@@ -1,13 +1,13 @@
 #include "cli/plan_saving.h"
 
-#include "cli/atomic_file.h"
+#include "cli/output_target.h"
 #include "cli/plan_file_text.h"
 
 namespace velmora {
 
 void SavePlan(Session& s) {
   if (!s.saveFile) return;
-  const std::optional<std::string> problem = ReplaceFile(*s.saveFile, PlanFileText(s.plan));
+  const std::optional<std::string> problem = WriteOutputFile(*s.saveFile, PlanFileText(s.plan));
   if (!problem) return;
   s.kit.AlertBox(4, "Plan not saved: " + *problem, 9, 10, 15, 70, "OK", "", "");
 }

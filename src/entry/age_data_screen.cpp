@@ -129,8 +129,10 @@ int16_t WholeYears(double v) {
   return static_cast<int16_t>(TruncateTowardZero(v));
 }
 
+// The spouse's own benefit goes with the spouse.
 void RecordNotMarried(PlanInputs& in) {
   in.spouseAge = in.spouseRetirementAge = in.spouseLifeExpectancy = in.ageDifference = 0;
+  in.spouseOwnBenefit = 0;
 }
 
 // The other ages follow a new current age so that none falls below it.
@@ -180,6 +182,7 @@ void EnterItem(Session& s, int item) {
   const auto shown =
       item >= kSex ? EnterSex(in, item, typed) : EnterAge(in, item, ui::ReadNumber(typed), typed);
   if (shown) Overwrite(s.kit, RowOf(item), kEchoCol, kEchoWidth, kEchoCol, *shown);
+  KeepPlan(s);
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ void EnterBenefit(Session& s) {
   benefit = std::min(benefit, kHighestBenefit);
   Overwrite(s.kit, kValueRow, kValueCol, kValueWidth, kValueCol, ui::NumberText(benefit));
   ShowRecordNote(s);
+  if (!typed.empty()) KeepPlan(s);
 }
 
 // The spouse's own benefit takes what a plan file takes: whole dollars from 0 to 9999.
@@ -109,6 +110,7 @@ void EnterSpouseOwnBenefit(Session& s) {
     s.plan.inputs.spouseOwnBenefit = *own;
     Overwrite(s.kit, kSpouseOwnRow, kSpouseOwnCol, kValueWidth, kSpouseOwnCol,
               ui::NumberText(*own));
+    KeepPlan(s);
   } else {
     PrintAt(s.kit, kRefusalRow, 2, "Not taken: enter whole dollars from 0 to 9999.", -1);
   }

@@ -58,6 +58,7 @@ void EnterCell(Session& s, TableCursor c, int firstBlock) {
   if (!value) return;
   (s.plan.tables.*TableOf(c.column))[AgeOf(c)] = *value;
   DrawTableRow(s.kit, s.plan, c.row, firstBlock);
+  KeepPlan(s);
 }
 
 // The highlighted value goes to every later age of its column, to the table's end.
@@ -66,6 +67,7 @@ void FillDown(Session& s, TableCursor c, int firstBlock) {
   const int lastAge = IncomeTableExtent(s.plan).lastAge;
   for (int age = AgeOf(c) + 1; age <= lastAge; ++age) table[age] = table[AgeOf(c)];
   DrawTableBlocks(s.kit, s.plan, firstBlock);
+  KeepPlan(s);
 }
 
 void PrintKeyLines(ui::Kit& kit, const Plan& plan) {
@@ -79,6 +81,8 @@ void PrintKeyLines(ui::Kit& kit, const Plan& plan) {
 
 void IncomeTaxScreen(Session& s) {
   ApplyDeductionFloors(s.plan);
+  // The floors are part of the plan from now on, and so of the file.
+  KeepPlan(s);
   ui::Kit& kit = s.kit;
   OpenInputWindow(kit, kWindow, 4, 3, 23, 76, 15, -1, "Income/Tax Data");
   TableCursor cursor;

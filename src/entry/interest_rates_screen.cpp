@@ -92,6 +92,7 @@ void EnterRate(Session& s, int item) {
   if (!typed.empty()) StoreRate(in, item, ui::ReadNumber(typed));
   for (const RateRow& row : kRateRows) in.*row.field = std::min(in.*row.field, kHighestRate);
   ShowRates(s.kit, in);
+  if (!typed.empty()) KeepPlan(s);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the display mode chosen on the title box.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,13 @@ struct Session {
   std::optional<std::string> saveFile;
   // The plan file the session started from (--plan), as the report names it.
   std::optional<std::string> planFile;
+  // Keeps the plan there; the shell sets it. Input screens call it through KeepPlan
+  // after each entry, so a hang-up or a crash loses at most the value being typed.
+  std::function<void(Session&)> keepPlan;
 };
+
+inline void KeepPlan(Session& s) {
+  if (s.keepPlan) s.keepPlan(s);
+}
 
 }  // namespace velmora

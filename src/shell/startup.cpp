@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cli/plan_saving.h"
 #include "session/main_screen.h"
 #include "shell/exit_screen.h"
 
@@ -39,6 +40,7 @@ void StartVelmora(Session& s, const std::optional<Plan>& startPlan) {
                                       "Monochrome", "Exit");
   if (choice == 1) s.colorMode = -1;
   if (choice == 3) ShowExitScreen(s);
+  s.keepPlan = SavePlan;
   RedrawMainScreen(s);
 }
 

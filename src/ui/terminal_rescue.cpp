@@ -53,9 +53,14 @@ struct Rescue {
 
 Rescue rescue;
 
-// Only async-signal-safe calls: it runs inside signal handlers.
+// Only async-signal-safe calls: it runs inside signal handlers. A program in the
+// background (stopped with Ctrl+Z, then killed) gave the terminal back as it stopped;
+// writing to it or setting its mode now would stop the program again (SIGTTOU) and put
+// the reset sequences over the shell's screen.
 void RestoreNow() {
   if (!rescue.armed.exchange(false)) return;
+  const pid_t foreground = tcgetpgrp(rescue.fd);
+  if (foreground > 0 && foreground != getpgrp()) return;
   size_t done = 0;
   while (done < rescue.undoLength) {
     const ssize_t n = write(rescue.fd, rescue.undo.data() + done, rescue.undoLength - done);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -77,28 +78,76 @@ TEST_F(AtomicFileTest, AFolderThatWentAwayIsAReason) {
   fs::create_directories(folder);
 }
 
-TEST_F(AtomicFileTest, TargetsThatCanNeverBeWrittenAreNamed) {
-  std::ofstream(path) << "{}";
-  const struct {
-    std::string target;
-    std::optional<std::string> problem;
-  } cases[] = {
-      {path, std::nullopt},
-      {(folder / "new.json").string(), std::nullopt},
-      {"relative-name.json", std::nullopt},
-      {(folder / "missing" / "plan.json").string(),
-       "the folder " + (folder / "missing").string() +
-           " cannot be used: No such file or directory"},
-      // The folder is named as the system reads it, without the doubled slash.
-      {(folder / "missing").string() + "//plan.json",
-       "the folder " + (folder / "missing").string() +
-           " cannot be used: No such file or directory"},
-      {folder.string() + "//new.json", std::nullopt},
-      {path + "/plan.json", path + " is not a folder"},
-      {folder.string(), "is not a plain file"},
-      {"/dev/null", "is not a plain file"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ReplaceTargetProblem(c.target), c.problem) << c.target;
+TEST_F(AtomicFileTest, TheOwnerAndGroupOfTheOldFileAreKept) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  ASSERT_EQ(ReplaceFile(path, "theirs\n"), std::nullopt);
+  ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+  ASSERT_EQ(ReplaceFile(path, "still theirs\n"), std::nullopt);
+  struct stat info;
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 65534u);
+  EXPECT_EQ(info.st_gid, 65534u);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  EXPECT_EQ(Contents(), "still theirs\n");
+}
+
+// The temporary name is short whatever the name of the file, so the longest name that a
+// folder allows can be written.
+TEST_F(AtomicFileTest, TheLongestLegalNameCanBeWritten) {
+  for (const size_t length : {248u, 255u}) {
+    path = (folder / std::string(length, 'p')).string();
+    EXPECT_EQ(ReplaceFile(path, "plan\n"), std::nullopt) << length;
+    EXPECT_EQ(ReplaceFile(path, "plan again\n"), std::nullopt) << length;
+    EXPECT_EQ(Contents(), "plan again\n");
+  }
+  EXPECT_EQ(FileCount(), 2u);
+}
+
+// A child replaces the file over and over with a large text until a signal ends it.
+pid_t StartReplacingForEver(const std::string& path) {
+  const pid_t child = fork();
+  if (child != 0) return child;
+  const std::string text(1 << 22, 'x');
+  while (true) ReplaceFile(path, text);
+}
+
+// A signal that ends the program waits until the new file is renamed or removed: none is
+// ever left beside the plan, and the plan is whole.
+TEST_F(AtomicFileTest, ASignalDuringAReplacementLeavesNoTemporaryFile) {
+  for (int round = 0; round < 12; ++round) {
+    const pid_t child = StartReplacingForEver(path);
+    ASSERT_GT(child, 0);
+    usleep(static_cast<useconds_t>(20000 + 7000 * round));
+    kill(child, round % 2 ? SIGTERM : SIGHUP);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << round;
+    if (!fs::exists(path)) {
+      EXPECT_EQ(FileCount(), 0u) << "round " << round;
+      continue;
+    }
+    EXPECT_EQ(FileCount(), 1u) << "round " << round;
+    EXPECT_EQ(fs::file_size(path), 1u << 22) << round;
+  }
+}
+
+// SIGKILL cannot wait: the next replacement of the same file removes what it left.
+TEST_F(AtomicFileTest, TheNextReplacementRemovesWhatAKillLeft) {
+  std::ofstream((folder / "other.json").string()) << "{}";
+  bool leftOver = false;
+  for (int round = 0; round < 20 && !leftOver; ++round) {
+    const pid_t child = StartReplacingForEver(path);
+    ASSERT_GT(child, 0);
+    usleep(30000);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    leftOver = FileCount() > (fs::exists(path) ? 2u : 1u);
+  }
+  ASSERT_TRUE(leftOver) << "no kill struck while a new file was written";
+  ASSERT_EQ(ReplaceFile(path, "plan\n"), std::nullopt);
+  EXPECT_EQ(FileCount(), 2u);
+  EXPECT_EQ(Contents(), "plan\n");
 }
 
 }  // namespace

@@ -30,13 +30,20 @@ TEST(ChartFileTest, WritesTheChartToTheFileOrToStandardOutput) {
   EXPECT_EQ(err.str(), "");
 }
 
-TEST(ChartFileTest, AFailedWriteSaysWhyAndLeavesNothingBehind) {
+TEST(ChartFileTest, ATargetThatCanNeverBeWrittenIsRefusedAndLeftAlone) {
   TempFolder folder;
   std::filesystem::create_directory(folder / "taken.svg");
-  for (const std::string& path : {folder / "missing/chart.svg", folder / "taken.svg"}) {
+  const struct {
+    std::string path, message;
+  } cases[] = {
+      {folder / "missing/chart.svg",
+       "the folder " + folder / "missing" + " cannot be used: No such file or directory"},
+      {folder / "taken.svg", "is a folder"},
+  };
+  for (const auto& c : cases) {
     MemoryFile out, err;
-    EXPECT_EQ(WriteChartFile(StartUpPlan(), path, out, err), 1) << path;
-    EXPECT_TRUE(err.str().starts_with("velmora: " + path + ": cannot be written: ")) << err.str();
+    EXPECT_EQ(WriteChartFile(StartUpPlan(), c.path, out, err), 2) << c.path;
+    EXPECT_EQ(err.str(), "velmora: --chart " + c.path + ": " + c.message + "\n");
   }
   size_t entries = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
@@ -50,6 +57,20 @@ TEST(ChartFileTest, AFailedWriteSaysWhyAndLeavesNothingBehind) {
   EXPECT_EQ(WriteChartFile(StartUpPlan(), "-", full, err), 1);
   std::fclose(full);
   EXPECT_EQ(err.str(), "velmora: the output could not be written: No space left on device\n");
+}
+
+// The FIFO stays; the chart is sent through it or, without a reader, not at all.
+TEST(ChartFileTest, AFifoWithoutAReaderFailsAtOnce) {
+  TempFolder folder;
+  const std::string fifo = folder / "chart.svg";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  MemoryFile out, err;
+  EXPECT_EQ(WriteChartFile(StartUpPlan(), fifo, out, err), 1);
+  EXPECT_EQ(err.str(),
+            "velmora: " + fifo + ": cannot be written: no program reads from the FIFO\n");
+  struct stat info {};
+  ASSERT_EQ(lstat(fifo.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST(ChartFileTest, FiguresBeyondAFloatDrawNothingAndNameTheRun) {

@@ -74,7 +74,9 @@ TEST(PlanFileRulesTest, DeductionFloorsFollowTheChosenRules) {
   }
 }
 
-TEST(PlanFileRulesTest, SpouseOwnBenefitIsTakenUnderCurrentLaw) {
+// 0 says nothing, so a plan saved under current law reads under any rules, --rules 1994
+// too.
+TEST(PlanFileRulesTest, SpouseOwnBenefitIsTakenUnderCurrentLawAndZeroUnderAnyRules) {
   const struct {
     const char* text;
     std::optional<RuleSet> given;
@@ -86,6 +88,9 @@ TEST(PlanFileRulesTest, SpouseOwnBenefitIsTakenUnderCurrentLaw) {
       {R"({"rules": "2026", "spouseOwnBenefit": 0})", std::nullopt, 0},
       {R"({"rules": "2026", "spouseAge": 60})", std::nullopt, 0},
       {R"({"rules": "2027", "spouseAge": 60, "spouseOwnBenefit": 700})", std::nullopt, 700},
+      {R"({"rules": "1994", "spouseAge": 60, "spouseOwnBenefit": 0})", std::nullopt, 0},
+      {R"({"rules": "2026", "spouseAge": 60, "spouseOwnBenefit": 0})", RuleSet::k1994, 0},
+      {R"({"spouseOwnBenefit": 0})", std::nullopt, 0},
   };
   for (const auto& c : cases) {
     const std::variant<Plan, std::string> read = Read(c.text, c.given);
@@ -114,7 +119,7 @@ TEST(PlanFileRulesTest, RefusalsNameFieldAndRule) {
       {R"({"rules": "2026", "rules": "1994"})", std::nullopt, "rules: is given more than once"},
       {R"({"spouseAge": 60, "spouseOwnBenefit": 800})", std::nullopt,
        only2026 + R"((the default; "rules": "2026" or "2027" chooses current law))"},
-      {R"({"rules": "1994", "spouseAge": 60, "spouseOwnBenefit": 0})", std::nullopt,
+      {R"({"rules": "1994", "spouseAge": 60, "spouseOwnBenefit": 1})", std::nullopt,
        only2026 + R"(("rules": "1994"))"},
       {R"({"rules": "2026", "spouseAge": 60, "spouseOwnBenefit": 800})", RuleSet::k1994,
        only2026 + "(--rules 1994)"},

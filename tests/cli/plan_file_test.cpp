@@ -105,13 +105,16 @@ TEST(PlanFileTest, WholeNumbersMayBeWrittenWithAPoint) {
 
 TEST(PlanFileTest, BoundariesOfTheScreensAreAccepted) {
   for (const char* text : {
-           R"({"currentAge": 20})",
+           // What the age screen keeps of 19.5, and of 65.5 typed over a retirement at 65.
+           R"({"currentAge": 19})",
            R"({"currentAge": 65, "retirementAge": 65})",
+           R"({"retirementAge": 65, "lifeExpectancy": 65})",
+           R"({"currentAge": 62, "retirementAge": 62, "lifeExpectancy": 62})",
            R"({"retirementAge": 70, "lifeExpectancy": 71})",
-           R"({"retirementAge": 62, "lifeExpectancy": 63})",
            R"({"lifeExpectancy": 99})",
            R"({"spouseAge": 20})",
            R"({"spouseAge": 62, "spouseRetirementAge": 62, "spouseLifeExpectancy": 63})",
+           R"({"spouseAge": 65, "spouseRetirementAge": 65, "spouseLifeExpectancy": 65})",
            R"({"monthlyBenefit": 9999})",
            R"({"monthlyBenefit": -32768})",
            R"({"interestRate": -1000, "colaRate": -50, "inflationRate": -99.9})",
@@ -125,19 +128,19 @@ TEST(PlanFileTest, FileBreakingARuleIsRefusedNamingFieldAndRule) {
     const char* text;
     const char* message;
   } cases[] = {
-      {R"({"currentAge": 19})", "currentAge: must be a whole number from 20 to 65, not 19"},
-      {R"({"currentAge": 66})", "currentAge: must be a whole number from 20 to 65, not 66"},
-      {R"({"currentAge": 62.5})", "currentAge: must be a whole number from 20 to 65, not 62.5"},
-      {R"({"currentAge": "62"})", "currentAge: must be a whole number from 20 to 65, not \"62\""},
-      {R"({"currentAge": null})", "currentAge: must be a whole number from 20 to 65, not null"},
+      {R"({"currentAge": 18})", "currentAge: must be a whole number from 19 to 65, not 18"},
+      {R"({"currentAge": 66})", "currentAge: must be a whole number from 19 to 65, not 66"},
+      {R"({"currentAge": 62.5})", "currentAge: must be a whole number from 19 to 65, not 62.5"},
+      {R"({"currentAge": "62"})", "currentAge: must be a whole number from 19 to 65, not \"62\""},
+      {R"({"currentAge": null})", "currentAge: must be a whole number from 19 to 65, not null"},
       {R"({"currentAge": 64, "retirementAge": 63})",
        "currentAge: must not be above retirementAge (63), not 64"},
       {R"({"retirementAge": 61})", "retirementAge: must be a whole number from 62 to 70, not 61"},
       {R"({"retirementAge": 71})", "retirementAge: must be a whole number from 62 to 70, not 71"},
-      {R"({"retirementAge": 70, "lifeExpectancy": 70})",
-       "lifeExpectancy: must be above retirementAge (70), not 70"},
+      {R"({"retirementAge": 70, "lifeExpectancy": 69})",
+       "lifeExpectancy: must not be below retirementAge (70), not 69"},
       {R"({"lifeExpectancy": 100})",
-       "lifeExpectancy: must be a whole number from 63 to 99, not 100"},
+       "lifeExpectancy: must be a whole number from 62 to 99, not 100"},
       {R"({"spouseAge": 19})", "spouseAge: must be 0 (not married) or at least 20, not 19"},
       {R"({"spouseAge": -1})", "spouseAge: must be a whole number from 0 to 70, not -1"},
       {R"({"spouseAge": 68, "spouseRetirementAge": 67})",
@@ -146,8 +149,8 @@ TEST(PlanFileTest, FileBreakingARuleIsRefusedNamingFieldAndRule) {
        "spouseRetirementAge: must be from 62 to 70, not 61"},
       {R"({"spouseAge": 60, "spouseRetirementAge": 71})",
        "spouseRetirementAge: must be a whole number from 0 to 70, not 71"},
-      {R"({"spouseAge": 60, "spouseRetirementAge": 66, "spouseLifeExpectancy": 66})",
-       "spouseLifeExpectancy: must be above spouseRetirementAge (66), not 66"},
+      {R"({"spouseAge": 60, "spouseRetirementAge": 66, "spouseLifeExpectancy": 65})",
+       "spouseLifeExpectancy: must not be below spouseRetirementAge (66), not 65"},
       {R"({"spouseAge": 60, "spouseLifeExpectancy": 100})",
        "spouseLifeExpectancy: must be a whole number from 0 to 99, not 100"},
       {R"({"spouseRetirementAge": 65})", "spouseRetirementAge: needs a spouse (spouseAge above 0)"},
@@ -208,6 +211,51 @@ TEST(PlanFileTest, BrokenJsonIsPlacedByLineAndColumn) {
   }
 }
 
+// The reader takes a NUL for the end of the text; what follows it must not slip past.
+TEST(PlanFileTest, BytesAfterThePlanAreRefused) {
+  const struct {
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {std::string("{\"currentAge\":62}\0garbage", 26),
+       "plan.json:1:18: not valid JSON: a NUL byte"},
+      {std::string("{\"currentAge\":62}\0", 18), "plan.json:1:18: not valid JSON: a NUL byte"},
+      {std::string("{\"currentAge\": \"6\\\0\"}", 21),
+       "plan.json:1:19: not valid JSON: a NUL byte"},
+      {"{\"currentAge\":62} garbage", "plan.json:1:19: not valid JSON: "},
+      {"{\"currentAge\":62}{}", "plan.json:1:18: not valid JSON: "},
+  };
+  for (const auto& c : cases) {
+    const std::string message = Refusal(c.text);
+    EXPECT_EQ(message.rfind(c.message, 0), 0u) << "gave: " << message;
+  }
+}
+
+// Nesting far past any plan's is refused where it passes the limit, before any value is
+// held or quoted; what is no deeper than the limit meets the usual rules.
+TEST(PlanFileTest, DeepNestingIsRefusedWithItsPlace) {
+  const auto nested = [](const std::string& before, size_t depth, const std::string& after) {
+    return before + std::string(depth, '[') + std::string(depth, ']') + after;
+  };
+  const struct {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {nested("{\"interestRate\": ", 100000, "}"),
+       "plan.json:1:81: interestRate: is nested more than 64 levels deep"},
+      {nested("{\n  \"earnedIncome\": {\"64\": ", 100000, "}}"),
+       "plan.json:2:88: earnedIncome, age 64: is nested more than 64 levels deep"},
+      {nested("", 100000, ""), "plan.json:1:65: is nested more than 64 levels deep"},
+      {nested("{\"[[[\": 1, \"colaRate\": ", 64, "}"),
+       "plan.json:1:87: colaRate: is nested more than 64 levels deep"},
+      {nested("{\"colaRate\": ", 63, "}"), "plan.json: colaRate: must be a number, not [[[[[["},
+  };
+  for (const auto& c : cases) {
+    const std::string message = Refusal(c.text);
+    EXPECT_EQ(message.rfind(c.message, 0), 0u) << "gave: " << message.substr(0, 200);
+  }
+}
+
 TEST(PlanFileTest, NumberBeyondADoubleIsPlacedAndNamed) {
   const struct {
     const char* text;
@@ -232,7 +280,7 @@ TEST(PlanFileTest, TextFromTheFileIsEscapedInMessages) {
       {"{\"one\\ntwo\": 1}", "plan.json: one\\u000atwo: is not a field of a plan"},
       {"{\"currentAge\": \"\xc2\x9b"
        "2J\"}",
-       "plan.json: currentAge: must be a whole number from 20 to 65, not \"\\u009b2J\""},
+       "plan.json: currentAge: must be a whole number from 19 to 65, not \"\\u009b2J\""},
       {"{\"colaRate\": \"a\\\\b\\u007f\"}",
        "plan.json: colaRate: must be a number, not \"a\\\\b\\u007f\""},
       {"{\"deduction\": {\"\\u001b\": 1}}",

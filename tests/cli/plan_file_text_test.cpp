@@ -71,6 +71,29 @@ TEST(PlanFileTextTest, WhatIsWrittenReadsBackToTheSameInputsTablesAndFigures) {
   }
 }
 
+// Ages typed with a fraction keep the whole years, which may then meet the bounds and one
+// another: 19.5 keeps 19, 65.5 over a retirement at 65 keeps 65.
+TEST(PlanFileTextTest, AgesThatTheAgeScreenKeepsReadBack) {
+  Plan edges = StartUpPlan();
+  PlanInputs& in = edges.inputs;
+  in.currentAge = 19, in.retirementAge = 65, in.lifeExpectancy = 65;
+  in.spouseAge = 65, in.spouseRetirementAge = 65, in.spouseLifeExpectancy = 65;
+  in.ageDifference = -46;
+  const Plan back = ReadBack(edges);
+  EXPECT_EQ(Inputs(back.inputs), Inputs(edges.inputs)) << PlanFileText(edges);
+  EXPECT_EQ(ComparisonCsv(back), ComparisonCsv(edges));
+}
+
+// While the age screen is open a single worker may hold the spouse's default ages, which
+// the screen clears as it closes; a file saved meanwhile is a single worker's.
+TEST(PlanFileTextTest, ASingleWorkerIsSavedWithoutSpouseAges) {
+  Plan held = StartUpPlan();
+  held.inputs.spouseRetirementAge = 70, held.inputs.spouseLifeExpectancy = 99;
+  const PlanInputs back = ReadBack(held).inputs;
+  EXPECT_EQ(back.spouseRetirementAge, 0);
+  EXPECT_EQ(back.spouseLifeExpectancy, 0);
+}
+
 TEST(PlanFileTextTest, NumbersAreWrittenInTheirShortestForm) {
   Plan plan = StartUpPlan();
   plan.inputs.colaRate = 3.1f;

@@ -51,7 +51,9 @@ TEST(SurvivorYearsTest, TheSurvivorIsTaxedWithTheSurvivorsEntries) {
 }
 
 // The table's ages end at the comparison's last age; one past it is refused, named with
-// its field and that age. Under 1994 the table still ends at the life expectancy.
+// its field and that age. Under 1994 too: the screen shows the table only to the life
+// expectancy, but an entry made before the life expectancy was lowered stays, and the
+// comparison counts it in the survivor's years.
 TEST(SurvivorYearsTest, PlanFilesTakeAgesToTheComparisonsLastAge) {
   const std::string couple =
       R"({"lifeExpectancy": 70, "spouseAge": 62, "spouseLifeExpectancy": 75, "otherIncome": {)";
@@ -64,9 +66,10 @@ TEST(SurvivorYearsTest, PlanFilesTakeAgesToTheComparisonsLastAge) {
       {R"("76": 1}, "rules": "2026"})",
        "otherIncome, age 76: ages must be whole numbers from 62 to the comparison's last age "
        "(75)"},
-      {R"("71": 1}})",
-       "otherIncome, age 71: ages must be whole numbers from 62 to "
-       "lifeExpectancy (70)"},
+      {R"("75": 1}})", ""},
+      {R"("76": 1}})",
+       "otherIncome, age 76: ages must be whole numbers from 62 to the comparison's last age "
+       "(75)"},
   };
   for (const auto& c : cases) {
     std::variant<Plan, std::string> loaded = ReadPlanText(couple + c.rulesAndAge, "plan.json");

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The command line without a terminal: help and version, usage errors and refused plan
-# files with status 2 before the screen is touched, plans from standard input and FIFOs,
-# refused save paths, and the report and CSV on standard output, whose failed writes
-# are reported.
+# files (deep nesting and a NUL among them) with status 2 before the screen is touched,
+# plans from standard input and FIFOs, refused save paths, and the report and CSV on
+# standard output, whose failed writes are reported.
 set -u
 unset VELMORA_RULES  # the rules are those the arguments and plans name
 velmora=$1
@@ -77,7 +77,7 @@ cmp -s "$dir/from-file" "$dir/out" || fail "a FIFO with a writer gives other fig
 # A save path that could never be written is refused before the terminal is touched.
 mkdir "$dir/locked" && chmod 0555 "$dir/locked"
 for target in "$dir/missing/plan.json|the folder $dir/missing cannot be used" \
-  "$dir|is not a plain file" "$plan/x.json|$plan is not a folder"; do
+  "$dir|is a folder" "$plan/x.json|$plan is not a folder"; do
   TERM=xterm expect 2 --save "${target%%|*}"
   grep -qF "velmora: --save ${target%%|*}: ${target#*|}" "$dir/err" || fail "save refusal: $(cat "$dir/err")"
 done
@@ -97,6 +97,20 @@ done
 printf '{\n  "currentAge": 62,\n  "x" 1\n}\n' >"$dir/broken.json"
 expect 2 --plan "$dir/broken.json"
 grep -qF "velmora: $dir/broken.json:3:7: not valid JSON" "$dir/err" || fail "syntax error: $(cat "$dir/err")"
+
+# Nesting far past any plan's, in a file well below the size limit, is refused with its
+# place (no crash); so are bytes after the plan, a NUL among them.
+{ printf '{"interestRate": '; head -c 100000 /dev/zero | tr '\0' '['; } >"$dir/deep.json"
+expect 2 --csv --plan "$dir/deep.json"
+grep -qxF "velmora: $dir/deep.json:1:81: interestRate: is nested more than 64 levels deep" "$dir/err" ||
+  fail "deep nesting: $(cat "$dir/err")"
+status=$(printf '{"currentAge":62}\0garbage' | "$velmora" --csv --plan - 2>"$dir/err" >/dev/null; echo $?)
+[ "$status" = 2 ] || fail "a NUL after the plan ended with $status"
+grep -qxF "velmora: standard input:1:18: not valid JSON: a NUL byte" "$dir/err" || fail "NUL: $(cat "$dir/err")"
+
+# A spouse's own benefit of 0, as every save under 2026 writes it, reads under --rules 1994.
+echo '{"rules": "2026", "spouseAge": 60, "spouseOwnBenefit": 0}' >"$dir/saved-2026.json"
+expect 0 --csv --rules 1994 --plan "$dir/saved-2026.json"
 
 expect 2 --printer "lp:-o raw"
 grep -qF "the queue name must not start with '-'" "$dir/err" || fail "queue refusal: $(cat "$dir/err")"

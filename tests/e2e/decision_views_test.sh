@@ -93,13 +93,14 @@ if [ "$(id -u)" != 0 ]; then
   grep -qF "velmora: $dir/locked/old.svg: cannot be written: " "$dir/err" || fail "message: $(cat "$dir/err")"
   cmp -s "$dir/locked/old.svg" "$dir/chart.svg" || fail "the earlier chart was changed"
 fi
+# A folder, or a folder that is missing, is refused before the chart is drawn.
 mkdir "$dir/taken.svg"
 "$velmora" --chart "$dir/taken.svg" 2>"$dir/err"
-[ $? = 1 ] || fail "a chart over a folder did not fail"
-grep -qF "velmora: $dir/taken.svg: cannot be written: " "$dir/err" || fail "message: $(cat "$dir/err")"
+[ $? = 2 ] || fail "a chart over a folder was not refused"
+grep -qxF "velmora: --chart $dir/taken.svg: is a folder" "$dir/err" || fail "message: $(cat "$dir/err")"
 "$velmora" --chart "$dir/missing/chart.svg" 2>"$dir/err"
-[ $? = 1 ] || fail "a chart into a missing folder did not fail"
-[ "$(find "$dir" -name '*.XXXXXX' -o -name '*.svg.*' | wc -l)" = 0 ] || fail "a partial chart was left: $(ls -R "$dir")"
+[ $? = 2 ] || fail "a chart into a missing folder was not refused"
+[ "$(find "$dir" -name '.velmora-*' | wc -l)" = 0 ] || fail "a partial chart was left: $(ls -AR "$dir")"
 "$velmora" --chart - >/dev/full 2>"$dir/err"
 [ $? = 1 ] || fail "a chart to a full device did not fail"
 echo "decision views: ok"

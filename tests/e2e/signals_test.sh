@@ -85,4 +85,25 @@ check XCPU main_menu 152
 check XFSZ main_menu 153
 check VTALRM main_menu 154
 check PROF title_box 155
+
+# Stopped with Ctrl+Z, the program ends at once on kill %1 with the signal's status: it
+# is in the background then and leaves the terminal as it gave it up at the stop, with
+# nothing written over the shell's screen.
+e2e_command clear
+e2e_wait_until "the screen to clear" "$E2E_TIMEOUT" e2e_screen_lacks "stty"
+e2e_command "$program"
+e2e_wait_for "Use Tab key to highlight selection, then press Enter."
+to_main_menu
+e2e_keys C-z
+e2e_wait_for "Stopped"
+e2e_command "echo the shell has the screen"
+e2e_wait_for "the shell has the screen"
+e2e_command "kill %1"
+e2e_wait_until "the program to end after kill %1" "$E2E_TIMEOUT" program_gone
+e2e_command "jobs -l"
+e2e_wait_for "Exit 143"
+e2e_assert_not_contains "tty output"
+e2e_assert_contains "the shell has the screen"
+[ "$(terminal_modes)" = "$modes_before" ] || e2e_fail "kill %1 left the terminal modes '$(terminal_modes)'"
+echo "kill %1 of a stopped program: ok"
 echo "signals: ok"

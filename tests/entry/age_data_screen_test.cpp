@@ -160,10 +160,11 @@ TEST_F(AgeDataScreenTest, CurrentAgeOfAMarriedWorkerMovesTheAgeDifference) {
 }
 
 TEST_F(AgeDataScreenTest, SpouseAgeBelow20RecordsNotMarriedAndShows0) {
+  UseRuleSet(s.plan, RuleSet::k2026);
   for (const char* typed : {"0", "15", "abc", "19.9"}) {
     SCOPED_TRACE(typed);
     in.spouseAge = 60, in.spouseRetirementAge = 66, in.spouseLifeExpectancy = 90;
-    in.ageDifference = 2;
+    in.ageDifference = 2, in.spouseOwnBenefit = 800;
     EnterItem(4, typed);
     term.Press(Key::Esc);
     EXPECT_TRUE(Run(AgeDataScreen));
@@ -171,6 +172,7 @@ TEST_F(AgeDataScreenTest, SpouseAgeBelow20RecordsNotMarriedAndShows0) {
     EXPECT_EQ(in.spouseRetirementAge, 0);
     EXPECT_EQ(in.spouseLifeExpectancy, 0);
     EXPECT_EQ(in.ageDifference, 0);
+    EXPECT_EQ(in.spouseOwnBenefit, 0);  // no plan has it without a spouse
     // The echo is "0", not what was typed; the terminal showed it before the Esc.
     EXPECT_EQ(Shown(4, 4), "0   ");
   }
