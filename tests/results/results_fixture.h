@@ -16,20 +16,10 @@
 #include "session/session.h"
 #include "shell/startup.h"
 #include "ui/kit.h"
+#include "ui/recording_terminal.h"
 #include "ui/scripted_terminal.h"
 
 namespace velmora {
-
-// Keeps the screen shown at each wait for an event, so a test can look at a screen
-// that a later step has already replaced.
-class RecordingTerminal : public ui::ScriptedTerminal {
- public:
-  ui::Event NextEvent() override {
-    frames.push_back(shown());
-    return ScriptedTerminal::NextEvent();
-  }
-  std::vector<ui::Screen> frames;
-};
 
 // Records the report; an output step (counted from 0 over all PrintLine and EndReport
 // calls that went through) can be made to fail with chosen conditions first.

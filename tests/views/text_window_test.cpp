@@ -3,22 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "ui/kit.h"
-#include "ui/scripted_terminal.h"
+#include "ui/recording_terminal.h"
 
 namespace velmora {
 namespace {
 
 using ui::Key;
-
-// Keeps the screen of each wait for a key, so that every scroll position can be read.
-class RecordingTerminal : public ui::ScriptedTerminal {
- public:
-  ui::Event NextEvent() override {
-    frames.push_back(shown());
-    return ScriptedTerminal::NextEvent();
-  }
-  std::vector<ui::Screen> frames;
-};
 
 std::vector<std::string> Numbered(int count) {
   std::vector<std::string> lines;
