@@ -172,12 +172,13 @@ std::string OddsCsv(const Odds& odds) {
 }
 
 std::string OddsOutOfRangeMessage(const OddsOutOfRange& where) {
-  std::string text = "the odds: a start at " + std::to_string(where.starts.worker);
-  if (where.starts.spouse > 0)
-    text += " with the spouse's at " + std::to_string(where.starts.spouse);
-  text += " and a life to " + std::to_string(where.life);
-  if (where.starts.spouse > 0) text += " and the spouse's to " + std::to_string(where.spouseLife);
-  return text + " give figures too large to compute";
+  const bool married = where.starts.spouse > 0;
+  std::string text = "the odds: " + FigureOutOfRangeMessage(where.lives.figure) +
+                     " with a start at " + std::to_string(where.starts.worker);
+  if (married) text += " and the spouse's at " + std::to_string(where.starts.spouse);
+  text += ", a life to " + std::to_string(where.lives.life);
+  if (married) text += " and the spouse's to " + std::to_string(where.lives.spouseLife);
+  return text;
 }
 
 }  // namespace velmora
