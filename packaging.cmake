@@ -1,17 +1,41 @@
 # What `cmake --install` lays out, and the Debian package that `cpack -G DEB` builds of it.
 include(GNUInstallDirs)
 
+set(VELMORA_MAINTAINER "The Velmora developers <developers@velmora.example>" CACHE STRING
+    "Maintainer of the Debian package, as name and mail address")
+
+# The manual page and the changelog are installed compressed, as Debian's tools expect;
+# -n leaves the time stamp out, so the same sources give the same package.
+function(velmora_gzip source output)
+  add_custom_command(OUTPUT ${output}
+                     COMMAND sh -c "gzip -9nc '${source}' > '${output}'"
+                     DEPENDS ${source} VERBATIM)
+endfunction()
+velmora_gzip(${CMAKE_CURRENT_SOURCE_DIR}/doc/velmora.1 ${CMAKE_BINARY_DIR}/velmora.1.gz)
+velmora_gzip(${CMAKE_CURRENT_SOURCE_DIR}/doc/debian/changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_target(velmora_compressed_docs ALL
+                  DEPENDS ${CMAKE_BINARY_DIR}/velmora.1.gz ${CMAKE_BINARY_DIR}/changelog.gz)
+
 install(TARGETS velmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES doc/velmora.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# A stripped install (`cmake --install --strip`, and every package cpack builds) also
+# drops the compiler's version notes, as Debian's own packages do.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/velmora\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
+install(FILES ${CMAKE_BINARY_DIR}/velmora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES doc/velmora.bash-completion
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
         RENAME velmora)
-install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES README.md LICENSE doc/debian/copyright ${CMAKE_BINARY_DIR}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 
 set(CPACK_PACKAGE_NAME velmora)
 set(CPACK_PACKAGE_VENDOR "The Velmora developers")
-set(CPACK_PACKAGE_CONTACT "The Velmora developers <velmora@localhost>")
+set(CPACK_PACKAGE_CONTACT "${VELMORA_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -1,89 +1,159 @@
 #!/usr/bin/env bash
-# Velmora's speed figures side by side, from one run: the calculation per call, the
-# decision grid in-process and as a whole process against --csv, the odds in-process
-# and as whole processes, the start-up time to
-# the title box, the CPU used while idle at the main menu, and the bytes sent to the
-# terminal for a few small changes against a full repaint.
-# Usage: bench/run_benchmarks.sh   (builds build/ first; needs tmux and hyperfine; takes
-# about 40 s)
+# Velmora's speed, memory and terminal figures side by side with references measured in
+# the same run, so that the ratios hold on other machines where the times do not: the
+# calculation against 1000 dependent additions, whole processes against dialog(1) and
+# against each other (interleaved runs, the median of the paired ratios), the memory at
+# the main menu against dialog's, and the bytes sent to terminals without back-colour
+# erase (tmux-256color) and with it (xterm-256color) against dialog's and less's.
+# Usage: bench/run_benchmarks.sh   (builds build/ first; needs tmux, valgrind, dialog and
+# less, which scripts/install-deps.sh bench installs; takes about a minute and a half)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh test
+scripts/install-deps.sh bench
 # Stated in full, so whatever run.sh or test.sh left in build/ is set back.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BENCH=ON \
   -DVELMORA_FUZZ=OFF -DVELMORA_SANITIZE= >/dev/null
-cmake --build build --target velmora velmora_bench >/dev/null
+cmake --build build --target velmora velmora_bench velmora_paired_runs >/dev/null
 program=$PWD/build/velmora
+plan_file=$PWD/examples/married-early.json
 
 . tests/e2e/lib.sh
 set -e
 
-figure() { printf '  %-52s %s\n' "$1" "$2"; }
+figure() { printf '  %-58s %s\n' "$1" "$2"; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
-echo "Velmora benchmarks: $(nproc) cores, $(date -u +%Y-%m-%d)"
+processor=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
+echo "Velmora benchmarks: ${processor:-unknown processor}, $(nproc) cores, $(date -u +%Y-%m-%d)"
 
-# --- The calculation, as the Results commands run it, and reading a plan file.
-while IFS=, read -r name _ real _ unit _; do
-  case $name in
-    *StartUpPlan2026*) label="RunCalculation, start-up plan, 2026 rules" ;;
-    *MarriedWithIncomes2026*) label="RunCalculation, married, incomes to 99, 2026 rules" ;;
-    *RunCalculationStartUpPlan*) label="RunCalculation, start-up plan" ;;
-    *RunCalculationMarriedWithIncomes*) label="RunCalculation, married, incomes to 99" ;;
-    *DecisionGridStartUpPlan*) label="Decision grid (--grid), start-up plan" ;;
-    *DecisionGridMarriedWithIncomes*) label="Decision grid (--grid), married, incomes to 99" ;;
-    *LoadPlanFile*) label="LoadPlanFile, the example plan" ;;
-    *OddsSingleWorker*) label="Odds (--odds), single worker, 9 x 58 lifetimes" ;;
-    *OddsCouple*) label="Odds (--odds), couple, 81 x 3,364 pairs of lives" ;;
-    *SharedOutcomesOnePair*) label="One start pair's 3,364 pairs of lives, shared" ;;
-    *OutcomesByEveryRunOnePair*) label="The same, a full calculation for each" ;;
-    *) continue ;;
-  esac
-  figure "$label" "$(awk -v t="$real" -v u="$unit" 'BEGIN {
-    s = (u == "ns") ? t / 1000 : (u == "us") ? t : t * 1000
-    if (s < 1000) printf "%.2f us per call", s; else printf "%.3f ms per call", s / 1000 }')"
-done < <(build/bench/velmora_bench --benchmark_format=csv 2>/dev/null)
+# --- The calculation, as the Results commands run it, and reading a plan file, each as
+# a multiple of the reference: 1000 additions, each waiting for the one before.
+bench_csv="$E2E_DIR/bench.csv"
+build/bench/velmora_bench --benchmark_format=csv 2>/dev/null >"$bench_csv"
+microseconds() {  # of the benchmark named exactly
+  awk -F, -v name="\"$1\"" '$1 == name {
+    u = $5; gsub(/"/, "", u); t = $3
+    print (u == "ns") ? t / 1000 : (u == "us") ? t : (u == "ms") ? t * 1000 : t * 1e6 }' \
+    "$bench_csv"
+}
+reference=$(microseconds BM_DependentAdds)
+figure "Reference: 1000 dependent additions" "$(printf '%.3f us' "$reference")"
+while IFS='|' read -r name label; do
+  time=$(microseconds "$name")
+  figure "$label" "$(awk -v t="$time" -v r="$reference" 'BEGIN {
+    if (t < 1000) printf "%.2f us, %.2f x the reference", t, t / r
+    else printf "%.3f ms, %.0f x the reference", t / 1000, t / r }')"
+done <<'BENCHMARKS'
+BM_RunCalculationStartUpPlan|RunCalculation, start-up plan
+BM_RunCalculationMarriedWithIncomes|RunCalculation, married, incomes to 99
+BM_RunCalculationStartUpPlan2026|RunCalculation, start-up plan, 2026 rules
+BM_RunCalculationMarriedWithIncomes2026|RunCalculation, married, incomes to 99, 2026 rules
+BM_DecisionGridStartUpPlan|Decision grid (--grid), start-up plan
+BM_DecisionGridMarriedWithIncomes|Decision grid (--grid), married, incomes to 99
+BM_LoadPlanFile|LoadPlanFile, the example plan
+BM_OddsSingleWorker|Odds (--odds), single worker, 9 x 58 lifetimes
+BM_OddsCouple|Odds (--odds), couple, 81 x 3,364 pairs of lives
+BM_SharedOutcomesOnePair|One start pair's 3,364 pairs of lives, shared
+BM_OutcomesByEveryRunOnePair|The same, a full calculation for each
+BENCHMARKS
 
-# --- The grid as a whole process against --csv of the same plan (hyperfine, mean).
-plan_file=$PWD/examples/married-early.json
-hyperfine --warmup 5 --runs 50 -N --export-csv "$E2E_DIR/processes.csv" \
-  "$program --csv --plan $plan_file" "$program --grid --plan $plan_file" >/dev/null
-mean_ms() { awk -F, -v row="$1" 'NR == row + 2 { print $2 * 1000 }' "$E2E_DIR/processes.csv"; }
-csv_ms=$(mean_ms 0)
-grid_ms=$(mean_ms 1)
-figure "velmora --csv, whole process (mean of 50)" "$(printf '%.2f ms' "$csv_ms")"
-figure "velmora --grid, whole process (mean of 50)" "$(awk -v g="$grid_ms" -v c="$csv_ms" 'BEGIN {
-  printf "%.2f ms (%.2f times --csv)", g, g / c }')"
+# Instructions do not depend on the machine's speed or load at all.
+callgrind_out="$E2E_DIR/callgrind.out"
+valgrind --tool=callgrind --callgrind-out-file="$callgrind_out" \
+  --toggle-collect='velmora::RunCalculation(velmora::Plan&)' build/bench/velmora_bench \
+  --benchmark_filter='BM_RunCalculationMarriedWithIncomes$' --benchmark_min_time=0.3 \
+  >/dev/null 2>&1
+instructions=$(callgrind_annotate --inclusive=yes --tree=calling "$callgrind_out" 2>/dev/null |
+  awk '/>   .*velmora::RunCalculation\(velmora::Plan&\) \(/ {
+    calls = $0; sub(/.*\(/, "", calls); sub(/x\).*/, "", calls); gsub(/,/, "", calls)
+    ir = $1; gsub(/,/, "", ir); total += ir; n += calls }
+    END { printf "%d", total / n }')
+figure "RunCalculation, married, incomes to 99 (callgrind)" "$instructions instructions a call"
 
-# --- The odds as whole processes: a single worker's against --csv of the same plan, and
-# a couple's (hyperfine, mean).
+# --- Whole processes, interleaved: each round starts every command once.
+paired="build/bench/velmora_paired_runs 300"
+read -r dialog_ms _ < <($paired dialog --version)
+{
+  read -r _ _
+  read -r version_ms version_ratio
+  read -r csv_ms csv_ratio
+} < <($paired dialog --version -- "$program" --version -- "$program" --csv --plan "$plan_file")
+{
+  read -r _ _
+  read -r grid_ms grid_ratio
+} < <($paired "$program" --csv --plan "$plan_file" -- "$program" --grid --plan "$plan_file")
+figure "Reference: dialog --version (median of 300)" "$(printf '%.2f ms' "$dialog_ms")"
+figure "velmora --version" "$(printf '%.2f ms, %.2f x dialog --version' "$version_ms" "$version_ratio")"
+figure "velmora --csv --plan examples/married-early.json" \
+  "$(printf '%.2f ms, %.2f x dialog --version' "$csv_ms" "$csv_ratio")"
+figure "velmora --grid, same plan" "$(printf '%.2f ms, %.2f x --csv' "$grid_ms" "$grid_ratio")"
 single_plan=$PWD/bench/plans/odds-single.json
 couple_plan=$PWD/bench/plans/odds-couple.json
-hyperfine --warmup 5 --runs 50 -N --export-csv "$E2E_DIR/odds.csv" \
-  "$program --csv --plan $single_plan" "$program --odds --plan $single_plan" \
-  "$program --odds --plan $couple_plan" >/dev/null
-odds_ms() { awk -F, -v row="$1" 'NR == row + 2 { print $2 * 1000 }' "$E2E_DIR/odds.csv"; }
-single_csv_ms=$(odds_ms 0)
-figure "velmora --odds, single worker, whole process" "$(awk -v o="$(odds_ms 1)" \
-  -v c="$single_csv_ms" 'BEGIN { printf "%.2f ms (%.2f times --csv)", o, o / c }')"
-figure "velmora --odds, couple, whole process" "$(printf '%.2f ms' "$(odds_ms 2)")"
+{
+  read -r _ _
+  read -r single_ms single_ratio
+  read -r couple_ms couple_ratio
+} < <($paired "$program" --csv --plan "$single_plan" -- "$program" --odds --plan "$single_plan" \
+  -- "$program" --odds --plan "$couple_plan")
+figure "velmora --odds, single worker" \
+  "$(printf '%.2f ms, %.2f x --csv of the plan' "$single_ms" "$single_ratio")"
+figure "velmora --odds, couple" \
+  "$(printf '%.2f ms, %.2f x --csv of the single plan' "$couple_ms" "$couple_ratio")"
+
+# --- Memory and bytes in a pseudo-terminal of 80 x 25.
+session() { python3 bench/pty_session.py "$@"; }
+dialog_box=(dialog --msgbox "Velmora compares two start ages." 10 50)
+pss_ratios=()
+for _ in 1 2 3 4 5; do
+  ours=$(session tmux-256color --pss --step "Tab Enter" -- "$program" | tail -n 1)
+  theirs=$(session tmux-256color --pss -- "${dialog_box[@]}" | tail -n 1)
+  pss_ratios+=("$(ratio "$ours" "$theirs") $ours $theirs")
+done
+read -r pss_ratio pss_ours pss_theirs < <(printf '%s\n' "${pss_ratios[@]}" | sort -n | sed -n 3p)
+figure "PSS at the main menu (median of 5)" \
+  "$pss_ours kB, $pss_ratio x dialog --msgbox ($pss_theirs kB)"
+
+build/velmora --report --plan "$plan_file" >"$E2E_DIR/report.txt"
+for term in tmux-256color xterm-256color; do
+  ours=$(session "$term" -- "$program" | head -n 1)
+  theirs=$(session "$term" -- "${dialog_box[@]}" | head -n 1)
+  figure "First frame, TERM=$term" "$ours bytes, $(ratio "$ours" "$theirs") x dialog ($theirs)"
+  ours=$(session "$term" --step "Tab Enter" --step "r s" --step Space --step Down -- "$program" |
+    tail -n 1)
+  theirs=$(session "$term" --step Down -- less "$E2E_DIR/report.txt" | tail -n 1)
+  figure "One Down in the comparison table, TERM=$term" \
+    "$ours bytes, $(ratio "$ours" "$theirs") x less ($theirs)"
+done
 
 # --- Start-up: from starting the program in a running tmux pane to the title box.
 e2e_start "$program"
 e2e_wait_for "Use Tab key to highlight selection"
 title_shown() { e2e_screen | grep -qF "Use Tab key to highlight selection"; }
+box_shown() { e2e_screen | grep -qF "Velmora compares two start ages."; }
+shown_after_ms() {  # the test that tells the first screen is there, then the command
+  local test=$1 start
+  shift
+  e2e_tmux respawn-pane -k -t e2e env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM="$E2E_TERM" \
+    sh -c 'clear; exec "$@"' sh "$@"
+  start=$(now_ms)
+  until $test; do sleep 0.002; done
+  echo $(($(now_ms) - start))
+}
 runs=9
 times=()
+dialog_times=()
 for _ in $(seq "$runs"); do
-  e2e_tmux respawn-pane -k -t e2e env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM="$E2E_TERM" \
-    sh -c 'clear; exec "$0"' "$program"
-  start=$(now_ms)
-  until title_shown; do sleep 0.002; done
-  times+=($(($(now_ms) - start)))
+  times+=("$(shown_after_ms title_shown "$program")")
+  dialog_times+=("$(shown_after_ms box_shown "${dialog_box[@]}")")
 done
-figure "Start-up to the title box (median of $runs)" \
-  "$(printf '%s\n' "${times[@]}" | median) ms (all: ${times[*]})"
+ours=$(printf '%s\n' "${times[@]}" | median)
+theirs=$(printf '%s\n' "${dialog_times[@]}" | median)
+figure "Start-up in tmux to the title box (median of $runs)" \
+  "$ours ms, $(ratio "$ours" "$theirs") x dialog's box ($theirs ms; all: ${times[*]})"
+e2e_tmux respawn-pane -k -t e2e env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM="$E2E_TERM" "$program"
+e2e_wait_for "Use Tab key to highlight selection"
 
 # --- Idle at the main menu: the CPU time the program uses in 10 seconds.
 e2e_keys Tab Enter

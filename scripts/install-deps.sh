@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages Velmora needs are installed. As root it installs what
 # is missing with apt-get; otherwise it names the command to run.
-# Usage: scripts/install-deps.sh [build|test]
+# Usage: scripts/install-deps.sh [build|test|bench]
 set -euo pipefail
 
-build_packages=(g++ cmake ninja-build pkg-config libncurses-dev nlohmann-json3-dev)
+build_packages=(g++ cmake ninja-build pkg-config libncurses-dev nlohmann-json3-dev
+                libxml2-dev)
 test_packages=(clang-format googletest libgtest-dev libgmock-dev libbenchmark-dev tmux clang
                libclang-rt-14-dev cups cups-client cups-bsd libxml2-utils librsvg2-bin hyperfine
-               man-db groff dpkg-dev file)
+               man-db groff dpkg-dev file lintian)
+# The benchmarks measure Velmora side by side with these programs, and count instructions.
+bench_packages=(dialog whiptail less valgrind)
 
 wanted=("${build_packages[@]}")
-if [ "${1:-build}" = test ]; then wanted+=("${test_packages[@]}"); fi
+case ${1:-build} in
+  test) wanted+=("${test_packages[@]}") ;;
+  bench) wanted+=("${test_packages[@]}" "${bench_packages[@]}") ;;
+esac
 
 missing=()
 for pkg in "${wanted[@]}"; do

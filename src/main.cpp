@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -21,6 +20,7 @@
 #include "cli/command_line.h"
 #include "cli/headless.h"
 #include "cli/printer_timeout.h"
+#include "cli/record_working.h"
 #include "cli/rule_set_name.h"
 #include "cli/start_plan.h"
 #include "print/make_printer.h"
@@ -71,8 +71,8 @@ int RunInteractive(velmora::Printer& printer, const std::optional<velmora::Plan>
 // Everything the arguments ask for is checked before the terminal is touched, so a
 // refusal reads as plain text with status 2.
 int Refuse(const std::string& message, bool pointToHelp) {
-  std::cerr << "velmora: " << message << "\n";
-  if (pointToHelp) std::cerr << velmora::kTryHelp << "\n";
+  std::fprintf(stderr, "velmora: %s\n", message.c_str());
+  if (pointToHelp) std::fprintf(stderr, "%s\n", velmora::kTryHelp);
   return 2;
 }
 
@@ -93,7 +93,17 @@ void ReportVanishedReaders() {
 
 int WriteStandardOutput(const std::string& text) {
   ReportVanishedReaders();
-  return velmora::WriteOutput(text, std::cout, std::cerr);
+  return velmora::WriteOutput(text, stdout, stderr);
+}
+
+// --earnings FILE --explain: the working of the benefit, or the refusal of the record.
+int WriteRecordWorking(const velmora::Options& options,
+                       std::optional<velmora::RuleSet> environmentRules) {
+  std::variant<velmora::RecordStart, std::string> start =
+      velmora::StartFromRecord(options, environmentRules);
+  if (const std::string* error = std::get_if<std::string>(&start)) return Refuse(*error, false);
+  return WriteStandardOutput(velmora::RecordWorkingText(std::get<velmora::RecordStart>(start),
+                                                        velmora::RecordName(options)));
 }
 
 int Run(const std::vector<std::string>& args) {
@@ -111,19 +121,23 @@ int Run(const std::vector<std::string>& args) {
   const auto environmentRules = velmora::EnvironmentRules(std::getenv("VELMORA_RULES"));
   if (const std::string* error = std::get_if<std::string>(&environmentRules))
     return Refuse(*error, false);
+  const std::optional<velmora::RuleSet> rulesOfEnvironment =
+      std::get<std::optional<velmora::RuleSet>>(environmentRules);
+  if (options.mode == velmora::RunMode::kExplain)
+    return WriteRecordWorking(options, rulesOfEnvironment);
   std::variant<std::optional<velmora::Plan>, std::string> chosen =
-      velmora::StartPlanOf(options, std::get<std::optional<velmora::RuleSet>>(environmentRules));
+      velmora::StartPlanOf(options, rulesOfEnvironment);
   if (const std::string* error = std::get_if<std::string>(&chosen)) return Refuse(*error, false);
   const std::optional<velmora::Plan>& startPlan = std::get<std::optional<velmora::Plan>>(chosen);
-  if (options.planFile == "-" && options.mode == velmora::RunMode::kInteractive)
-    TakeKeysFromTerminal();
+  const bool readsStandardInput = options.planFile == "-" || options.earningsFile == "-";
+  if (readsStandardInput && options.mode == velmora::RunMode::kInteractive) TakeKeysFromTerminal();
   if (options.mode != velmora::RunMode::kInteractive) {
     ReportVanishedReaders();
     if (options.mode == velmora::RunMode::kChart)
       return velmora::WriteChartFile(startPlan.value_or(velmora::StartUpPlan()), *options.chartFile,
-                                     std::cout, std::cerr);
-    return velmora::WriteHeadless(options.mode, startPlan.value_or(velmora::StartUpPlan()),
-                                  std::cout, std::cerr, velmora::PlanNameOf(options));
+                                     stdout, stderr);
+    return velmora::WriteHeadless(options.mode, startPlan.value_or(velmora::StartUpPlan()), stdout,
+                                  stderr, velmora::PlanNameOf(options));
   }
   std::unique_ptr<velmora::Printer> printer;
   try {

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 #include "print/quiet_write.h"
 #include "ui/quoted_text.h"
@@ -14,9 +13,18 @@
 namespace velmora {
 namespace {
 
+// A path is split at its last slash, as the system reads it: "a//b" is b in a, "/b" is b
+// in /, and a name without a slash is in the working folder.
 std::string FolderOf(const std::string& path) {
-  const std::string folder = std::filesystem::path(path).parent_path().string();
-  return folder.empty() ? "." : folder;
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  const size_t folderEnd = path.find_last_not_of('/', slash);
+  return folderEnd == std::string::npos ? "/" : path.substr(0, folderEnd + 1);
+}
+
+std::string NameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string Reason() {
@@ -59,8 +67,7 @@ std::optional<std::string> ReplaceTargetProblem(const std::string& path) {
 std::optional<std::string> ReplaceFile(const std::string& path, std::string_view text) {
   const std::string folder = FolderOf(path);
   const mode_t mode = ModeFor(path);
-  std::string temporary =
-      folder + "/." + std::filesystem::path(path).filename().string() + ".XXXXXX";
+  std::string temporary = folder + "/." + NameOf(path) + ".XXXXXX";
   const int fd = mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return Reason();
   std::optional<std::string> problem = FillNewFile(fd, text, mode);

@@ -8,18 +8,18 @@
 
 namespace velmora {
 
-int WriteChartFile(const Plan& plan, const std::string& path, std::ostream& out,
-                   std::ostream& err) {
+int WriteChartFile(const Plan& plan, const std::string& path, std::FILE* out, std::FILE* err) {
   const ChartLines lines = ComputeChartLines(plan);
   if (lines.outOfRange) {
-    err << "velmora: " << RunOutOfRangeMessage(*lines.outOfRange) << "\n";
+    std::fprintf(err, "velmora: %s\n", RunOutOfRangeMessage(*lines.outOfRange).c_str());
     return 1;
   }
   const std::string svg = ChartSvg(lines);
   if (path == "-") return WriteOutput(svg, out, err);
   const std::optional<std::string> problem = ReplaceFile(path, svg);
   if (!problem) return 0;
-  err << "velmora: " << ui::EscapedText(path) << ": cannot be written: " << *problem << "\n";
+  std::fprintf(err, "velmora: %s: cannot be written: %s\n", ui::EscapedText(path).c_str(),
+               problem->c_str());
   return 1;
 }
 

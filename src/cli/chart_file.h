@@ -1,7 +1,7 @@
 #pragma once
 // The chart of a plan written to a file, or to standard output for "-".
 
-#include <ostream>
+#include <cstdio>
 #include <string>
 
 #include "plan/plan.h"
@@ -11,6 +11,6 @@ namespace velmora {
 // A file is written beside its final name and renamed into place when complete, so a
 // failed write leaves no partial chart and an earlier file as it was. 0, or 1 with a
 // message on err.
-int WriteChartFile(const Plan& plan, const std::string& path, std::ostream& out, std::ostream& err);
+int WriteChartFile(const Plan& plan, const std::string& path, std::FILE* out, std::FILE* err);
 
 }  // namespace velmora

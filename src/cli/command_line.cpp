@@ -19,6 +19,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--printer", &Options::printer, "a destination"},
     {"--chart", &Options::chartFile, "a file name, or - for standard output"},
     {"--save", &Options::saveFile, "a file name"},
+    {"--earnings", &Options::earningsFile, "a file name"},
 };
 
 class Parser {
@@ -33,6 +34,9 @@ class Parser {
       if (std::optional<std::string> error = Take(arg)) return *error;
     }
     if (std::optional<std::string> error = SetViewMode()) return *error;
+    if (std::optional<std::string> error = SetExplainMode()) return *error;
+    if (options_.planFile == "-" && options_.earningsFile == "-")
+      return std::string("--plan - and --earnings - cannot both read standard input");
     if (options_.printer && options_.mode != RunMode::kInteractive)
       return std::string(
           options_.mode == RunMode::kReport || options_.mode == RunMode::kCsv
@@ -66,6 +70,10 @@ class Parser {
     }
     if (arg == "--odds") {
       odds_ = true;
+      return std::nullopt;
+    }
+    if (arg == "--explain") {
+      explain_ = true;
       return std::nullopt;
     }
     for (const ValueOption& option : kValueOptions) {
@@ -114,6 +122,22 @@ class Parser {
     return std::nullopt;
   }
 
+  // --explain shows the working of --earnings, and nothing else.
+  std::optional<std::string> SetExplainMode() {
+    if (!explain_) return std::nullopt;
+    if (!options_.earningsFile)
+      return std::string("--explain shows how the benefit comes from --earnings FILE; give it");
+    if (options_.mode != RunMode::kInteractive)
+      return std::string(
+          "--explain writes the working alone; it cannot be used with --report, --csv, --grid, "
+          "--chart or --odds");
+    if (options_.saveFile || options_.printer)
+      return std::string(
+          "--explain writes the working and exits; it cannot be used with --save or --printer");
+    options_.mode = RunMode::kExplain;
+    return std::nullopt;
+  }
+
   // The next argument, unless it is missing or is another option.
   std::string NextValue() {
     if (next_ >= args_.size() || args_[next_].starts_with("--")) return "";
@@ -134,6 +158,7 @@ class Parser {
   Options options_;
   bool grid_ = false;
   bool odds_ = false;
+  bool explain_ = false;
 };
 
 }  // namespace
@@ -150,6 +175,7 @@ const std::string& UsageText() {
       "       velmora --grid [--csv] [--plan FILE] [--rules YEAR]\n"
       "       velmora --chart FILE [--plan FILE] [--rules YEAR]\n"
       "       velmora --odds [--csv] --plan FILE [--rules YEAR]\n"
+      "       velmora --earnings FILE --explain [--plan FILE] [--rules YEAR]\n"
       "       velmora --help | --version\n"
       "\n"
       "Compares starting Social Security retirement benefits at the normal retirement\n"
@@ -180,6 +206,15 @@ const std::string& UsageText() {
       "                  start. Needs the rules of 2026 or 2027 and the plan fields\n"
       "                  sex (and spouseSex): \"female\" or \"male\"; mortality, from\n"
       "                  0.25 to 4 (default 1), multiplies every chance of dying\n"
+      "  --earnings FILE take the monthly benefit from your record of taxed earnings\n"
+      "                  (with any of the above; current law only): a statement file\n"
+      "                  saved from my Social Security (XML), or lines year,earnings\n"
+      "                  (CSV, -1 for a year not yet posted); a statement's date of\n"
+      "                  birth gives the current age. The plan field futureEarnings\n"
+      "                  (dollars a year, default: the last year posted) fills the\n"
+      "                  years to come before 62, earnedIncome those from 62\n"
+      "  --explain       with --earnings: write the working (each year indexed, the\n"
+      "                  35 highest, AIME, bend points, PIA, adjustments) and exit\n"
       "  -h, --help      show this help and exit\n"
       "  --version       show the version and exit\n"
       "\n"

@@ -20,7 +20,8 @@ enum class RunMode {
   kGridCsv,
   kChart,
   kOdds,
-  kOddsCsv
+  kOddsCsv,
+  kExplain
 };
 
 struct Options {
@@ -31,6 +32,8 @@ struct Options {
   std::optional<RuleSet> rules;
   std::optional<std::string> chartFile;  // "-" for standard output
   std::optional<std::string> saveFile;
+  // The earnings record the monthly benefit comes from ("-" for standard input).
+  std::optional<std::string> earningsFile;
 };
 
 // The arguments after the program name; an unknown option, a missing value or a

@@ -69,30 +69,31 @@ HeadlessOutput HeadlessOutputOf(RunMode mode, const Plan& plan,
 
 }  // namespace
 
-int WriteHeadless(RunMode mode, const Plan& plan, std::ostream& out, std::ostream& err,
+int WriteHeadless(RunMode mode, const Plan& plan, std::FILE* out, std::FILE* err,
                   const std::optional<std::string>& planName) {
   if (mode == RunMode::kOdds || mode == RunMode::kOddsCsv) {
     if (const std::optional<std::string> refusal = OddsRefusal(plan.inputs)) {
-      err << "velmora: --odds: " << *refusal << "\n";
+      std::fprintf(err, "velmora: --odds: %s\n", refusal->c_str());
       return 2;
     }
   }
   const HeadlessOutput output = HeadlessOutputOf(mode, plan, planName);
   if (!output.outOfRange.empty()) {
-    err << "velmora: " << output.outOfRange << "\n";
+    std::fprintf(err, "velmora: %s\n", output.outOfRange.c_str());
     return 1;
   }
   return WriteOutput(output.text, out, err);
 }
 
-int WriteOutput(const std::string& text, std::ostream& out, std::ostream& err) {
+int WriteOutput(const std::string& text, std::FILE* out, std::FILE* err) {
   errno = 0;
-  out << text;
-  out.flush();
-  if (out) return 0;
-  err << "velmora: the output could not be written";
-  if (errno != 0) err << ": " << std::strerror(errno);
-  err << "\n";
+  std::fwrite(text.data(), 1, text.size(), out);
+  if (std::fflush(out) == 0 && !std::ferror(out)) return 0;
+  if (errno != 0) {
+    std::fprintf(err, "velmora: the output could not be written: %s\n", std::strerror(errno));
+  } else {
+    std::fputs("velmora: the output could not be written\n", err);
+  }
   return 1;
 }
 

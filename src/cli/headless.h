@@ -1,9 +1,10 @@
 #pragma once
 // The results without the screen: the printed report, or the comparison table as CSV,
-// for a plan calculated afresh.
+// for a plan calculated afresh. Written with C stdio rather than iostreams, so that the
+// program carries no stream or locale machinery it would set up at every start.
 
+#include <cstdio>
 #include <optional>
-#include <ostream>
 #include <string>
 
 #include "cli/command_line.h"
@@ -24,11 +25,11 @@ std::string ComparisonCsv(Plan plan);
 // all, or, with nothing written, when a figure is out of range; 2 with the reason when
 // the plan cannot have odds (the rules of 1994, a sex not given). A report's title names
 // planName, if any.
-int WriteHeadless(RunMode mode, const Plan& plan, std::ostream& out, std::ostream& err,
+int WriteHeadless(RunMode mode, const Plan& plan, std::FILE* out, std::FILE* err,
                   const std::optional<std::string>& planName = std::nullopt);
 
 // Writes text to out and flushes it: 0, or 1 with a message on err when out does not
 // take it all (a full disk, a reader that went away).
-int WriteOutput(const std::string& text, std::ostream& out, std::ostream& err);
+int WriteOutput(const std::string& text, std::FILE* out, std::FILE* err);
 
 }  // namespace velmora

@@ -1,11 +1,6 @@
 #include "cli/plan_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -13,9 +8,12 @@
 #include <set>
 #include <vector>
 
+#include "cli/record_birth.h"
 #include "cli/rule_set_name.h"
+#include "cli/whole_file.h"
 #include "entry/income_table_view.h"
 #include "entry/income_tax_screen.h"
+#include "plan/earnings_series.h"
 #include "ui/quoted_text.h"
 #include "views/lifetime_odds.h"
 
@@ -23,9 +21,6 @@ namespace velmora {
 namespace {
 
 using nlohmann::json;
-
-// A plan is a few hundred bytes; anything this large is not one.
-constexpr size_t kLargestFile = 1 << 20;
 
 struct Refusal {
   std::string message;
@@ -42,13 +37,18 @@ std::string Shown(const json& value) {
 }
 
 // A whole number within [low, high]; other numbers, and other types, are refused.
-int16_t Whole(const json& value, const std::string& field, int low, int high) {
+int64_t WholeNumber(const json& value, const std::string& field, int64_t low, int64_t high) {
   const std::string rule =
       "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high);
   if (!value.is_number()) Refuse(field, rule + ", not " + Shown(value));
   const double v = value.get<double>();
-  if (!(v >= low && v <= high) || std::floor(v) != v) Refuse(field, rule + ", not " + Shown(value));
-  return static_cast<int16_t>(v);
+  if (!(v >= static_cast<double>(low) && v <= static_cast<double>(high)) || std::floor(v) != v)
+    Refuse(field, rule + ", not " + Shown(value));
+  return static_cast<int64_t>(v);
+}
+
+int16_t Whole(const json& value, const std::string& field, int low, int high) {
+  return static_cast<int16_t>(WholeNumber(value, field, low, high));
 }
 
 // A number that a 32-bit float holds.
@@ -81,6 +81,8 @@ struct FileFields {
   std::optional<RuleSet> rules;
   std::optional<int16_t> spouseOwnBenefit;
   std::optional<Sex> spouseSex;
+  const json* futureEarnings = nullptr;
+  bool givesCurrentAge = false;
 };
 
 // Reads one field, named as in the file, into the plan or the pending fields.
@@ -163,6 +165,8 @@ const std::map<std::string, FieldReader>& FieldReaders() {
                        FileFields& fields) { fields.spouseSex = SexOf(v, name); }},
       {"mortality", [](const std::string& name, const json& v, Plan& plan,
                        FileFields&) { plan.inputs.mortality = Mortality(v, name); }},
+      {"futureEarnings", [](const std::string&, const json& v, Plan&,
+                            FileFields& fields) { fields.futureEarnings = &v; }},
       {"applyDeductionFloors",
        [](const std::string& name, const json& v, Plan&, FileFields& fields) {
          if (!v.is_boolean()) Refuse(name, "must be true or false, not " + Shown(v));
@@ -242,12 +246,16 @@ std::string RulesSource(const FileFields& fields, const RulesChoice& choice) {
   return "the default; \"rules\": " + CurrentLawNames("\"") + " chooses current law";
 }
 
+void SetFutureEarnings(PlanInputs& in, const json& value, const FileFields& fields,
+                       const RulesChoice& choice);
+
 // The rules of the plan, the command line's before the file's, the file's before the
 // environment's, and the figures that only the rules of current law know.
 void SetRules(Plan& plan, const FileFields& fields, const RulesChoice& choice) {
   const RuleSet rules = choice.commandLine.value_or(
       fields.rules.value_or(choice.environment.value_or(RuleSet::k1994)));
   UseRuleSet(plan, rules);
+  if (fields.futureEarnings) SetFutureEarnings(plan.inputs, *fields.futureEarnings, fields, choice);
   if (!fields.spouseOwnBenefit) return;
   if (!IsCurrentLaw(rules))
     Refuse("spouseOwnBenefit", "is used only by the rules of current law (" + CurrentLawNames() +
@@ -258,12 +266,35 @@ void SetRules(Plan& plan, const FileFields& fields, const RulesChoice& choice) {
   plan.inputs.spouseOwnBenefit = *fields.spouseOwnBenefit;
 }
 
+// The earnings an earnings record assumes for the years to come, at most the taxable
+// maximum of the rules' year: the most a year can count.
+void SetFutureEarnings(PlanInputs& in, const json& value, const FileFields& fields,
+                       const RulesChoice& choice) {
+  if (!IsCurrentLaw(in.rules))
+    Refuse("futureEarnings",
+           "is used only with an earnings record under current law, and this plan follows the "
+           "rules of 1994 (" +
+               RulesSource(fields, choice) + ")");
+  const YearSeries& maximum = TaxableMaximum();
+  const int32_t highest = maximum.At(in.currentYear).value_or(maximum.values.back());
+  in.futureEarnings = static_cast<int32_t>(WholeNumber(value, "futureEarnings", 0, highest));
+}
+
+// A statement's date of birth gives currentAge when the file gives none, and must agree
+// with the one it gives; under the rules of 1994 the record itself is refused later.
+void SetAgeFromBirth(PlanInputs& in, const RecordBirth* birth, const FileFields& fields) {
+  if (birth == nullptr || !IsCurrentLaw(in.rules)) return;
+  if (const std::optional<std::string> problem =
+          TakeAgeFromBirth(in, *birth, fields.givesCurrentAge))
+    Refuse("currentAge", *problem);
+}
+
 std::string UnknownFieldRule(const std::string& key) {
   if (key == "ageDifference") return "is worked out from currentAge and spouseAge; leave it out";
   return "is not a field of a plan";
 }
 
-Plan PlanOf(const json& document, RulesChoice rules) {
+Plan PlanOf(const json& document, RulesChoice rules, const RecordBirth* birth) {
   if (!document.is_object())
     throw Refusal{"a plan must be a JSON object, like {\"currentAge\": 62}"};
   Plan plan = StartUpPlan();
@@ -273,9 +304,11 @@ Plan PlanOf(const json& document, RulesChoice rules) {
     if (reader == FieldReaders().end()) Refuse(ui::EscapedText(key), UnknownFieldRule(key));
     reader->second(key, value, plan, fields);
   }
+  fields.givesCurrentAge = document.contains("currentAge");
+  SetRules(plan, fields, rules);
+  SetAgeFromBirth(plan.inputs, birth, fields);
   CheckWorkerAges(plan.inputs);
   SetSpouseAges(plan.inputs, fields);
-  SetRules(plan, fields, rules);
   for (const FileFields::Table& t : fields.tables)
     ReadTable(plan.tables.*t.table, *t.entries, t.name, plan);
   if (fields.applyDeductionFloors) ApplyDeductionFloors(plan);
@@ -403,36 +436,13 @@ class OverflowLocator : public json::json_sax_t {
   std::string where_;
 };
 
-// Reads all that fd gives into text, grown as it comes rather than set aside in
-// advance; or says why it cannot.
-std::optional<std::string> ReadWhole(int fd, std::string& text) {
-  char chunk[16384];
-  while (text.size() <= kLargestFile) {
-    const ssize_t got = read(fd, chunk, sizeof chunk);
-    if (got == 0) return std::nullopt;
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return std::string("cannot be read: ") + std::strerror(errno);
-    text.append(chunk, static_cast<size_t>(got));
-  }
-  return "is larger than 1 MiB, too large for a plan";
-}
-
-// The plan in the file that fd reads, named in messages as name.
-std::variant<Plan, std::string> LoadPlanFrom(int fd, const std::string& name, RulesChoice rules) {
-  std::string text;
-  if (const std::optional<std::string> problem = ReadWhole(fd, text))
-    return ui::EscapedText(name) + ": " + *problem;
-  if (text.empty()) return ui::EscapedText(name) + ": is empty, not a plan";
-  return ReadPlanText(text, name, rules);
-}
-
 }  // namespace
 
 std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::string& path,
-                                             RulesChoice rules) {
+                                             RulesChoice rules, const RecordBirth* birth) {
   const std::string name = ui::EscapedText(path);
   try {
-    return PlanOf(json::parse(text, DuplicateKeyCheck{}), rules);
+    return PlanOf(json::parse(text, DuplicateKeyCheck{}), rules, birth);
   } catch (const json::parse_error& error) {
     return name + ":" + Position(text, error.byte) +
            ": not valid JSON: " + ui::EscapedText(SyntaxDetail(error));
@@ -445,17 +455,13 @@ std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::s
   }
 }
 
-std::variant<Plan, std::string> LoadPlanFile(const std::string& path, RulesChoice rules) {
-  if (path == "-") return LoadPlanFrom(STDIN_FILENO, "standard input", rules);
-  // Without O_NONBLOCK, opening a FIFO waits for a writer, perhaps for ever; one without
-  // a writer then reads as empty. Reads wait again once the file is open.
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return ui::EscapedText(path) + ": cannot be read: " + std::strerror(errno);
-  const int flags = fcntl(fd, F_GETFL);
-  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  std::variant<Plan, std::string> plan = LoadPlanFrom(fd, path, rules);
-  close(fd);
-  return plan;
+std::variant<Plan, std::string> LoadPlanFile(const std::string& path, RulesChoice rules,
+                                             const RecordBirth* birth) {
+  const std::string name = path == "-" ? "standard input" : path;
+  std::string text;
+  if (const std::optional<std::string> problem = ReadWholeFile(path, "a plan", text))
+    return ui::EscapedText(name) + ": " + *problem;
+  return ReadPlanText(text, name, rules, birth);
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "cli/record_birth.h"
 #include "cli/rule_set_name.h"
 #include "plan/plan.h"
 
@@ -16,11 +17,15 @@ namespace velmora {
 // The start-up plan with the file's inputs in place, or the message that names the file,
 // the field and the rule it breaks (with line and column for broken JSON). The path "-"
 // reads standard input. The rules of the command line take the place of the file's
-// "rules"; those of the environment hold where the file has none.
-std::variant<Plan, std::string> LoadPlanFile(const std::string& path, RulesChoice rules = {});
+// "rules"; those of the environment hold where the file has none. An earnings record's
+// date of birth (birth) gives currentAge under current law, and a currentAge of the file
+// must agree with it.
+std::variant<Plan, std::string> LoadPlanFile(const std::string& path, RulesChoice rules = {},
+                                             const RecordBirth* birth = nullptr);
 
 // The same for text already read; name stands for the file in messages.
 std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::string& name,
-                                             RulesChoice rules = {});
+                                             RulesChoice rules = {},
+                                             const RecordBirth* birth = nullptr);
 
 }  // namespace velmora

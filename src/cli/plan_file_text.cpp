@@ -53,6 +53,9 @@ std::string PlanFileText(const Plan& plan) {
   if (in.sex != Sex::kUnknown) file["sex"] = SexName(in.sex);
   if (in.spouseAge > 0 && in.spouseSex != Sex::kUnknown) file["spouseSex"] = SexName(in.spouseSex);
   if (in.mortality != 1) file["mortality"] = in.mortality;
+  // What an earnings record assumed for the years to come, so that the plan reads back
+  // with the benefit it gave.
+  if (in.futureEarnings && IsCurrentLaw(in.rules)) file["futureEarnings"] = *in.futureEarnings;
   file["earnedIncome"] = TableEntries(plan.tables.earnedIncome, lastAge);
   file["otherIncome"] = TableEntries(plan.tables.otherIncome, lastAge);
   file["deduction"] = TableEntries(plan.tables.deduction, lastAge);

@@ -9,13 +9,15 @@ namespace velmora {
 namespace {
 
 // Grows the running amount once for every age from first to last and stores it, whole,
-// at that age. The fraction stays in the running amount.
+// at that age. The fraction stays in the running amount. The growth is one step after
+// another; making the stored amounts whole is done for all ages at once afterwards.
 void GrowAndStore(float& amount, float growth, AgeTable& table, int first, int last) {
   const AgeSpan ages = ComputedAges(first, last);
   for (int age = ages.first; age <= ages.last; ++age) {
     amount *= growth;
-    table[age] = static_cast<float>(TruncateTowardZero(amount));
+    table[age] = amount;
   }
+  for (int age = ages.first; age <= ages.last; ++age) table[age] = TruncateTowardZero(table[age]);
 }
 
 void Fill(AgeTable& table, float value, int first, int last) {

@@ -37,16 +37,40 @@ struct ComparisonRun {
   int32_t runningDifference = 0;
   float runningInterest = 0;
   float negativeCount = 0;
+  int lastNegativeAge = 0;  // the last age an early start is behind at, with interest
 
-  void AccumulateInterest(int age) {
-    runningInterest += t.yearInterest[age];
-    t.accumulatedInterest[age] = runningInterest;
-    t.cumulativeWithInterest[age] =
-        static_cast<float>(double{t.cumulativeDifference[age]} + t.accumulatedInterest[age]);
-    if (startsEarly && t.cumulativeWithInterest[age] < 0) {
-      negativeCount += 1;
-      in.breakevenAge = static_cast<float>(age - double{negativeCount} + 1);
+  // The interest accumulated from first to last and the balance with it. Only the running
+  // interest waits for the age before; the rest is worked out for all ages at once.
+  void AccumulateInterest(int first, int last) {
+    for (int age = first; age <= last; ++age) {
+      runningInterest += t.yearInterest[age];
+      t.accumulatedInterest[age] = runningInterest;
     }
+    for (int age = first; age <= last; ++age) {
+      t.cumulativeWithInterest[age] =
+          static_cast<float>(double{t.cumulativeDifference[age]} + t.accumulatedInterest[age]);
+    }
+    if (startsEarly) CountNegativeAges(first, last);
+  }
+
+  // The ages an early start is behind at, with interest. Whole numbers this small add up
+  // to the same float one by one or together.
+  void CountNegativeAges(int first, int last) {
+    int count = 0;
+    for (int age = first; age <= last; ++age) {
+      if (t.cumulativeWithInterest[age] < 0) {
+        ++count;
+        lastNegativeAge = age;
+      }
+    }
+    negativeCount += static_cast<float>(count);
+  }
+
+  // The breakeven age: the last age an early start is behind at, less the ages it is
+  // behind at, plus one. Nothing changes the count after that age.
+  void SetBreakevenAge() const {
+    if (lastNegativeAge > 0)
+      in.breakevenAge = static_cast<float>(lastNegativeAge - double{negativeCount} + 1);
   }
 
   // What each case pays and leaves at one age, and the year's difference: nothing here
@@ -62,19 +86,22 @@ struct ComparisonRun {
         static_cast<float>(double{t.optionNetIncome[age]} - t.baseNetIncome[age]);
   }
 
-  // The running figures from one age to the next.
-  void Accumulate(int age) {
-    runningDifference = AddedWhole(runningDifference, t.yearlyDifference[age]);
-    t.cumulativeDifference[age] = static_cast<float>(runningDifference);
-    t.yearInterest[age] = TruncatedFloat(t.cumulativeDifference[age] * interestRate / 100);
-    AccumulateInterest(age);
+  // The running difference from one age to the next, and the interest on it.
+  void Accumulate(int first, int last) {
+    for (int age = first; age <= last; ++age) {
+      runningDifference = AddedWhole(runningDifference, t.yearlyDifference[age]);
+      t.cumulativeDifference[age] = static_cast<float>(runningDifference);
+    }
+    for (int age = first; age <= last; ++age)
+      t.yearInterest[age] = TruncatedFloat(t.cumulativeDifference[age] * interestRate / 100);
+    AccumulateInterest(first, last);
   }
 
   // The ages from first to last, the yearly figures of all of them first, as none waits
   // for another, then the running ones.
   void CompareAges(int first, int last) {
     for (int age = first; age <= last; ++age) CompareIncomes(age);
-    for (int age = first; age <= last; ++age) Accumulate(age);
+    Accumulate(first, last);
   }
 
   // Ages at which every benefit, tax and income is +0 give what CompareAges gives there, worked
@@ -88,7 +115,7 @@ struct ComparisonRun {
     const float difference = static_cast<float>(runningDifference);
     const float interest = TruncatedFloat(difference * interestRate / 100);
     const auto fill = [first, last](AgeTable& table, float value) {
-      std::fill(table.begin() + first, table.begin() + last + 1, value);
+      for (int age = first; age <= last; ++age) table[age] = value;
     };
     fill(t.baseNetIncome, 0);
     fill(t.optionNetIncome, 0);
@@ -96,7 +123,7 @@ struct ComparisonRun {
     fill(t.cumulativeDifference, difference);
     fill(t.yearInterest, interest);
     if (interest != 0) {
-      for (int age = first; age <= last; ++age) AccumulateInterest(age);
+      AccumulateInterest(first, last);
       return;
     }
     // Adding a zero leaves the running interest as it is: it is never -0, having started
@@ -108,7 +135,7 @@ struct ComparisonRun {
       // The count of all the span's ages at once: whole numbers this small add up to the
       // same float one by one or together.
       negativeCount += static_cast<float>(last - first + 1);
-      in.breakevenAge = static_cast<float>(last - double{negativeCount} + 1);
+      lastNegativeAge = last;
     }
   }
 };
@@ -117,11 +144,42 @@ uint32_t Bits(const AgeTable& table, int age) {
   return std::bit_cast<uint32_t>(table[age]);
 }
 
-// Nothing is paid, taxed or earned at this age in either case: every figure is +0.
+// The bits of every figure of the age, or-ed: 0 when nothing is paid, taxed or earned at
+// this age in either case, every figure +0.
+uint32_t Activity(const AgeTables& t, int age) {
+  return Bits(t.earnedIncome, age) | Bits(t.otherIncome, age) | Bits(t.baseBenefit, age) |
+         Bits(t.optionBenefit, age) | Bits(t.baseSpouseBenefit, age) |
+         Bits(t.optionSpouseBenefit, age) | Bits(t.baseTax, age) | Bits(t.optionTax, age);
+}
+
 bool IsQuiet(const AgeTables& t, int age) {
-  return (Bits(t.earnedIncome, age) | Bits(t.otherIncome, age) | Bits(t.baseBenefit, age) |
-          Bits(t.optionBenefit, age) | Bits(t.baseSpouseBenefit, age) |
-          Bits(t.optionSpouseBenefit, age) | Bits(t.baseTax, age) | Bits(t.optionTax, age)) == 0;
+  return Activity(t, age) == 0;
+}
+
+// Ages are looked at eight at a time first: a block of quiet ages is the common case, and
+// one test of the block's bits or-ed together takes the place of eight.
+constexpr int kBlock = 8;
+
+bool BlockIsQuiet(const AgeTables& t, int first) {
+  uint32_t activity = 0;
+  for (int age = first; age < first + kBlock; ++age) activity |= Activity(t, age);
+  return activity == 0;
+}
+
+// The first age from first on that is not quiet; last + 1 when all up to last are.
+int FirstActiveAge(const AgeTables& t, int first, int last) {
+  int age = first;
+  while (age + kBlock - 1 <= last && BlockIsQuiet(t, age)) age += kBlock;
+  while (age <= last && IsQuiet(t, age)) ++age;
+  return age;
+}
+
+// The last age down to first that is not quiet; first - 1 when all down to first are.
+int LastActiveAge(const AgeTables& t, int first, int last) {
+  int age = last;
+  while (age - kBlock + 1 >= first && BlockIsQuiet(t, age - kBlock + 1)) age -= kBlock;
+  while (age >= first && IsQuiet(t, age)) --age;
+  return age;
 }
 
 }  // namespace
@@ -132,13 +190,12 @@ void CompareCases(Plan& plan) {
   ComparisonRun run{t, in, in.normalRetirementAge > in.retirementAge, in.interestRate};
   const int lastComputed = LastComputedAge(in);
   // Before the first benefit and after both lives most ages are quiet.
-  int firstActive = kFirstComputedAge;
-  while (firstActive <= lastComputed && IsQuiet(t, firstActive)) ++firstActive;
-  int lastActive = lastComputed;
-  while (lastActive >= firstActive && IsQuiet(t, lastActive)) --lastActive;
+  const int firstActive = FirstActiveAge(t, kFirstComputedAge, lastComputed);
+  const int lastActive = LastActiveAge(t, firstActive, lastComputed);
   run.CompareQuietAges(kFirstComputedAge, firstActive - 1);
   run.CompareAges(firstActive, lastActive);
   run.CompareQuietAges(lastActive + 1, lastComputed);
+  run.SetBreakevenAge();
 }
 
 }  // namespace velmora

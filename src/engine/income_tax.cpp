@@ -91,14 +91,18 @@ float AdjustedGross(const TaxLaw& law, const YearFigures& year, float earned, fl
   return static_cast<float>(double{earned} + other + taxableBenefit);
 }
 
-// The tax on it: less the deductions and exemptions, by the brackets, in whole dollars.
-float TaxOnGross(const TaxLaw& law, const YearFigures& year, float adjustedGross, float deduction) {
+// The income taxed: the adjusted gross less the deductions and exemptions.
+float TaxableIncome(const TaxLaw& law, const YearFigures& year, float adjustedGross,
+                    float deduction) {
   const double seniorDeductions = SeniorDeductions(law, year, adjustedGross);
-  const float taxableIncome =
-      std::max(static_cast<float>(((double{adjustedGross} - deduction) - seniorDeductions) -
-                                  year.persons * year.filing->personalExemption),
-               0.0f);
-  return static_cast<float>(TruncateTowardZero(BracketTax(law, *year.filing, taxableIncome)));
+  return std::max(static_cast<float>(((double{adjustedGross} - deduction) - seniorDeductions) -
+                                     year.persons * year.filing->personalExemption),
+                  0.0f);
+}
+
+// The tax on it by the brackets, in whole dollars.
+float TaxOf(const TaxLaw& law, const YearFigures& year, float taxableIncome) {
+  return TruncateTowardZero(BracketTax(law, *year.filing, taxableIncome));
 }
 
 // The benefit a case's tax counts: the worker's own, or the household's.
@@ -134,41 +138,60 @@ bool FiguresChangeByYear(const TaxLaw& law) {
   return law.singleAfterDeath || law.nominalYear != 0 || law.seniorFirstYear <= law.seniorLastYear;
 }
 
+// The taxes of both cases at every age, with the figures of each year from figuresOf(age):
+// the adjusted gross incomes, then the taxable incomes, then the taxes by the brackets.
+// Each year stands alone, so each pass runs over several years at once where it can.
+template <typename FiguresOf>
+void TaxAges(const TaxLaw& law, const FiguresOf& figuresOf, AgeTables& tables, AgeSpan ages) {
+  std::array<float, kAgeTableSize> baseIncome;
+  std::array<float, kAgeTableSize> optionIncome;
+  for (int age = ages.first; age <= ages.last; ++age) {
+    const YearFigures& year = figuresOf(age);
+    const float earned = tables.earnedIncome[age];
+    const float other = tables.otherIncome[age];
+    baseIncome[age] =
+        AdjustedGross(law, year, earned, other,
+                      TaxedBenefit(law, tables.baseBenefit, tables.baseSpouseBenefit, age));
+    optionIncome[age] =
+        AdjustedGross(law, year, earned, other,
+                      TaxedBenefit(law, tables.optionBenefit, tables.optionSpouseBenefit, age));
+  }
+  for (int age = ages.first; age <= ages.last; ++age) {
+    const YearFigures& year = figuresOf(age);
+    const float deduction = tables.deduction[age];
+    baseIncome[age] = TaxableIncome(law, year, baseIncome[age], deduction);
+    optionIncome[age] = TaxableIncome(law, year, optionIncome[age], deduction);
+  }
+  for (int age = ages.first; age <= ages.last; ++age) {
+    const YearFigures& year = figuresOf(age);
+    tables.baseTax[age] = TaxOf(law, year, baseIncome[age]);
+    tables.optionTax[age] = TaxOf(law, year, optionIncome[age]);
+  }
+}
+
 }  // namespace
 
-void ComputeIncomeTaxes(Plan& plan) {
+// Flattened: the steps of a year are small, and called apart they cost more than they do.
+[[gnu::flatten]] void ComputeIncomeTaxes(Plan& plan) {
   const TaxLaw& law = TaxLawOf(plan);
   const PlanInputs& in = plan.inputs;
-  AgeTables& tables = plan.tables;
   const AgeSpan ages = ComputedAges(kFirstTaxedAge, LastTaxedAge(law, in));
   PriceRise priceRise(law, in, in.birthYear + ages.first);
   const auto figuresAt = [&](int age) {
     return FiguresOfYear(law, FilingAt(law, in, age), in.birthYear + age, priceRise.SinceLawYear());
   };
-  const bool byYear = FiguresChangeByYear(law);
-  // Two passes over the years: the adjusted gross incomes of both cases, then their
-  // taxes. Each year stands alone, and the shorter steps let the years overlap.
+  if (!FiguresChangeByYear(law)) {
+    const YearFigures figures = figuresAt(ages.first);
+    TaxAges(
+        law, [&figures](int) -> const YearFigures& { return figures; }, plan.tables, ages);
+    return;
+  }
   std::array<YearFigures, kAgeTableSize> yearFigures;
-  std::array<float, kAgeTableSize> baseGross;
-  std::array<float, kAgeTableSize> optionGross;
-  YearFigures figures = figuresAt(ages.first);
-  for (int age = ages.first; age <= ages.last; ++age, priceRise.NextYear()) {
-    if (byYear) figures = figuresAt(age);
-    yearFigures[age] = figures;
-    const float earned = tables.earnedIncome[age];
-    const float other = tables.otherIncome[age];
-    baseGross[age] =
-        AdjustedGross(law, figures, earned, other,
-                      TaxedBenefit(law, tables.baseBenefit, tables.baseSpouseBenefit, age));
-    optionGross[age] =
-        AdjustedGross(law, figures, earned, other,
-                      TaxedBenefit(law, tables.optionBenefit, tables.optionSpouseBenefit, age));
-  }
-  for (int age = ages.first; age <= ages.last; ++age) {
-    const float deduction = tables.deduction[age];
-    tables.baseTax[age] = TaxOnGross(law, yearFigures[age], baseGross[age], deduction);
-    tables.optionTax[age] = TaxOnGross(law, yearFigures[age], optionGross[age], deduction);
-  }
+  for (int age = ages.first; age <= ages.last; ++age, priceRise.NextYear())
+    yearFigures[age] = figuresAt(age);
+  TaxAges(
+      law, [&yearFigures](int age) -> const YearFigures& { return yearFigures[age]; }, plan.tables,
+      ages);
 }
 
 }  // namespace velmora

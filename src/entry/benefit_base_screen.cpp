@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "entry/screen_output.h"
 #include "plan/rounding.h"
@@ -25,6 +26,9 @@ constexpr int16_t kSpouseOwnRow = 6;
 constexpr int16_t kSpouseOwnCol = 52;
 constexpr int16_t kRefusalRow = 15;
 constexpr int16_t kTextWidth = 61;
+constexpr int16_t kNoteRow = 4;
+constexpr int16_t kNoteCol = 3;
+constexpr std::string_view kRecordNote = "This benefit was worked out from your earnings record.";
 
 constexpr std::array<PlacedText, 8> kTexts{{
     {2, 3, "Enter your basic Social Security Monthly Benefit income.", 3},
@@ -59,12 +63,23 @@ void StoreBenefit(int16_t& benefit, double typed) {
   benefit = static_cast<int16_t>(std::min<double>(whole, kHighestBenefit));
 }
 
+// Only a run with an earnings record (current law) shows the line; it goes once the
+// amount is no longer the record's.
+void ShowRecordNote(Session& s) {
+  const PlanInputs& in = s.plan.inputs;
+  if (in.recordBenefit == 0) return;
+  const bool fromRecord = in.monthlyBenefit == in.recordBenefit;
+  Overwrite(s.kit, kNoteRow, kNoteCol, static_cast<int16_t>(kRecordNote.size()), kNoteCol,
+            fromRecord ? kRecordNote : "");
+}
+
 void EnterBenefit(Session& s) {
   const std::string typed = ui::ReadEntryText(s.kit, 16, 17, 66, kIfCorrectPrompt);
   int16_t& benefit = s.plan.inputs.monthlyBenefit;
   if (!typed.empty()) StoreBenefit(benefit, ui::ReadNumber(typed));
   benefit = std::min(benefit, kHighestBenefit);
   Overwrite(s.kit, kValueRow, kValueCol, kValueWidth, kValueCol, ui::NumberText(benefit));
+  ShowRecordNote(s);
 }
 
 // The spouse's own benefit takes what a plan file takes: whole dollars from 0 to 9999.
@@ -117,6 +132,7 @@ void Draw(Session& s) {
 void BenefitBaseScreen(Session& s) {
   OpenInputWindow(s.kit, kWindow, 6, 10, 20, 70, 0, 0, "Social Security Wages Data");
   Draw(s);
+  ShowRecordNote(s);
   while (true) {
     s.kit.RunDialog(0, 0);
     const int16_t event = s.kit.DialogEvent(0);

@@ -29,7 +29,7 @@ constexpr std::string_view kKeyLine =
 constexpr std::string_view kCurrentLawKeyLine =
     " Arrows move, Enter types a value, F copies it to every later age";
 
-bool IsFillKey(ui::Kit& kit) {
+bool IsFillKey(const ui::Kit& kit) {
   const int16_t ch = kit.DialogEvent(2);
   return ch == 'f' || ch == 'F';
 }

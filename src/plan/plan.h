@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "plan/rule_set.h"
 #include "plan/sex.h"
@@ -35,6 +36,11 @@ struct PlanInputs {
   Sex sex = Sex::kUnknown;
   Sex spouseSex = Sex::kUnknown;
   double mortality = 1;
+  // What an earnings record assumes each year to bring from now to 61 and in the years not
+  // yet posted, in whole dollars of today; nothing for the last posted year's earnings.
+  std::optional<int32_t> futureEarnings;
+  // The monthly benefit that the run's earnings record gave; 0 without one.
+  int16_t recordBenefit = 0;
   // Derived by the engine.
   int16_t birthYear = 0;
   int16_t spouseBirthYear = 0;

@@ -3,6 +3,7 @@
 // operations only, so that they neither depend on nor touch the floating-point rounding
 // mode, and both are inline: the calculation makes whole figures at every age.
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -16,10 +17,14 @@ inline double TruncateTowardZero(double value) {
 }
 
 // The same for a float, without a trip through double: from 2^23 on every float is
-// whole already.
+// whole already. Without a branch, so that a loop of them runs side by side: only a
+// value below 2^23 is converted, and the others are kept.
 inline float TruncateTowardZero(float value) {
-  if (!(std::fabs(value) < 0x1p23f)) return value;
-  return std::copysign(static_cast<float>(static_cast<int32_t>(value)), value);
+  // Below 2^23 in magnitude, told by the bits: NaN is not, and no flag is raised.
+  const bool fractional = (std::bit_cast<uint32_t>(value) & 0x7fffffffu) < 0x4b000000u;
+  const float convertible = fractional ? value : 0.0f;
+  const float whole = std::copysign(static_cast<float>(static_cast<int32_t>(convertible)), value);
+  return fractional ? whole : value;
 }
 
 // Nearest whole number, a tie going to the even neighbour: 2.5 gives 2, 3.5 gives 4.

@@ -1,6 +1,8 @@
 #include "results/figure_range.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/calculation.h"
 #include "results/comparison_columns.h"
@@ -8,7 +10,28 @@
 
 namespace velmora {
 
+namespace {
+
+// Whether any figure of the columns from 62 to the last age is infinite or NaN, one pass
+// over each column, as almost every plan has none. Every bit of such a float's exponent
+// is set, and adding one to the exponent's lowest bit then carries into the sign bit.
+bool AnyFigureOutOfRange(const Plan& plan) {
+  constexpr uint32_t kExponent = 0x7f800000u;
+  constexpr uint32_t kExponentOne = 0x00800000u;
+  const int last = LastTableAge(plan.inputs);
+  uint32_t carries = 0;
+  for (const ComparisonColumn& column : kComparisonColumns) {
+    const AgeTable& table = plan.tables.*column.table;
+    for (int age = 62; age <= last; ++age)
+      carries |= (std::bit_cast<uint32_t>(table[age]) & kExponent) + kExponentOne;
+  }
+  return (carries & 0x80000000u) != 0;
+}
+
+}  // namespace
+
 std::optional<FigureOutOfRange> FirstFigureOutOfRange(const Plan& plan) {
+  if (!AnyFigureOutOfRange(plan)) return std::nullopt;
   for (int16_t age = 62; age <= LastTableAge(plan.inputs); ++age) {
     for (const ComparisonColumn& column : kComparisonColumns) {
       if (!std::isfinite((plan.tables.*column.table)[age]))

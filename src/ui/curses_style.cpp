@@ -22,14 +22,21 @@ int ColoursPerPair(ColorDepth depth) {
   return depth == ColorDepth::Sixteen ? 16 : 8;
 }
 
-// Pair 0 cannot be changed freely, so it is made white on black, the commonest cell,
-// and the pair that would have been white on black takes black on black instead.
+// Pair 0 cannot be changed freely. Made white on black, the commonest cell, it takes
+// that colour's index and the pair of that index takes black on black instead; left as
+// the terminal's own, every colour index moves one pair up.
 constexpr short kWhiteOnBlackIndex = kCursesWhite;
 
-short SwapWithPairZero(short index) {
+short PairOfIndex(short index, PairZero zero) {
+  if (zero == PairZero::TerminalColours) return static_cast<short>(index + 1);
   if (index == kWhiteOnBlackIndex) return 0;
   if (index == 0) return kWhiteOnBlackIndex;
   return index;
+}
+
+short IndexOfPair(short pair, PairZero zero) {
+  if (zero == PairZero::TerminalColours) return static_cast<short>(pair - 1);
+  return PairOfIndex(pair, zero);  // the swap undoes itself
 }
 
 }  // namespace
@@ -37,9 +44,19 @@ short SwapWithPairZero(short index) {
 ColorDepth ChooseColorDepth(const char* noColor, bool hasColors, int colors, int colorPairs) {
   const bool noColorAsked = noColor != nullptr && noColor[0] != '\0';
   if (noColorAsked || !hasColors) return ColorDepth::Monochrome;
-  if (colors >= 16 && colorPairs >= PairCount(ColorDepth::Sixteen)) return ColorDepth::Sixteen;
-  if (colors >= 8 && colorPairs >= PairCount(ColorDepth::Eight)) return ColorDepth::Eight;
+  const auto enough = [colorPairs](ColorDepth depth) {
+    return colorPairs >= PairCount(depth, PairZero::WhiteOnBlack);
+  };
+  if (colors >= 16 && enough(ColorDepth::Sixteen)) return ColorDepth::Sixteen;
+  if (colors >= 8 && enough(ColorDepth::Eight)) return ColorDepth::Eight;
   return ColorDepth::Monochrome;
+}
+
+PairZero ChoosePairZero(ColorDepth depth, bool backColourErase, bool ownColours, int colorPairs) {
+  const bool worthIt = depth != ColorDepth::Monochrome && !backColourErase && ownColours;
+  return worthIt && colorPairs >= PairCount(depth, PairZero::TerminalColours)
+             ? PairZero::TerminalColours
+             : PairZero::WhiteOnBlack;
 }
 
 int CursesColorFor(int textModeColour) {
@@ -47,7 +64,7 @@ int CursesColorFor(int textModeColour) {
   return textModeColour & 8 ? base + 8 : base;
 }
 
-CellStyle StyleFor(uint8_t attribute, ColorDepth depth) {
+CellStyle StyleFor(uint8_t attribute, ColorDepth depth, PairZero zero) {
   const int fore = AttributeFore(attribute);
   const int back = AttributeBack(attribute);
   CellStyle style;
@@ -64,18 +81,20 @@ CellStyle StyleFor(uint8_t attribute, ColorDepth depth) {
   const bool sixteen = depth == ColorDepth::Sixteen;
   const int cursesFore = CursesColorFor(sixteen ? fore : fore & 7);
   const int index = CursesColorFor(back) * ColoursPerPair(depth) + cursesFore;
-  style.pair = SwapWithPairZero(static_cast<short>(index));
+  style.pair = PairOfIndex(static_cast<short>(index), zero);
   style.bold = !sixteen && fore >= 8;
   return style;
 }
 
-int PairCount(ColorDepth depth) {
-  return depth == ColorDepth::Monochrome ? 1 : 8 * ColoursPerPair(depth);
+int PairCount(ColorDepth depth, PairZero zero) {
+  if (depth == ColorDepth::Monochrome) return 1;
+  const int colours = 8 * ColoursPerPair(depth);
+  return zero == PairZero::TerminalColours ? colours + 1 : colours;
 }
 
-std::pair<short, short> PairColors(short pair, ColorDepth depth) {
+std::pair<short, short> PairColors(short pair, ColorDepth depth, PairZero zero) {
   const int n = ColoursPerPair(depth);
-  const short index = SwapWithPairZero(pair);
+  const short index = IndexOfPair(pair, zero);
   return {static_cast<short>(index % n), static_cast<short>(index / n)};
 }
 

@@ -21,6 +21,20 @@ ColorDepth ChooseColorDepth(const char* noColor, bool hasColors, int colors, int
 // red 4 where curses has them the other way round; 8 to 15 are the bright colours.
 int CursesColorFor(int textModeColour);
 
+// What pair 0, the pair of blank cells, stands for. A terminal that clears in the colour
+// last set (back-colour erase) clears a screen to white on black cheaply, so pair 0 is
+// made white on black. One that clears to its own colours only would need every cleared
+// cell written again in white on black; there pair 0 is left as the terminal's own and
+// every cell is drawn in a pair of its colours, so that each cell is written once.
+enum class PairZero : uint8_t {
+  WhiteOnBlack,
+  TerminalColours,
+};
+
+// TerminalColours where the terminal lacks back-colour erase, can reset to its own
+// colours (ownColours) and has a pair for every colour as well as pair 0.
+PairZero ChoosePairZero(ColorDepth depth, bool backColourErase, bool ownColours, int colorPairs);
+
 struct CellStyle {
   short pair = 0;  // curses colour pair
   bool bold = false;
@@ -30,12 +44,12 @@ struct CellStyle {
   bool operator==(const CellStyle&) const = default;
 };
 
-CellStyle StyleFor(uint8_t attribute, ColorDepth depth);
+CellStyle StyleFor(uint8_t attribute, ColorDepth depth, PairZero zero);
 
-// Pairs 1 to PairCount(depth) - 1 must be set up with PairColors; pair 0 is the
-// terminal's own, to be made white on black.
-int PairCount(ColorDepth depth);
+// Pairs 1 to PairCount(depth, zero) - 1 must be set up with PairColors; pair 0 is the
+// terminal's own, to be made white on black with PairZero::WhiteOnBlack.
+int PairCount(ColorDepth depth, PairZero zero);
 // The curses foreground and background colours of a pair.
-std::pair<short, short> PairColors(short pair, ColorDepth depth);
+std::pair<short, short> PairColors(short pair, ColorDepth depth, PairZero zero);
 
 }  // namespace velmora::ui

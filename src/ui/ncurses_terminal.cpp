@@ -36,6 +36,9 @@ constexpr int kEscapeWaitMs = 25;
 // Ctrl+L, the usual request to draw the screen afresh.
 constexpr int kRepaintKey = 12;
 
+// What tigetstr gives for a name that is not a string capability.
+const char* const kNoString = reinterpret_cast<const char*>(-1);
+
 bool TerminalIsThere() {
   termios mode{};
   return tcgetattr(STDIN_FILENO, &mode) == 0;
@@ -49,7 +52,7 @@ bool LocaleIsUtf8() {
 // A terminal string with its padding ($<5>) left out: the rescue writes it raw.
 std::string Capability(const char* name) {
   const char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  if (value == nullptr || value == kNoString) return {};
   std::string text = value;
   for (size_t at = text.find("$<"); at != std::string::npos; at = text.find("$<", at)) {
     const size_t end = text.find('>', at);
@@ -127,9 +130,15 @@ void NcursesTerminal::SetUpColours() {
     depth_ = ColorDepth::Monochrome;
     return;
   }
-  assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-  for (short pair = 1; pair < PairCount(depth_); ++pair) {
-    const auto [fore, back] = PairColors(pair, depth_);
+  const bool ownColours = tigetstr("op") != nullptr && tigetstr("op") != kNoString;
+  pairZero_ = ChoosePairZero(depth_, tigetflag("bce") > 0, ownColours, tigetnum("pairs"));
+  if (pairZero_ == PairZero::TerminalColours) {
+    use_default_colors();
+  } else {
+    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+  }
+  for (short pair = 1; pair < PairCount(depth_, pairZero_); ++pair) {
+    const auto [fore, back] = PairColors(pair, depth_, pairZero_);
     init_pair(pair, fore, back);
   }
 }
@@ -138,7 +147,7 @@ std::string NcursesTerminal::UndoBytes() const {
   std::string bytes = Capability("sgr0") + Capability("cnorm") + Capability("rmkx");
   if (mouse_) {
     const char* xm = tigetstr("XM");
-    const bool haveXm = xm != nullptr && xm != reinterpret_cast<const char*>(-1);
+    const bool haveXm = xm != nullptr && xm != kNoString;
     bytes += haveXm ? std::string(tiparm(xm, 0)) : std::string("\033[?1000l");
   }
   return bytes + Capability("rmcup");
@@ -208,7 +217,7 @@ void NcursesTerminal::Draw() {
 }
 
 void NcursesTerminal::PutCell(int row, int col, const Cell& cell) {
-  const CellStyle style = StyleFor(cell.attr, depth_);
+  const CellStyle style = StyleFor(cell.attr, depth_, pairZero_);
   const attr_t attributes = VideoAttributes(style);
   if (utf8_ && oneCellWide_[cell.ch]) {
     const wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
@@ -238,8 +247,13 @@ void NcursesTerminal::SetCursorVisible(bool visible) {
 
 void NcursesTerminal::ShowSizeMessage() {
   tooSmall_ = true;
-  wattrset(stdscr, A_NORMAL);
+  // In the white on black of the screen's own text, whatever pair 0 is.
+  const CellStyle plain = StyleFor(MakeAttribute(7, 0), depth_, pairZero_);
+  const chtype background = getbkgd(stdscr);
+  wbkgdset(stdscr, ' ' | COLOR_PAIR(plain.pair));
   werase(stdscr);
+  wbkgdset(stdscr, background);
+  wattrset(stdscr, VideoAttributes(plain) | COLOR_PAIR(plain.pair));
   const std::vector<std::string> lines = WrapAtBlanks(TerminalTooSmallMessage(LINES, COLS), COLS);
   for (int row = 0; row < LINES && row < static_cast<int>(lines.size()); ++row) {
     mvwaddnstr(stdscr, row, 0, lines[row].c_str(), COLS);

@@ -57,6 +57,7 @@ class NcursesTerminal : public Terminal {
   bool utf8_ = false;
   bool mouse_ = false;
   ColorDepth depth_ = ColorDepth::Monochrome;
+  PairZero pairZero_ = PairZero::WhiteOnBlack;
   std::array<bool, 256> oneCellWide_{};  // the Unicode glyph takes one cell here
   Screen shown_;
   CursorState cursor_;

@@ -1,6 +1,11 @@
 #include "views/grid_text.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "ui/number_text.h"
 #include "views/grid_reading.h"
@@ -54,50 +59,110 @@ std::string StartAgeTable(const DecisionGrid& grid, int width) {
 // How the grid's dollars are written so that every value fits its cell.
 struct Scale {
   double unit;
-  const char* format;
+  std::chars_format form;
+  int decimals;
   const char* name;
 };
 
 constexpr Scale kScales[] = {
-    {1, "%.0f", "dollars"},
-    {1e3, "%.1f", "thousands of dollars"},
-    {1e3, "%.0f", "thousands of dollars"},
-    {1e6, "%.1f", "millions of dollars"},
-    {1e6, "%.0f", "millions of dollars"},
-    {1e9, "%.0f", "billions of dollars"},
-    {1, "%.0e", "dollars"},  // never wider than "-3e+38"
+    {1, std::chars_format::fixed, 0, "dollars"},
+    {1e3, std::chars_format::fixed, 1, "thousands of dollars"},
+    {1e3, std::chars_format::fixed, 0, "thousands of dollars"},
+    {1e6, std::chars_format::fixed, 1, "millions of dollars"},
+    {1e6, std::chars_format::fixed, 0, "millions of dollars"},
+    {1e9, std::chars_format::fixed, 0, "billions of dollars"},
+    {1, std::chars_format::scientific, 0, "dollars"},  // never wider than "-3e+38"
 };
 
-std::string ValueText(float value, const Scale& scale) {
-  std::string text = Printed(scale.format, value / scale.unit);
+// A value's text, as printf would round it, written into a buffer of the caller's.
+struct ValueChars {
+  std::array<char, 64> buffer;
+  size_t size;
+  std::string_view text() const { return {buffer.data(), size}; }
+};
+
+ValueChars ValueText(float value, const Scale& scale) {
+  ValueChars chars;
+  char* const begin = chars.buffer.data();
+  char* const end = std::to_chars(begin, begin + chars.buffer.size(), value / scale.unit,
+                                  scale.form, scale.decimals)
+                        .ptr;
   // A loss too small to show reads as 0, not -0.
-  if (text.starts_with("-") && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-  return text;
+  const std::string_view text(begin, end - begin);
+  const size_t skip = text.starts_with('-') && text.find_first_not_of("-0.") == text.npos ? 1 : 0;
+  std::copy(begin + skip, end, begin);
+  chars.size = text.size() - skip;
+  return chars;
 }
 
-bool Fits(const DecisionGrid& grid, const Scale& scale) {
-  for (const GridRow& row : grid.rows)
-    for (const std::optional<GridCell>& cell : row.cells)
-      if (cell && ValueText(cell->finalCumulativeWithInterest, scale).size() > kValueWidth)
-        return false;
-  return true;
+// The values whose texts are the widest in any scale. A fixed-point text grows with the
+// value's magnitude, as the rounding does, so the largest and the smallest value are as
+// wide as any finite value on their side of zero; an exponent form always fits. Values
+// that are no numbers are kept apart.
+struct WidestValues {
+  std::optional<float> largest;
+  std::optional<float> smallest;
+  std::vector<float> nonFinite;
+};
+
+WidestValues WidestValuesOf(const DecisionGrid& grid) {
+  WidestValues widest;
+  for (const GridRow& row : grid.rows) {
+    for (const std::optional<GridCell>& cell : row.cells) {
+      if (!cell) continue;
+      const float value = cell->finalCumulativeWithInterest;
+      if (!std::isfinite(value)) {
+        widest.nonFinite.push_back(value);
+        continue;
+      }
+      if (!widest.largest || value > *widest.largest) widest.largest = value;
+      if (!widest.smallest || value < *widest.smallest) widest.smallest = value;
+    }
+  }
+  return widest;
+}
+
+bool Fits(const WidestValues& widest, const Scale& scale) {
+  const auto fits = [&scale](float value) { return ValueText(value, scale).size <= kValueWidth; };
+  if (widest.largest && !fits(*widest.largest)) return false;
+  if (widest.smallest && !fits(*widest.smallest)) return false;
+  return std::all_of(widest.nonFinite.begin(), widest.nonFinite.end(), fits);
+}
+
+// Text right-aligned in a field of width characters, or as it is when it is wider.
+void AppendRightAligned(std::string& line, std::string_view text, int width) {
+  if (static_cast<int>(text.size()) < width) line.append(width - text.size(), ' ');
+  line += text;
+}
+
+void AppendNumber(std::string& line, int number, int width) {
+  std::array<char, 16> digits;
+  const char* end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+  AppendRightAligned(line, std::string_view(digits.data(), end - digits.data()), width);
 }
 
 const Scale& ScaleFor(const DecisionGrid& grid) {
+  const WidestValues widest = WidestValuesOf(grid);
   for (const Scale& scale : kScales)
-    if (Fits(grid, scale)) return scale;
+    if (Fits(widest, scale)) return scale;
   return kScales[std::size(kScales) - 1];
 }
 
-std::string GridLine(const GridRow& row, const DecisionGrid& grid, const Scale& scale) {
-  std::string line = Printed("%4d ", row.lifeExpectancy);
+// One row of the grid, added to text.
+void AppendGridLine(std::string& text, const GridRow& row, const DecisionGrid& grid,
+                    const Scale& scale) {
+  const size_t start = text.size();
+  AppendNumber(text, row.lifeExpectancy, 4);
+  text += ' ';
   for (int16_t s = grid.firstStartAge; s <= kLastStartAge; ++s) {
     const std::optional<GridCell>& cell = row.cells[s - kFirstStartAge];
-    const std::string value = cell ? ValueText(cell->finalCumulativeWithInterest, scale) : "";
-    line += Printed("%*s%c", kValueWidth + 1, value.c_str(), s == row.bestStartAge ? '*' : ' ');
+    const ValueChars value =
+        cell ? ValueText(cell->finalCumulativeWithInterest, scale) : ValueChars{{}, 0};
+    AppendRightAligned(text, value.text(), kValueWidth + 1);
+    text += s == row.bestStartAge ? '*' : ' ';
   }
-  while (line.ends_with(' ')) line.pop_back();
-  return line + "\n";
+  while (text.size() > start && text.back() == ' ') text.pop_back();
+  text += '\n';
 }
 
 std::string GridTable(const DecisionGrid& grid, int width) {
@@ -111,11 +176,15 @@ std::string GridTable(const DecisionGrid& grid, int width) {
                   (note.empty() ? "" : " Note: " + note + "."),
               width);
   text += "\nLife ";
-  for (int16_t s = grid.firstStartAge; s <= kLastStartAge; ++s)
-    text += Printed("%*d ", kValueWidth + 1, s);
+  for (int16_t s = grid.firstStartAge; s <= kLastStartAge; ++s) {
+    AppendNumber(text, s, kValueWidth + 1);
+    text += ' ';
+  }
   text.pop_back();
   text += "\n";
-  for (const GridRow& row : grid.rows) text += GridLine(row, grid, scale);
+  // A row is at most nine cells and the life expectancy, and its line end.
+  text.reserve(text.size() + grid.rows.size() * (5 + kStartAgeCount * (kValueWidth + 2) + 1));
+  for (const GridRow& row : grid.rows) AppendGridLine(text, row, grid, scale);
   return text;
 }
 

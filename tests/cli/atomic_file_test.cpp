@@ -48,6 +48,10 @@ TEST_F(AtomicFileTest, CreatesAndReplacesTheFileKeepingItsMode) {
   ASSERT_EQ(stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
   EXPECT_EQ(FileCount(), 1u);
+  // A doubled slash names the same file.
+  ASSERT_EQ(ReplaceFile(folder.string() + "//plan.json", "third\n"), std::nullopt);
+  EXPECT_EQ(Contents(), "third\n");
+  EXPECT_EQ(FileCount(), 1u);
 }
 
 TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileWhole) {
@@ -85,6 +89,11 @@ TEST_F(AtomicFileTest, TargetsThatCanNeverBeWrittenAreNamed) {
       {(folder / "missing" / "plan.json").string(),
        "the folder " + (folder / "missing").string() +
            " cannot be used: No such file or directory"},
+      // The folder is named as the system reads it, without the doubled slash.
+      {(folder / "missing").string() + "//plan.json",
+       "the folder " + (folder / "missing").string() +
+           " cannot be used: No such file or directory"},
+      {folder.string() + "//new.json", std::nullopt},
       {path + "/plan.json", path + " is not a folder"},
       {folder.string(), "is not a plain file"},
       {"/dev/null", "is not a plain file"},

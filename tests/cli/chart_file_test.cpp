@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <sstream>
-
+#include "cli/memory_file.h"
 #include "print/temp_folder.h"
 #include "views/chart_lines.h"
 #include "views/chart_svg.h"
@@ -16,7 +15,7 @@ TEST(ChartFileTest, WritesTheChartToTheFileOrToStandardOutput) {
   TempFolder folder;
   const Plan plan = StartUpPlan();
   const std::string chart = ChartSvg(ComputeChartLines(plan));
-  std::ostringstream out, err;
+  MemoryFile out, err;
   WriteFile(folder / "chart.svg", "an earlier, longer file" + std::string(1 << 16, '.'));
   EXPECT_EQ(WriteChartFile(plan, folder / "chart.svg", out, err), 0);
   EXPECT_EQ(FileText(folder / "chart.svg"), chart);
@@ -35,7 +34,7 @@ TEST(ChartFileTest, AFailedWriteSaysWhyAndLeavesNothingBehind) {
   TempFolder folder;
   std::filesystem::create_directory(folder / "taken.svg");
   for (const std::string& path : {folder / "missing/chart.svg", folder / "taken.svg"}) {
-    std::ostringstream out, err;
+    MemoryFile out, err;
     EXPECT_EQ(WriteChartFile(StartUpPlan(), path, out, err), 1) << path;
     EXPECT_TRUE(err.str().starts_with("velmora: " + path + ": cannot be written: ")) << err.str();
   }
@@ -45,10 +44,12 @@ TEST(ChartFileTest, AFailedWriteSaysWhyAndLeavesNothingBehind) {
     ++entries;
   }
   EXPECT_EQ(entries, 1u);
-  std::ostringstream broken, err;
-  broken.setstate(std::ios::badbit);
-  EXPECT_EQ(WriteChartFile(StartUpPlan(), "-", broken, err), 1);
-  EXPECT_EQ(err.str(), "velmora: the output could not be written\n");
+  MemoryFile err;
+  std::FILE* full = std::fopen("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  EXPECT_EQ(WriteChartFile(StartUpPlan(), "-", full, err), 1);
+  std::fclose(full);
+  EXPECT_EQ(err.str(), "velmora: the output could not be written: No space left on device\n");
 }
 
 TEST(ChartFileTest, FiguresBeyondAFloatDrawNothingAndNameTheRun) {
@@ -57,7 +58,7 @@ TEST(ChartFileTest, FiguresBeyondAFloatDrawNothingAndNameTheRun) {
   plan.inputs.inflationRate = -99.9999f;
   plan.inputs.lifeExpectancy = 99;
   for (const std::string& path : {folder / "chart.svg", std::string("-")}) {
-    std::ostringstream out, err;
+    MemoryFile out, err;
     EXPECT_EQ(WriteChartFile(plan, path, out, err), 1);
     EXPECT_EQ(err.str(),
               "velmora: these inputs give figures too large to compute, first baseBenefit at age "

@@ -121,6 +121,22 @@ TEST(CommandLineTest, MistakesAreNamed) {
       {{"--grid", "--save", "a"},
        "--save keeps what is typed on the screens; --report, --csv, --grid, --odds and --chart "
        "change nothing"},
+      {{"--earnings"}, "--earnings needs a file name"},
+      {{"--earnings", "a.xml", "--earnings=b.csv"}, "--earnings is given more than once"},
+      {{"--explain"}, "--explain shows how the benefit comes from --earnings FILE; give it"},
+      {{"--earnings", "a.xml", "--explain", "--csv"},
+       "--explain writes the working alone; it cannot be used with --report, --csv, --grid, "
+       "--chart or --odds"},
+      {{"--earnings", "a.xml", "--explain", "--chart", "-"},
+       "--explain writes the working alone; it cannot be used with --report, --csv, --grid, "
+       "--chart or --odds"},
+      {{"--earnings", "a.xml", "--odds", "--explain"},
+       "--explain writes the working alone; it cannot be used with --report, --csv, --grid, "
+       "--chart or --odds"},
+      {{"--earnings", "a.xml", "--explain", "--save", "p.json"},
+       "--explain writes the working and exits; it cannot be used with --save or --printer"},
+      {{"--earnings", "-", "--plan", "-"},
+       "--plan - and --earnings - cannot both read standard input"},
   };
   for (const auto& c : cases) {
     const std::variant<Options, std::string> parsed = ParseCommandLine(c.args);
@@ -157,12 +173,52 @@ TEST(CommandLineTest, RulesAreTakenForEveryMode) {
   }
 }
 
+// --earnings goes with every way of running; --explain with it alone.
+TEST(CommandLineTest, EarningsFeedEveryModeAndExplainStandsAlone) {
+  const struct {
+    std::vector<std::string> args;
+    RunMode mode;
+  } cases[] = {
+      {{"--earnings", "a.xml"}, RunMode::kInteractive},
+      {{"--earnings=a.xml", "--save", "p.json"}, RunMode::kInteractive},
+      {{"--report", "--earnings", "a.xml"}, RunMode::kReport},
+      {{"--csv", "--earnings", "-"}, RunMode::kCsv},
+      {{"--grid", "--earnings", "a.csv"}, RunMode::kGrid},
+      {{"--chart", "c.svg", "--earnings", "a.csv"}, RunMode::kChart},
+      {{"--odds", "--earnings", "a.xml", "--plan", "p.json"}, RunMode::kOdds},
+      {{"--explain", "--earnings", "a.xml", "--plan", "p.json"}, RunMode::kExplain},
+  };
+  for (const auto& c : cases) {
+    const std::variant<Options, std::string> parsed = ParseCommandLine(c.args);
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<std::string>(parsed);
+    EXPECT_EQ(std::get<Options>(parsed).mode, c.mode) << testing::PrintToString(c.args);
+    EXPECT_TRUE(std::get<Options>(parsed).earningsFile) << testing::PrintToString(c.args);
+  }
+}
+
 TEST(CommandLineTest, UsageNamesEveryOptionAndTheEnvironment) {
-  for (const char* word :
-       {"--plan FILE", "--save FILE", "--printer DEST", "--report", "--csv", "--grid",
-        "--chart FILE", "--odds", "--help", "--version", "VELMORA_PRINTER",
-        "SSA period life table 2023", "spouseSex", "mortality", "lp:QUEUE", "--rules YEAR",
-        "VELMORA_PRINTER_TIMEOUT", "VELMORA_RULES"})
+  for (const char* word : {"--plan FILE",
+                           "--save FILE",
+                           "--printer DEST",
+                           "--report",
+                           "--csv",
+                           "--grid",
+                           "--chart FILE",
+                           "--odds",
+                           "--help",
+                           "--version",
+                           "VELMORA_PRINTER",
+                           "SSA period life table 2023",
+                           "spouseSex",
+                           "mortality",
+                           "lp:QUEUE",
+                           "--rules YEAR",
+                           "VELMORA_PRINTER_TIMEOUT",
+                           "VELMORA_RULES",
+                           "--earnings FILE",
+                           "--explain",
+                           "futureEarnings",
+                           "year,earnings"})
     EXPECT_NE(UsageText().find(word), std::string::npos) << word;
   EXPECT_TRUE(VersionText().starts_with("velmora 1.0.0\n")) << VersionText();
   EXPECT_NE(VersionText().find("MIT"), std::string::npos) << VersionText();

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cli/headless.h"
+#include "cli/memory_file.h"
 #include "cli/plan_file.h"
 #include "engine/calculation.h"
 #include "views/decision_grid.h"
@@ -155,7 +156,7 @@ TEST(GridHeadlessTest, TheStartAgeTableIsTheGridRowOfThePlansOwnLifeExpectancy) 
 TEST(GridHeadlessTest, GridModesWriteTheGridOfThePlan) {
   const Plan plan = FromJson(kSingleAt64);
   for (const RunMode mode : {RunMode::kGrid, RunMode::kGridCsv}) {
-    std::ostringstream out, err;
+    MemoryFile out, err;
     EXPECT_EQ(WriteHeadless(mode, plan, out, err), 0);
     const DecisionGrid grid = ComputeDecisionGrid(plan);
     EXPECT_EQ(out.str(), mode == RunMode::kGrid ? GridText(grid) : GridCsv(grid));

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "cli/memory_file.h"
 #include "cli/plan_file.h"
 #include "engine/calculation.h"
 #include "results/comparison_columns.h"
@@ -75,7 +76,7 @@ TEST(HeadlessTest, ReportUnderCurrentLawBeginsWithTitleAndRules) {
   for (const auto& c : cases) {
     std::variant<Plan, std::string> loaded =
         ReadPlanText(kMarriedPlan, "plan.json", {c.given, std::nullopt});
-    std::ostringstream out, err;
+    MemoryFile out, err;
     EXPECT_EQ(WriteHeadless(RunMode::kReport, std::get<Plan>(loaded), out, err, "plan.json"), 0);
     EXPECT_EQ(out.str().substr(0, c.before.size() + 21), c.before + "\n\n\n\n\nYour Input Data ");
   }
@@ -109,13 +110,14 @@ TEST(HeadlessTest, CsvHoldsTheTableFloatsOfEveryAge) {
 }
 
 TEST(HeadlessTest, OutputThatCannotBeWrittenFailsWithAMessage) {
-  std::ostringstream good, err;
+  MemoryFile good, err;
   EXPECT_EQ(WriteHeadless(RunMode::kCsv, StartUpPlan(), good, err), 0);
   EXPECT_EQ(good.str(), ComparisonCsv(StartUpPlan()));
-  std::ostringstream broken;
-  broken.setstate(std::ios::badbit);
-  EXPECT_EQ(WriteHeadless(RunMode::kReport, StartUpPlan(), broken, err), 1);
-  EXPECT_EQ(err.str(), "velmora: the output could not be written\n");
+  std::FILE* full = std::fopen("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  EXPECT_EQ(WriteHeadless(RunMode::kReport, StartUpPlan(), full, err), 1);
+  std::fclose(full);
+  EXPECT_EQ(err.str(), "velmora: the output could not be written: No space left on device\n");
 }
 
 TEST(HeadlessTest, FiguresBeyondAFloatWriteNothingAndNameTheFirst) {
@@ -123,7 +125,7 @@ TEST(HeadlessTest, FiguresBeyondAFloatWriteNothingAndNameTheFirst) {
   plan.inputs.inflationRate = -99.9999f;
   plan.inputs.lifeExpectancy = 99;
   for (const RunMode mode : {RunMode::kReport, RunMode::kCsv}) {
-    std::ostringstream out, err;
+    MemoryFile out, err;
     EXPECT_EQ(WriteHeadless(mode, plan, out, err), 1);
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(),
@@ -149,7 +151,7 @@ TEST(HeadlessTest, ViewsWithAFigureBeyondAFloatWriteNothingAndNameTheRun) {
     const std::string message = "velmora: these inputs give figures too large to compute, first " +
                                 std::string(c.run) + "\n";
     for (const RunMode mode : {RunMode::kGrid, RunMode::kGridCsv}) {
-      std::ostringstream out, err;
+      MemoryFile out, err;
       EXPECT_EQ(WriteHeadless(mode, plan, out, err), 1);
       EXPECT_EQ(out.str(), "");
       EXPECT_EQ(err.str(), message);

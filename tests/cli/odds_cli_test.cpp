@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/headless.h"
+#include "cli/memory_file.h"
 #include "cli/plan_file.h"
 #include "cli/plan_file_text.h"
 
@@ -83,7 +84,7 @@ struct Written {
 };
 
 Written OddsOf(const std::string& planText, RunMode mode = RunMode::kOddsCsv) {
-  std::ostringstream out, err;
+  MemoryFile out, err;
   const int status = WriteHeadless(mode, Loaded(planText), out, err);
   return {status, out.str(), err.str()};
 }

@@ -27,6 +27,24 @@ TEST_F(BenefitBaseScreenTest, OpensWithTheAmountAndTheHelpTexts) {
   EXPECT_TRUE(term.Shows(18, 11, "in the above monthly benefit income.)"));
 }
 
+// With a benefit from an earnings record the screen says so, until another is typed.
+TEST_F(BenefitBaseScreenTest, SaysWhenTheBenefitCameFromAnEarningsRecord) {
+  const std::string note = "This benefit was worked out from your earnings record.";
+  EXPECT_FALSE(Run(BenefitBaseScreen));
+  EXPECT_FALSE(term.Find(note));
+  UseRuleSet(s.plan, RuleSet::k2026);
+  in.monthlyBenefit = 3437;
+  in.recordBenefit = 3437;
+  EXPECT_FALSE(Run(BenefitBaseScreen));
+  EXPECT_TRUE(term.Shows(9, 12, note));
+  EXPECT_EQ(ShownAmount(), " 3437  ");
+  term.Press(Key::Down).Type("3000").Press(Key::Enter);
+  EXPECT_FALSE(Run(BenefitBaseScreen));
+  EXPECT_EQ(in.monthlyBenefit, 3000);
+  EXPECT_FALSE(term.Find(note));
+  EXPECT_TRUE(term.Shows(9, 12, std::string(note.size(), ' ')));
+}
+
 struct BenefitCase {
   const char* name;
   const char* typed;

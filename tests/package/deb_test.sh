@@ -2,7 +2,8 @@
 # `cmake --install` with DESTDIR lays out the program, its manual page, its completion
 # and its documents, and `cpack -G DEB` packs the same into a .deb with the right name,
 # version, description and shared-library dependencies, whose program runs once
-# unpacked. Nothing is installed on the machine.
+# unpacked, and which lintian accepts without an error or a warning. Nothing is
+# installed on the machine.
 # Usage: deb_test.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
@@ -14,10 +15,12 @@ fail() {
 }
 laid_out=(
   usr/bin/velmora
-  usr/share/man/man1/velmora.1
+  usr/share/man/man1/velmora.1.gz
   usr/share/bash-completion/completions/velmora
   usr/share/doc/velmora/README.md
   usr/share/doc/velmora/LICENSE
+  usr/share/doc/velmora/copyright
+  usr/share/doc/velmora/changelog.gz
   usr/share/doc/velmora/examples/married-early.json
 )
 
@@ -38,17 +41,25 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = 1.0.0 ] || fail "Version: $(field Version)"
 field Description | head -n 1 | grep -q "Social Security" || fail "Description: $(field Description)"
 [ "$(field Description | wc -l)" -gt 2 ] || fail "the description has no long text"
-for library in libc6 libncursesw6 libstdc++6; do
-  field Depends | grep -q "$library" || fail "Depends lacks $library: $(field Depends)"
-done
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./||' >"$dir/contents"
 for file in "${laid_out[@]}"; do
   grep -qx "$file" "$dir/contents" || fail "the package lacks /$file"
 done
 
 dpkg-deb -x "$deb" "$dir/unpacked"
+# The C++ runtime is a dependency only where the program is not linked with its own.
+libraries=(libc6 libncursesw6)
+objdump -p "$dir/unpacked/usr/bin/velmora" | grep -q 'NEEDED *libstdc++' && libraries+=(libstdc++6)
+for library in "${libraries[@]}"; do
+  field Depends | grep -q "$library" || fail "Depends lacks $library: $(field Depends)"
+done
 "$dir/unpacked/usr/bin/velmora" --version | head -n 1 | grep -qx "velmora 1.0.0" ||
   fail "the packed program does not run"
-MANWIDTH=80 man -l "$dir/unpacked/usr/share/man/man1/velmora.1" 2>&1 >/dev/null | grep . &&
+MANWIDTH=80 man -l "$dir/unpacked/usr/share/man/man1/velmora.1.gz" 2>&1 >/dev/null | grep . &&
   fail "the packed manual page does not render cleanly"
+
+# Lintian's own notes on running as root are not about the package.
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$dir/lintian" 2>&1 ||
+  fail "lintian finds fault with the package: $(grep -v 'root privileges' "$dir/lintian")"
+grep -E '^[EW]: ' "$dir/lintian" && fail "lintian warns about the package"
 echo "package: ok"

@@ -1,0 +1,58 @@
+#include "cli/earnings_file.h"
+
+#include "cli/record_builder.h"
+#include "cli/statement_file.h"
+#include "cli/typed_record.h"
+#include "cli/whole_file.h"
+#include "ui/quoted_text.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string Located(const std::string& name, int line) {
+  const std::string shown = ui::EscapedText(name);
+  return line > 0 ? shown + ":" + std::to_string(line) : shown;
+}
+
+bool LooksLikeXml(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  return first != std::string_view::npos && text[first] == '<';
+}
+
+}  // namespace
+
+std::variant<EarningsRecord, std::string> ReadEarningsText(std::string_view text,
+                                                           const std::string& name) {
+  if (text.starts_with(kByteOrderMark) && !LooksLikeXml(text.substr(kByteOrderMark.size())))
+    text.remove_prefix(kByteOrderMark.size());
+  try {
+    if (LooksLikeXml(text)) return ReadStatementText(text);
+    return ReadTypedRecord(text);
+  } catch (const RecordRefusal& refusal) {
+    const std::string what = refusal.what.empty() ? "" : refusal.what + ": ";
+    return Located(name, refusal.line) + ": " + what + refusal.rule;
+  }
+}
+
+std::variant<EarningsRecord, std::string> LoadEarningsFile(const std::string& path) {
+  const std::string name = path == "-" ? "standard input" : path;
+  std::string text;
+  if (const std::optional<std::string> problem = ReadWholeFile(path, "an earnings record", text))
+    return ui::EscapedText(name) + ": " + *problem;
+  return ReadEarningsText(text, name);
+}
+
+std::optional<std::string> CheckRecordYears(const EarningsRecord& record, int ruleYear,
+                                            const std::string& name) {
+  for (const RecordedYear& y : record.years) {
+    if (y.year > ruleYear)
+      return Located(name, y.line) + ": the year " + std::to_string(y.year) + " is outside " +
+             std::to_string(kFirstRecordYear) + " to " + std::to_string(ruleYear) +
+             ", the year of the rules";
+  }
+  return std::nullopt;
+}
+
+}  // namespace velmora

@@ -1,0 +1,205 @@
+#include "cli/record_working.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <set>
+
+#include "cli/record_birth.h"
+#include "plan/earnings_series.h"
+#include "plan/rule_set.h"
+#include "ui/quoted_text.h"
+
+namespace velmora {
+namespace {
+
+// 1234567 as "1,234,567".
+std::string Grouped(int64_t whole) {
+  std::string digits = std::to_string(whole < 0 ? -whole : whole);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+    digits.insert(static_cast<size_t>(at), ",");
+  return whole < 0 ? "-" + digits : digits;
+}
+
+// Cents as dollars with two decimals: "1,234.50".
+std::string Money(int64_t cents) {
+  char fraction[8];
+  std::snprintf(fraction, sizeof fraction, ".%02" PRId64, cents % 100);
+  return Grouped(cents / 100) + fraction;
+}
+
+std::string Percent(int32_t tenths) {
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " %";
+}
+
+std::string Padded(const std::string& text, size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string SourceNote(const WorkedYear& y) {
+  switch (y.source) {
+    case EarningsSource::kPosted:
+      return "";
+    case EarningsSource::kFuture:
+      return "futureEarnings";
+    case EarningsSource::kPlanWages:
+      return "earnedIncome";
+    case EarningsSource::kNotInRecord:
+      return "not in record";
+  }
+  return "";
+}
+
+std::string FactorText(const WorkedYear& y) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.7f", y.indexFactor);
+  return text;
+}
+
+std::string AgeText(int months) {
+  const std::string years = std::to_string(months / 12);
+  if (months % 12 == 0) return years;
+  return years + " and " + std::to_string(months % 12) + " months";
+}
+
+class WorkingText {
+ public:
+  WorkingText(const RecordStart& start, const std::string& name)
+      : in_(start.plan.inputs), record_(start.record), b_(start.working), name_(name) {}
+
+  std::string Text() {
+    Heading();
+    Years();
+    Rows();
+    Average();
+    Formula();
+    Adjustments();
+    Estimates();
+    return text_;
+  }
+
+ private:
+  void Line(std::string line = "") {
+    line.erase(line.find_last_not_of(' ') + 1);
+    text_ += line + "\n";
+  }
+
+  void Heading() {
+    Line("The benefit from the earnings record " + ui::EscapedText(name_));
+    const int birthYear = in_.currentYear - in_.currentAge;
+    const std::string born = record_.birth
+                                 ? "born " + DateText(*record_.birth)
+                                 : "born in " + std::to_string(birthYear) + " (from currentAge)";
+    Line("Rules of " + std::string(RuleSetDataOf(in_.rules).name) + "; " + born + ", age " +
+         std::to_string(in_.currentAge) + " in " + std::to_string(in_.currentYear) + ".");
+    Line("62 in " + std::to_string(b_.eligibilityYear) + "; full retirement age " +
+         AgeText(b_.fullRetirementMonths) + ".");
+    const std::string year = std::to_string(b_.indexingYear);
+    Line("Each year before " + year + " is indexed to the average wage index of " + year + ", " +
+         Money(*AverageWageIndexCents().At(b_.indexingYear)) + ".");
+    Line("futureEarnings: $" + Grouped(b_.futureEarnings) +
+         " a year, in years to come before 62 and years not posted.");
+    Line();
+  }
+
+  void Years() { Line("Year  Age      Earnings  Maximum     Factor       Indexed  Used"); }
+
+  void Rows() {
+    for (const WorkedYear& y : b_.years) {
+      std::string line = std::to_string(y.year) + Padded(std::to_string(y.age), 5) +
+                         Padded(Money(y.earningsCents), 14) + Padded(Grouped(y.taxableMaximum), 9) +
+                         Padded(FactorText(y), 11) + Padded(Money(y.indexedCents), 14) +
+                         (y.counted ? "    *" : "     ");
+      const std::string note = SourceNote(y);
+      if (!note.empty()) line += "  " + note;
+      Line(line);
+    }
+    SharedRows();
+    LeftOutYears();
+    Line();
+  }
+
+  // Years of the record outside those listed: before 1951, or from full retirement age on.
+  void LeftOutYears() {
+    const int first = b_.years.empty() ? kFirstCountedYear : b_.years.front().year;
+    const int last = b_.years.empty() ? first - 1 : b_.years.back().year;
+    std::string early, late;
+    for (const RecordedYear& y : record_.years) {
+      if (y.year < first) early += (early.empty() ? "" : ", ") + std::to_string(y.year);
+      if (y.year > last) late += (late.empty() ? "" : ", ") + std::to_string(y.year);
+    }
+    if (!early.empty()) Line("Not counted, before 1951: " + early + ".");
+    if (!late.empty()) Line("Not counted, from full retirement age on: " + late + ".");
+  }
+
+  // A row of the file that gives the total of several years, once.
+  void SharedRows() {
+    std::set<int> told;
+    for (const RecordedYear& y : record_.years) {
+      if (y.rowFirstYear == y.rowLastYear || !y.cents || !told.insert(y.rowFirstYear).second)
+        continue;
+      const int count = y.rowLastYear - y.rowFirstYear + 1;
+      Line("The record gives " + std::to_string(y.rowFirstYear) + " to " +
+           std::to_string(y.rowLastYear) + " together, $" + Money(y.rowTotalCents) + ":");
+      Line("  taken as equal earnings in each of those " + std::to_string(count) + " years.");
+    }
+  }
+
+  void Average() {
+    int counted = 0;
+    for (const WorkedYear& y : b_.years) counted += y.counted ? 1 : 0;
+    if (counted == kYearsCounted)
+      Line("The 35 highest years, marked *: $" + Money(b_.countedCents) + " in all.");
+    else
+      Line("All " + std::to_string(counted) + " years, marked * (the " +
+           std::to_string(kYearsCounted - counted) + " missing of 35 count as 0): $" +
+           Money(b_.countedCents) + " in all.");
+    Line("Average indexed monthly earnings (AIME): that / 420, rounded down: $" +
+         Grouped(b_.averageMonthlyEarnings) + ".");
+  }
+
+  void Formula() {
+    const int64_t aime = b_.averageMonthlyEarnings;
+    const int64_t first = b_.firstBendPoint, second = b_.secondBendPoint;
+    Line("Bend points of " + std::to_string(b_.bendPointYear) + ": $" + Grouped(first) + " and $" +
+         Grouped(second) + ".");
+    const int64_t below = std::min(aime, first);
+    const int64_t between = std::clamp<int64_t>(aime - first, 0, second - first);
+    const int64_t above = std::max<int64_t>(aime - second, 0);
+    Line("  90 % of $" + Grouped(below) + " = $" + Money(90 * below));
+    Line("  32 % of $" + Grouped(between) + " = $" + Money(32 * between));
+    Line("  15 % of $" + Grouped(above) + " = $" + Money(15 * above));
+    Line("Primary insurance amount (PIA): $" + Money(b_.formulaCents) +
+         ", rounded down to the dime: $" + Money(b_.eligibilityBenefitCents) + ".");
+  }
+
+  void Adjustments() {
+    for (const CostOfLivingStep& step : b_.adjustments)
+      Line("Cost-of-living adjustment of December " + std::to_string(step.december) + ", " +
+           Percent(step.tenthsOfPercent) + ": $" + Money(step.benefitCents) + ", to the dime.");
+    Line("Monthly benefit at full retirement age (monthlyBenefit): $" + Grouped(b_.monthlyBenefit) +
+         ".");
+  }
+
+  void Estimates() {
+    if (record_.estimates.empty()) return;
+    Line();
+    Line("The statement's own estimates, by the Social Security Administration:");
+    for (const StatedEstimate& e : record_.estimates)
+      Line("  " + ui::EscapedText(e.name) + ": " + ui::EscapedText(e.figures));
+  }
+
+  const PlanInputs& in_;
+  const EarningsRecord& record_;
+  const RecordBenefit& b_;
+  const std::string& name_;
+  std::string text_;
+};
+
+}  // namespace
+
+std::string RecordWorkingText(const RecordStart& start, const std::string& name) {
+  return WorkingText(start, name).Text();
+}
+
+}  // namespace velmora

@@ -1,0 +1,211 @@
+// A run with --earnings: the plan takes the benefit and the current age from the record,
+// the plan file and the record must agree, and a record the rules cannot use is refused.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <variant>
+
+#include "cli/plan_file.h"
+#include "cli/plan_file_text.h"
+#include "cli/record_working.h"
+#include "cli/start_plan.h"
+
+namespace velmora {
+namespace {
+
+const std::string kStatement = std::string(VELMORA_CLI_TEST_DATA_DIR) + "/sample-statement.xml";
+const std::string kTyped = std::string(VELMORA_CLI_TEST_DATA_DIR) + "/sample-record.csv";
+
+class RecordStartTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    std::filesystem::remove(planPath);
+    std::filesystem::remove(recordPath);
+  }
+  Options With(const std::string& record, std::optional<std::string> plan = std::nullopt,
+               std::optional<RuleSet> rules = RuleSet::k2026) {
+    Options options;
+    options.earningsFile = record;
+    options.rules = rules;
+    if (plan) {
+      std::ofstream(planPath) << *plan;
+      options.planFile = planPath;
+    }
+    return options;
+  }
+  std::string Typed(const std::string& text) {
+    std::ofstream(recordPath) << text;
+    return recordPath;
+  }
+  RecordStart Started(const Options& options) {
+    std::variant<RecordStart, std::string> start = StartFromRecord(options);
+    if (const std::string* error = std::get_if<std::string>(&start)) {
+      ADD_FAILURE() << *error;
+      return {};
+    }
+    return std::get<RecordStart>(std::move(start));
+  }
+  std::string Refusal(const Options& options) {
+    std::variant<RecordStart, std::string> start = StartFromRecord(options);
+    if (std::holds_alternative<RecordStart>(start)) return "(started)";
+    return std::get<std::string>(start);
+  }
+  const std::string stem =
+      (std::filesystem::temp_directory_path() / ("velmora-record-" + std::to_string(getpid())))
+          .string();
+  const std::string planPath = stem + ".json";
+  const std::string recordPath = stem + ".csv";
+};
+
+// The anchor of a worker born 1964 with $50,000 a year from 1986 to 2025: $3,437.
+TEST_F(RecordStartTest, StatementSetsBenefitAndCurrentAge) {
+  const RecordStart start = Started(With(kStatement, R"({"retirementAge": 62})"));
+  EXPECT_EQ(start.plan.inputs.currentAge, 62);
+  EXPECT_EQ(start.plan.inputs.monthlyBenefit, 3437);
+  EXPECT_EQ(start.plan.inputs.recordBenefit, 3437);
+  EXPECT_EQ(start.plan.inputs.futureEarnings, 50000);
+  EXPECT_EQ(start.working.averageMonthlyEarnings, 9159);
+  const Options withoutPlan = With(kStatement);
+  EXPECT_EQ(Started(withoutPlan).plan.inputs.monthlyBenefit, 3437);
+  const auto chosen = StartPlanOf(withoutPlan);
+  ASSERT_TRUE(std::holds_alternative<std::optional<Plan>>(chosen));
+  EXPECT_EQ(std::get<std::optional<Plan>>(chosen)->inputs.monthlyBenefit, 3437);
+}
+
+// Under 2027 the same worker is 63: the bend points of 2026, the year of 62, then the
+// adjustment of December 2026 (3.6 %): $3,437.00 x 1.036 = $3,560.73, to the dime $3,560.70.
+TEST_F(RecordStartTest, UnderTheRulesOf2027TheBenefitOf62IsAdjusted) {
+  for (const std::string& record : {kStatement, kTyped}) {
+    const std::optional<std::string> plan =
+        record == kTyped ? std::optional<std::string>(R"({"currentAge": 63})") : std::nullopt;
+    const RecordStart start = Started(With(record, plan, RuleSet::k2027));
+    EXPECT_EQ(start.plan.inputs.currentAge, 63) << record;
+    EXPECT_EQ(start.working.bendPointYear, 2026) << record;
+    ASSERT_EQ(start.working.adjustments.size(), 1u) << record;
+    EXPECT_EQ(start.working.benefitCents, 356070) << record;
+    EXPECT_EQ(start.plan.inputs.monthlyBenefit, 3560) << record;
+  }
+}
+
+TEST_F(RecordStartTest, TypedRecordTakesItsYearOfBirthFromThePlan) {
+  EXPECT_EQ(Started(With(kTyped, R"({"currentAge": 62})")).plan.inputs.monthlyBenefit, 3437);
+  // At 46 in 2026 the years 2026 to 2041 bring futureEarnings: nothing more with none,
+  // more with the taxable maximum.
+  const RecordStart idle = Started(With(kTyped, R"({"currentAge": 46, "futureEarnings": 0})"));
+  EXPECT_EQ(idle.working.eligibilityYear, 2042);
+  EXPECT_EQ(idle.plan.inputs.futureEarnings, 0);
+  EXPECT_EQ(idle.plan.inputs.monthlyBenefit, 3437);
+  const RecordStart busy = Started(With(kTyped, R"({"currentAge": 46, "futureEarnings": 184500})"));
+  EXPECT_GT(busy.plan.inputs.monthlyBenefit, 3437);
+}
+
+TEST_F(RecordStartTest, PlansAndRecordsThatDisagreeAreRefused) {
+  EXPECT_EQ(Refusal(With(kStatement, R"({"currentAge": 60})")),
+            planPath + ": currentAge: is 60, but the date of birth 1964-03-02 in " + kStatement +
+                " gives 62 in 2026");
+  EXPECT_EQ(Refusal(With(kStatement, std::nullopt, RuleSet::k1994)),
+            kStatement +
+                ": an earnings record is worked out with the published figures of today, and "
+                "this plan follows the rules of 1994; choose current law, such as --rules 2026");
+  EXPECT_EQ(Refusal(With(kStatement, R"({"rules": "2026"})", std::nullopt)), "(started)");
+  EXPECT_EQ(Refusal(With(Typed("2026,100\n2027,100\n"))),
+            recordPath + ":2: the year 2027 is outside 1937 to 2026, the year of the rules");
+}
+
+TEST_F(RecordStartTest, DateOfBirthOutsideThePlannedAgesIsRefused) {
+  std::ifstream in(kStatement);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string old = text.str();
+  old.replace(old.find("1964-03-02"), 10, "1951-07-01");
+  std::ofstream(recordPath) << old;
+  EXPECT_EQ(Refusal(With(recordPath)),
+            "the date of birth 1951-07-01 in " + recordPath +
+                " gives 75 in 2026, and Velmora plans for current ages from 20 to 65");
+}
+
+TEST_F(RecordStartTest, FutureEarningsMustBeAWholeAmountUpToTheTaxableMaximum) {
+  const struct {
+    std::string plan;
+    std::string message;
+  } cases[] = {
+      {R"({"rules": "2026", "futureEarnings": 184501})",
+       "futureEarnings: must be a whole number from 0 to 184500, not 184501"},
+      {R"({"rules": "2026", "futureEarnings": -1})",
+       "futureEarnings: must be a whole number from 0 to 184500, not -1"},
+      {R"({"rules": "2026", "futureEarnings": 5.5})",
+       "futureEarnings: must be a whole number from 0 to 184500, not 5.5"},
+      {R"({"futureEarnings": 1000})",
+       "futureEarnings: is used only with an earnings record under current law, and this plan "
+       "follows the rules of 1994 (the default; \"rules\": \"2026\" or \"2027\" chooses current "
+       "law)"},
+  };
+  for (const auto& c : cases) {
+    const std::variant<Plan, std::string> read = ReadPlanText(c.plan, "plan.json");
+    ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.plan;
+    EXPECT_EQ(std::get<std::string>(read), "plan.json: " + c.message);
+  }
+}
+
+TEST_F(RecordStartTest, SavedPlanKeepsTheBenefitAndFutureEarnings) {
+  const RecordStart start = Started(With(kStatement, R"({"futureEarnings": 40000})"));
+  const std::string saved = PlanFileText(start.plan);
+  EXPECT_NE(saved.find("\"monthlyBenefit\": 3437"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\"futureEarnings\": 40000"), std::string::npos) << saved;
+  const std::variant<Plan, std::string> read = ReadPlanText(saved, "saved.json");
+  ASSERT_TRUE(std::holds_alternative<Plan>(read)) << std::get<std::string>(read);
+  EXPECT_EQ(std::get<Plan>(read).inputs.monthlyBenefit, 3437);
+  EXPECT_EQ(std::get<Plan>(read).inputs.futureEarnings, 40000);
+}
+
+TEST_F(RecordStartTest, WorkingShowsEveryStepAndTheStatementsEstimates) {
+  const RecordStart start = Started(With(kStatement));
+  const std::string text = RecordWorkingText(start, "statement.xml");
+  for (const char* expected : {
+           "The benefit from the earnings record statement.xml\n",
+           "Rules of 2026; born 1964-03-02, age 62 in 2026.\n",
+           "62 in 2026; full retirement age 67.\n",
+           "\n1986   22     50,000.00   42,000  4.0322882    169,356.10    *\n",
+           "\n2030   66          0.00  184,500  1.0000000          0.00       earnedIncome\n",
+           "The record gives 1982 to 1985 together, $8,000.00:\n",
+           "The 35 highest years, marked *: $3,846,945.35 in all.\n",
+           "rounded down: $9,159.\n",
+           "Bend points of 2026: $1,286 and $7,749.\n",
+           "  32 % of $6,463 = $2,068.16\n",
+           "Primary insurance amount (PIA): $3,437.06, rounded down to the dime: $3,437.00.\n",
+           "Monthly benefit at full retirement age (monthlyBenefit): $3,437.\n",
+           "  FullRetirement: Years 67, Months 0, EstimatedBenefitAmount 3437\n",
+       })
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  std::stringstream lines(text);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+  EXPECT_EQ(RecordWorkingText(start, "evil\x1b[2J.xml").find('\x1b'), std::string::npos);
+}
+
+TEST_F(RecordStartTest, WorkingOfAWorkerPast62ShowsEachAdjustment) {
+  const RecordStart start = Started(With(Typed("2022,84000\n2024,84000\n2025,-1\n"),
+                                         R"({"currentAge": 64, "earnedIncome": {"64": 42000}})"));
+  const std::string text = RecordWorkingText(start, "r.csv");
+  EXPECT_NE(text.find("All 7 years, marked * (the 28 missing of 35 count as 0)"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Cost-of-living adjustment of December 2024, 2.5 %: $461.20"),
+            std::string::npos);
+  EXPECT_NE(text.find("Cost-of-living adjustment of December 2025, 2.8 %: $474.10"),
+            std::string::npos);
+  EXPECT_EQ(start.plan.inputs.monthlyBenefit, 474);
+}
+
+TEST_F(RecordStartTest, WorkingNamesTheYearsOfTheRecordThatDoNotCount) {
+  const RecordStart start =
+      Started(With(Typed("1949,3000\n1950,3000\n2020,84000\n2026,-1\n"), R"({"currentAge": 20})"));
+  const std::string text = RecordWorkingText(start, "r.csv");
+  EXPECT_NE(text.find("\nNot counted, before 1951: 1949, 1950.\n"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace velmora
