@@ -19,11 +19,16 @@ class OutcomeRunner {
   bool Married() const { return work_.inputs.spouseAge > 0; }
   int AgeDifference() const { return work_.inputs.ageDifference; }
 
-  // The accumulated difference with interest at every age, for these lives.
-  const AgeTable& Run(int life, int spouseLife) {
+  // The accumulated difference with interest at every age, for these lives; the first
+  // run with a figure out of range is noted in outcomes.
+  const AgeTable& Run(int life, int spouseLife, LifetimeOutcomes& outcomes) {
     work_.inputs.lifeExpectancy = static_cast<int16_t>(life);
     if (Married()) work_.inputs.spouseLifeExpectancy = static_cast<int16_t>(spouseLife);
     RunCalculation(work_);
+    if (!outcomes.outOfRange) {
+      if (const std::optional<FigureOutOfRange> figure = FirstFigureOutOfRange(work_))
+        outcomes.outOfRange = LivesOutOfRange{life, spouseLife, *figure};
+    }
     return work_.tables.cumulativeWithInterest;
   }
 
@@ -52,7 +57,7 @@ LifetimeOutcomes OutcomesByEveryRun(const Plan& plan, StartPair starts) {
          ++spouseLife) {
       const int lastAge =
           runner.Married() ? std::max(life, runner.AgeDifference() + spouseLife) : life;
-      outcomes.At(life, spouseLife) = runner.Run(life, spouseLife)[lastAge];
+      outcomes.At(life, spouseLife) = runner.Run(life, spouseLife, outcomes)[lastAge];
     }
   }
   return outcomes;
@@ -63,7 +68,7 @@ LifetimeOutcomes SharedOutcomes(const Plan& plan, StartPair starts) {
   OutcomeRunner runner(plan, starts);
   const int last = outcomes.LastLife();
   if (!runner.Married()) {
-    const AgeTable& balance = runner.Run(last, 0);
+    const AgeTable& balance = runner.Run(last, 0, outcomes);
     for (int life = outcomes.FirstLife(); life <= last; ++life)
       outcomes.At(life, 0) = balance[life];
     return outcomes;
@@ -72,7 +77,7 @@ LifetimeOutcomes SharedOutcomes(const Plan& plan, StartPair starts) {
   // The worker dies first, or both in the same year: the spouse lives to the table's end.
   for (int life = outcomes.FirstLife(); life <= last; ++life) {
     if (difference + outcomes.LastSpouseLife() < life) break;
-    const AgeTable& balance = runner.Run(life, outcomes.LastSpouseLife());
+    const AgeTable& balance = runner.Run(life, outcomes.LastSpouseLife(), outcomes);
     for (int spouseLife = outcomes.FirstSpouseLife(); spouseLife <= outcomes.LastSpouseLife();
          ++spouseLife) {
       if (difference + spouseLife >= life)
@@ -84,7 +89,7 @@ LifetimeOutcomes SharedOutcomes(const Plan& plan, StartPair starts) {
        ++spouseLife) {
     const int firstLater = std::max(outcomes.FirstLife(), difference + spouseLife + 1);
     if (firstLater > last) continue;
-    const AgeTable& balance = runner.Run(last, spouseLife);
+    const AgeTable& balance = runner.Run(last, spouseLife, outcomes);
     for (int life = firstLater; life <= last; ++life) outcomes.At(life, spouseLife) = balance[life];
   }
   return outcomes;

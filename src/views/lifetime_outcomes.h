@@ -6,15 +6,25 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "plan/plan.h"
+#include "results/figure_range.h"
 
 namespace velmora {
 
 struct StartPair {
   int16_t worker;
   int16_t spouse;  // 0 for a single worker
+};
+
+// The first calculation of the outcomes with a figure out of range: its lives and the
+// figure. The outcomes are then no figures to weigh.
+struct LivesOutOfRange {
+  int life;
+  int spouseLife;
+  FigureOutOfRange figure;
 };
 
 class LifetimeOutcomes {
@@ -29,6 +39,8 @@ class LifetimeOutcomes {
 
   float At(int life, int spouseLife) const { return values_[Index(life, spouseLife)]; }
   float& At(int life, int spouseLife) { return values_[Index(life, spouseLife)]; }
+
+  std::optional<LivesOutOfRange> outOfRange;
 
  private:
   std::size_t Index(int life, int spouseLife) const {

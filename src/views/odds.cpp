@@ -1,7 +1,6 @@
 #include "views/odds.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/calculation.h"
 #include "views/crossover.h"
@@ -33,8 +32,7 @@ std::vector<StartPair> StartPairs(const PlanInputs& in) {
 }
 
 // The expected value and the chances of one pair of starts over every pair of lives.
-void Weigh(const Odds& odds, const LifetimeOutcomes& outcomes, OddsEntry& entry,
-           std::optional<OddsOutOfRange>& outOfRange) {
+void Weigh(const Odds& odds, const LifetimeOutcomes& outcomes, OddsEntry& entry) {
   for (int life = outcomes.FirstLife(); life <= outcomes.LastLife(); ++life) {
     const double lifeChance = odds.worker.LastYear(life);
     for (int spouseLife = outcomes.FirstSpouseLife(); spouseLife <= outcomes.LastSpouseLife();
@@ -42,7 +40,6 @@ void Weigh(const Odds& odds, const LifetimeOutcomes& outcomes, OddsEntry& entry,
       const double chance =
           odds.spouse ? lifeChance * odds.spouse->LastYear(spouseLife) : lifeChance;
       const float outcome = outcomes.At(life, spouseLife);
-      if (!std::isfinite(outcome) && !outOfRange) outOfRange = {entry.starts, life, spouseLife};
       entry.expected += chance * outcome;
       if (outcome > 0) entry.chanceAhead += chance;
       if (outcome < 0) entry.chanceBehind += chance;
@@ -97,7 +94,10 @@ Odds ComputeOdds(const Plan& plan) {
   for (const StartPair& starts : StartPairs(plan.inputs)) {
     OddsEntry& entry = odds.entries.emplace_back();
     entry.starts = starts;
-    Weigh(odds, SharedOutcomes(plan, starts), entry, odds.outOfRange);
+    const LifetimeOutcomes outcomes = SharedOutcomes(plan, starts);
+    if (outcomes.outOfRange && !odds.outOfRange)
+      odds.outOfRange = OddsOutOfRange{starts, *outcomes.outOfRange};
+    Weigh(odds, outcomes, entry);
     AddCrossover(plan, odds, entry);
   }
   odds.best = BestEntry(odds.entries);

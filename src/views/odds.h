@@ -27,11 +27,10 @@ struct OddsEntry {
   double chanceToReach = 0;
 };
 
-// Where the outcome of a pair of lives was no figure at all.
+// Where a calculation of the odds had a figure out of range.
 struct OddsOutOfRange {
   StartPair starts;
-  int life;
-  int spouseLife;
+  LivesOutOfRange lives;
 };
 
 struct Odds {

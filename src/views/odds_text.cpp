@@ -130,8 +130,12 @@ std::string OddsReading(const Odds& odds) {
   const OddsEntry& best = odds.entries[odds.best];
   std::string text = "On the odds, start at " + std::to_string(best.starts.worker);
   if (odds.spouse) text += " with your spouse at " + std::to_string(best.starts.spouse);
+  const PlanInputs& in = odds.inputs;
+  const bool isBaseCase = best.starts.worker == in.normalRetirementAge &&
+                          (!odds.spouse || best.starts.spouse == in.spouseNormalRetirementAge);
+  if (isBaseCase) return text + ": the BASE CASE itself, as no other start is worth more.";
   if (best.chanceAhead + best.chanceBehind == 0)
-    return text + ": the BASE CASE itself, as no other start is worth more.";
+    return text + ": no different from the BASE CASE in any lifetime.";
   text += ": " + DollarText(std::fabs(best.expected)) +
           (best.expected < 0 ? " behind" : " ahead of") + " the BASE CASE, ahead in " +
           Percent(best.chanceAhead) + " of lifetimes.";
@@ -168,12 +172,13 @@ std::string OddsCsv(const Odds& odds) {
 }
 
 std::string OddsOutOfRangeMessage(const OddsOutOfRange& where) {
-  std::string text = "the odds: a start at " + std::to_string(where.starts.worker);
-  if (where.starts.spouse > 0)
-    text += " with the spouse's at " + std::to_string(where.starts.spouse);
-  text += " and a life to " + std::to_string(where.life);
-  if (where.starts.spouse > 0) text += " and the spouse's to " + std::to_string(where.spouseLife);
-  return text + " give figures too large to compute";
+  const bool married = where.starts.spouse > 0;
+  std::string text = "the odds: " + FigureOutOfRangeMessage(where.lives.figure) +
+                     " with a start at " + std::to_string(where.starts.worker);
+  if (married) text += " and the spouse's at " + std::to_string(where.starts.spouse);
+  text += ", a life to " + std::to_string(where.lives.life);
+  if (married) text += " and the spouse's to " + std::to_string(where.lives.spouseLife);
+  return text;
 }
 
 }  // namespace velmora

@@ -128,6 +128,19 @@ TEST(OddsHeadless, TextFitsEightyColumnsAndNamesTheTable) {
   EXPECT_NE(text.out.find("On the odds, start at "), std::string::npos);
 }
 
+TEST(OddsHeadless, FiguresBeyondAFloatWriteNothingAndNameTheRun) {
+  // A COLA of 100 % against an inflation of -99.99 %: the benefits pass a float's range
+  // within a few years, though the running difference, made whole, stays a number.
+  const Written written =
+      OddsOf(R"({"rules": "2026", "sex": "male", "colaRate": 100, "inflationRate": -99.99})");
+  EXPECT_EQ(written.status, 1);
+  EXPECT_EQ(written.out, "");
+  EXPECT_TRUE(written.err.starts_with(
+      "velmora: the odds: these inputs give figures too large to compute, first "))
+      << written.err;
+  EXPECT_NE(written.err.find(" with a start at 62, a life to "), std::string::npos) << written.err;
+}
+
 TEST(OddsHeadless, RefusedUnder1994AndWithoutASex) {
   const struct {
     const char* plan;
