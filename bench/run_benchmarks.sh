@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Velmora's speed, memory and terminal figures side by side with references measured in
 # the same run, so that the ratios hold on other machines where the times do not: the
-# calculation against 1000 dependent additions, whole processes against dialog(1) and
-# against each other (interleaved runs, the median of the paired ratios), the memory at
-# the main menu against dialog's, and the bytes sent to terminals without back-colour
-# erase (tmux-256color) and with it (xterm-256color) against dialog's and less's.
+# calculation and the odds against 1000 dependent additions, whole processes against
+# dialog(1) and against each other (interleaved runs, the median of the paired ratios),
+# the memory at the main menu against dialog's, and the bytes sent to terminals without
+# back-colour erase (tmux-256color) and with it (xterm-256color) against dialog's and
+# less's.
 # Usage: bench/run_benchmarks.sh   (builds build/ first; needs tmux, valgrind, dialog and
 # less, which scripts/install-deps.sh bench installs; takes about a minute and a half)
 set -euo pipefail

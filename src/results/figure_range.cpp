@@ -1,5 +1,6 @@
 #include "results/figure_range.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -12,20 +13,34 @@ namespace velmora {
 
 namespace {
 
-// Whether any figure of the columns from 62 to the last age is infinite or NaN, one pass
-// over each column, as almost every plan has none. Every bit of such a float's exponent
-// is set, and adding one to the exponent's lowest bit then carries into the sign bit.
-bool AnyFigureOutOfRange(const Plan& plan) {
+// Whether any figure of the table from 62 to the last age is infinite or NaN, in one
+// pass, as almost every plan has none. Every bit of such a float's exponent is set, and
+// adding one to the exponent's lowest bit then carries into the sign bit.
+bool AnyOutOfRange(const AgeTable& table, int last) {
   constexpr uint32_t kExponent = 0x7f800000u;
   constexpr uint32_t kExponentOne = 0x00800000u;
-  const int last = LastTableAge(plan.inputs);
   uint32_t carries = 0;
-  for (const ComparisonColumn& column : kComparisonColumns) {
-    const AgeTable& table = plan.tables.*column.table;
-    for (int age = 62; age <= last; ++age)
-      carries |= (std::bit_cast<uint32_t>(table[age]) & kExponent) + kExponentOne;
-  }
+  for (int age = 62; age <= last; ++age)
+    carries |= (std::bit_cast<uint32_t>(table[age]) & kExponent) + kExponentOne;
   return (carries & 0x80000000u) != 0;
+}
+
+bool AnyFigureOutOfRange(const Plan& plan) {
+  const int last = LastTableAge(plan.inputs);
+  return std::any_of(kComparisonColumns.begin(), kComparisonColumns.end(),
+                     [&](const ComparisonColumn& column) {
+                       return AnyOutOfRange(plan.tables.*column.table, last);
+                     });
+}
+
+// In a calculated plan a year's net incomes are made of its benefits, incomes and taxes,
+// and its difference of the net incomes: a figure that is no number makes the year's
+// difference none too. So the difference and the balance with interest hold one whenever
+// any column does.
+bool AnyRunFigureOutOfRange(const Plan& calculated) {
+  const int last = LastTableAge(calculated.inputs);
+  return AnyOutOfRange(calculated.tables.yearlyDifference, last) ||
+         AnyOutOfRange(calculated.tables.cumulativeWithInterest, last);
 }
 
 }  // namespace
@@ -47,7 +62,7 @@ std::string FigureOutOfRangeMessage(const FigureOutOfRange& figure) {
 }
 
 void NoteRunOutOfRange(const Plan& calculated, std::optional<RunOutOfRange>& first) {
-  if (first) return;
+  if (first || !AnyRunFigureOutOfRange(calculated)) return;
   if (const std::optional<FigureOutOfRange> figure = FirstFigureOutOfRange(calculated))
     first =
         RunOutOfRange{calculated.inputs.retirementAge, calculated.inputs.lifeExpectancy, *figure};

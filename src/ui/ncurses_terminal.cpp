@@ -209,11 +209,23 @@ void NcursesTerminal::Draw() {
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int col = 1; col <= kScreenCols; ++col) PutCell(row - 1, col - 1, shown_.At(row, col));
   }
+  PaintBeyondScreen();
   if (!cursor_.visible) SetCursorVisible(false);
   PlaceCursor();
   wnoutrefresh(stdscr);
   doupdate();
   if (cursor_.visible) SetCursorVisible(true);
+}
+
+// A larger terminal shows blank white on black beyond the screen, as it does where pair 0
+// is white on black; curses sends these cells only when they change.
+void NcursesTerminal::PaintBeyondScreen() {
+  if (pairZero_ != PairZero::TerminalColours) return;
+  const chtype blank = ' ' | COLOR_PAIR(StyleFor(MakeAttribute(7, 0), depth_, pairZero_).pair);
+  for (int row = 0; row < LINES; ++row) {
+    for (int col = row < kScreenRows ? kScreenCols : 0; col < COLS; ++col)
+      mvwaddch(stdscr, row, col, blank);
+  }
 }
 
 void NcursesTerminal::PutCell(int row, int col, const Cell& cell) {

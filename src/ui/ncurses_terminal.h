@@ -42,6 +42,7 @@ class NcursesTerminal : public Terminal {
   bool FollowJobControl();
   bool Fits() const;
   void Draw();
+  void PaintBeyondScreen();
   void PutCell(int row, int col, const Cell& cell);
   void PlaceCursor();
   void SetCursorVisible(bool visible);
