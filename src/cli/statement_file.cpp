@@ -1,15 +1,12 @@
 #include "cli/statement_file.h"
 
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-#include <libxml/xmlerror.h>
-
 #include <algorithm>
 #include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "cli/xml_library.h"
 #include "ui/quoted_text.h"
 
 namespace velmora {
@@ -22,10 +19,10 @@ constexpr const char* kNamespaces[] = {"http://ssa.gov/osss/schemas/1.0",
 constexpr size_t kLongestShown = 40;
 
 struct DocumentFree {
-  void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+  void operator()(xmlDoc* doc) const { LoadedXmlLibrary().freeDoc(doc); }
 };
 struct ContextFree {
-  void operator()(xmlParserCtxt* context) const { xmlFreeParserCtxt(context); }
+  void operator()(xmlParserCtxt* context) const { LoadedXmlLibrary().freeParserCtxt(context); }
 };
 
 std::string Chars(const xmlChar* text) {
@@ -33,7 +30,7 @@ std::string Chars(const xmlChar* text) {
 }
 
 int LineOf(const xmlNode* node) {
-  return static_cast<int>(xmlGetLineNo(node));
+  return static_cast<int>(LoadedXmlLibrary().getLineNo(node));
 }
 
 // The element's name as the file writes it, prefix and all.
@@ -56,9 +53,9 @@ std::string Shown(const std::string& text) {
 }
 
 std::string TextOf(const xmlNode* node) {
-  xmlChar* content = xmlNodeGetContent(node);
+  xmlChar* content = LoadedXmlLibrary().nodeGetContent(node);
   std::string text = Chars(content);
-  xmlFree(content);
+  (*LoadedXmlLibrary().free)(content);
   return Trimmed(text);
 }
 
@@ -159,10 +156,10 @@ class Statement {
 
   // The year an attribute gives; 0 when an optional one is absent.
   static int YearAttribute(const xmlNode* row, const char* name, bool required) {
-    xmlChar* value = xmlGetNoNsProp(row, reinterpret_cast<const xmlChar*>(name));
+    xmlChar* value = LoadedXmlLibrary().getNoNsProp(row, reinterpret_cast<const xmlChar*>(name));
     const bool present = value != nullptr;
     const std::string text = Trimmed(Chars(value));
-    xmlFree(value);
+    (*LoadedXmlLibrary().free)(value);
     if (!present && !required) return 0;
     const std::string what = NameOf(row) + " " + name;
     if (!present) throw RecordRefusal{LineOf(row), what, "is missing"};
@@ -228,20 +225,21 @@ bool IsStatementRoot(const xmlNode* root) {
 }  // namespace
 
 EarningsRecord ReadStatementText(std::string_view text) {
-  const std::unique_ptr<xmlParserCtxt, ContextFree> context(xmlNewParserCtxt());
+  const XmlLibrary& xml = LoadedXmlLibrary();
+  const std::unique_ptr<xmlParserCtxt, ContextFree> context(xml.newParserCtxt());
   if (!context) throw std::bad_alloc();
   constexpr int kOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
                            XML_PARSE_NOCDATA | XML_PARSE_BIG_LINES;
-  const std::unique_ptr<xmlDoc, DocumentFree> doc(xmlCtxtReadMemory(
+  const std::unique_ptr<xmlDoc, DocumentFree> doc(xml.ctxtReadMemory(
       context.get(), text.data(), static_cast<int>(text.size()), nullptr, nullptr, kOptions));
   if (!doc) {
-    const xmlError* error = xmlCtxtGetLastError(context.get());
+    const xmlError* error = xml.ctxtGetLastError(context.get());
     throw RecordRefusal{error != nullptr ? error->line : 0, "", "not XML: " + ParserWords(error)};
   }
   if (doc->intSubset != nullptr)
     throw RecordRefusal{LineOfText(text, text.find("<!DOCTYPE")), "",
                         "has a document type declaration, which a statement file never has"};
-  const xmlNode* root = xmlDocGetRootElement(doc.get());
+  const xmlNode* root = xml.docGetRootElement(doc.get());
   if (root == nullptr) throw RecordRefusal{0, "", "not XML: it has no element"};
   if (!IsStatementRoot(root))
     throw RecordRefusal{LineOf(root), NameOf(root),
