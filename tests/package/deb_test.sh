@@ -47,8 +47,9 @@ for file in "${laid_out[@]}"; do
 done
 
 dpkg-deb -x "$deb" "$dir/unpacked"
-# The C++ runtime is a dependency only where the program is not linked with its own.
-libraries=(libc6 libncursesw6)
+# The C++ runtime is a dependency only where the program is not linked with its own;
+# libxml2, loaded when a statement file is read, is one by name.
+libraries=(libc6 libncursesw6 libxml2)
 objdump -p "$dir/unpacked/usr/bin/velmora" | grep -q 'NEEDED *libstdc++' && libraries+=(libstdc++6)
 for library in "${libraries[@]}"; do
   field Depends | grep -q "$library" || fail "Depends lacks $library: $(field Depends)"
