@@ -1,9 +1,11 @@
 #include "engine/comparison.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/age_span.h"
 #include "engine/calculation.h"
@@ -140,16 +142,19 @@ struct ComparisonRun {
   }
 };
 
-uint32_t Bits(const AgeTable& table, int age) {
-  return std::bit_cast<uint32_t>(table[age]);
-}
+// The figures that are all +0 at an age where nothing is paid, taxed or earned in either
+// case.
+constexpr std::array<AgeTable AgeTables::*, 8> kActivityTables = {
+    &AgeTables::earnedIncome,  &AgeTables::otherIncome,       &AgeTables::baseBenefit,
+    &AgeTables::optionBenefit, &AgeTables::baseSpouseBenefit, &AgeTables::optionSpouseBenefit,
+    &AgeTables::baseTax,       &AgeTables::optionTax};
 
-// The bits of every figure of the age, or-ed: 0 when nothing is paid, taxed or earned at
-// this age in either case, every figure +0.
+// The bits of those figures at an age, or-ed: 0 when every one is +0.
 uint32_t Activity(const AgeTables& t, int age) {
-  return Bits(t.earnedIncome, age) | Bits(t.otherIncome, age) | Bits(t.baseBenefit, age) |
-         Bits(t.optionBenefit, age) | Bits(t.baseSpouseBenefit, age) |
-         Bits(t.optionSpouseBenefit, age) | Bits(t.baseTax, age) | Bits(t.optionTax, age);
+  uint32_t activity = 0;
+  for (AgeTable AgeTables::*table : kActivityTables)
+    activity |= std::bit_cast<uint32_t>((t.*table)[age]);
+  return activity;
 }
 
 bool IsQuiet(const AgeTables& t, int age) {
@@ -157,12 +162,22 @@ bool IsQuiet(const AgeTables& t, int age) {
 }
 
 // Ages are looked at eight at a time first: a block of quiet ages is the common case, and
-// one test of the block's bits or-ed together takes the place of eight.
+// one test of the block's bits or-ed together takes the place of eight. The ages of a
+// table are or-ed side by side, as one vector of lanes.
 constexpr int kBlock = 8;
+using BlockLanes = uint32_t __attribute__((vector_size(kBlock * sizeof(uint32_t))));
 
 bool BlockIsQuiet(const AgeTables& t, int first) {
-  uint32_t activity = 0;
-  for (int age = first; age < first + kBlock; ++age) activity |= Activity(t, age);
+  BlockLanes lanes{};
+  for (AgeTable AgeTables::*table : kActivityTables) {
+    BlockLanes bits;
+    std::memcpy(&bits, (t.*table).data() + first, sizeof(bits));
+    lanes |= bits;
+  }
+  std::array<uint64_t, sizeof(lanes) / sizeof(uint64_t)> words;
+  std::memcpy(words.data(), &lanes, sizeof(words));
+  uint64_t activity = 0;
+  for (uint64_t word : words) activity |= word;
   return activity == 0;
 }
 
