@@ -16,13 +16,13 @@ template <typename Value, std::size_t N>
 using StepTable = std::array<FromYear<Value>, N>;
 
 // The value of the last step at or before the year; the first step's before them all.
+// Looked for from the end: the first step there that has begun is the last one.
 template <typename Value, std::size_t N>
 Value ValueForYear(const StepTable<Value, N>& table, int year) {
-  Value value = table.front().value;
-  for (const FromYear<Value>& step : table) {
-    if (year >= step.year) value = step.value;
+  for (auto step = table.rbegin(); step != table.rend(); ++step) {
+    if (year >= step->year) return step->value;
   }
-  return value;
+  return table.front().value;
 }
 
 }  // namespace velmora
