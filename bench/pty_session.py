@@ -57,6 +57,22 @@ def pss_kb(pid):
     raise RuntimeError("no Pss line")
 
 
+def start(term, program):
+    """The process id and the terminal's descriptor of PROGRAM started in a new one."""
+    pid, fd = pty.fork()
+    if pid == 0:
+        fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        os.environ.update(TERM=term, LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        os.execvp(program[0], program)
+    return pid, fd
+
+
+def stop(pid, fd):
+    os.kill(pid, signal.SIGTERM)
+    answer(fd)
+    os.waitpid(pid, 0)
+
+
 def main(argv):
     split = argv.index("--")
     options, program = argv[1:split], argv[split + 1:]
@@ -71,20 +87,14 @@ def main(argv):
             with open(os.path.join(save, str(step)), "wb") as kept:
                 kept.write(data)
 
-    pid, fd = pty.fork()
-    if pid == 0:
-        fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
-        os.environ.update(TERM=term, LANG="C.UTF-8", LC_ALL="C.UTF-8")
-        os.execvp(program[0], program)
+    pid, fd = start(term, program)
     report(0, answer(fd))
     for step, keys in enumerate(steps, 1):
         send(fd, keys)
         report(step, answer(fd))
     if want_pss:
         print(pss_kb(pid))
-    os.kill(pid, signal.SIGTERM)
-    answer(fd)
-    os.waitpid(pid, 0)
+    stop(pid, fd)
 
 
 if __name__ == "__main__":
