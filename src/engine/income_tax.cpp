@@ -44,22 +44,23 @@ YearFigures FiguresOfYear(const TaxLaw& law, const Filing& filing, int year, dou
 
 // Nothing of the benefit is taxable up to the first threshold, half of what lies above
 // it up to the second, and 85 % beyond that on top of the first tier; never more than
-// half, or 85 %, of the benefit itself.
+// half, or 85 %, of the benefit itself. Each tier's figure is worked out and the right one
+// chosen, without a branch, so that a loop of them runs side by side.
 float TaxableBenefit(const TaxLaw& law, const YearFigures& year, float provisionalIncome,
                      float benefit) {
   const double t1 = year.firstThreshold;
   const double t2 = year.secondThreshold;
-  if (provisionalIncome <= t1) return 0;
-  if (provisionalIncome <= t2) {
-    return static_cast<float>(std::min((provisionalIncome - t1) * law.firstTierShare,
-                                       double{benefit} * law.firstTierShare));
-  }
-  double firstTier = (t2 - t1) * law.firstTierShare;
-  if (law.firstTierLimitedByBenefit) {
-    firstTier = std::min(firstTier, double{benefit} * law.firstTierShare);
-  }
-  return static_cast<float>(std::min(firstTier + (provisionalIncome - t2) * law.secondTierShare,
-                                     double{benefit} * law.secondTierShare));
+  const double firstTierOfBenefit = double{benefit} * law.firstTierShare;
+  const double betweenThresholds =
+      std::min((provisionalIncome - t1) * law.firstTierShare, firstTierOfBenefit);
+  const double fullFirstTier = (t2 - t1) * law.firstTierShare;
+  const double firstTier =
+      law.firstTierLimitedByBenefit ? std::min(fullFirstTier, firstTierOfBenefit) : fullFirstTier;
+  const double aboveSecond = std::min(firstTier + (provisionalIncome - t2) * law.secondTierShare,
+                                      double{benefit} * law.secondTierShare);
+  const float taxable =
+      static_cast<float>(provisionalIncome <= t2 ? betweenThresholds : aboveSecond);
+  return provisionalIncome <= t1 ? 0.0f : taxable;
 }
 
 // Each person of the older age deducts the senior amount, less the phase-out rate on the
@@ -139,22 +140,23 @@ bool FiguresChangeByYear(const TaxLaw& law) {
 }
 
 // The taxes of both cases at every age, with the figures of each year from figuresOf(age):
-// the adjusted gross incomes, then the taxable incomes, then the taxes by the brackets.
+// the benefits taxed, the adjusted gross incomes, then the taxable incomes, then the taxes
+// by the brackets.
 // Each year stands alone, so each pass runs over several years at once where it can.
 template <typename FiguresOf>
 void TaxAges(const TaxLaw& law, const FiguresOf& figuresOf, AgeTables& tables, AgeSpan ages) {
   std::array<float, kAgeTableSize> baseIncome;
   std::array<float, kAgeTableSize> optionIncome;
   for (int age = ages.first; age <= ages.last; ++age) {
+    baseIncome[age] = TaxedBenefit(law, tables.baseBenefit, tables.baseSpouseBenefit, age);
+    optionIncome[age] = TaxedBenefit(law, tables.optionBenefit, tables.optionSpouseBenefit, age);
+  }
+  for (int age = ages.first; age <= ages.last; ++age) {
     const YearFigures& year = figuresOf(age);
     const float earned = tables.earnedIncome[age];
     const float other = tables.otherIncome[age];
-    baseIncome[age] =
-        AdjustedGross(law, year, earned, other,
-                      TaxedBenefit(law, tables.baseBenefit, tables.baseSpouseBenefit, age));
-    optionIncome[age] =
-        AdjustedGross(law, year, earned, other,
-                      TaxedBenefit(law, tables.optionBenefit, tables.optionSpouseBenefit, age));
+    baseIncome[age] = AdjustedGross(law, year, earned, other, baseIncome[age]);
+    optionIncome[age] = AdjustedGross(law, year, earned, other, optionIncome[age]);
   }
   for (int age = ages.first; age <= ages.last; ++age) {
     const YearFigures& year = figuresOf(age);
