@@ -78,9 +78,15 @@ set -g default-terminal $E2E_TERM
 set -g default-size ${E2E_COLS}x${E2E_ROWS}
 set -g escape-time 0
 CONF
-  e2e_tmux -f "$E2E_DIR/tmux.conf" new-session -d -s e2e -x "$E2E_COLS" -y "$E2E_ROWS" \
-    env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM="$E2E_TERM" "${E2E_ENV[@]}" "$@" ||
-    { echo "FAIL: tmux would not start" >&2; exit 1; }
+  # A server that a test has just killed may still hold the socket for a moment; the
+  # new session is tried again then rather than failing the test.
+  local attempt
+  for attempt in 1 2 3 4 5; do
+    e2e_tmux -f "$E2E_DIR/tmux.conf" new-session -d -s e2e -x "$E2E_COLS" -y "$E2E_ROWS" \
+      env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM="$E2E_TERM" "${E2E_ENV[@]}" "$@" && break
+    [ "$attempt" = 5 ] && { echo "FAIL: tmux would not start" >&2; exit 1; }
+    sleep 0.2
+  done
   local size wanted="${E2E_ROWS}x${E2E_COLS}"
   size=$(e2e_tmux display -p -t e2e '#{window_height}x#{window_width} #{pane_height}x#{pane_width}')
   [ "$size" = "$wanted $wanted" ] || e2e_fail "the window is $size, not $wanted"
