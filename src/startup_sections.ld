@@ -57,7 +57,6 @@ SECTIONS
     *(.text._ZN7velmora16BenefitLawOf1994Ev)
     *(.text._ZN7velmora16SetDefaultInputsERNS_4PlanE)
     *(.text._ZN7velmora19SetTaxYearConstantsERNS_4PlanE)
-    *(.text._ZN7velmora11StartUpPlanEv)
     *(.text._ZN7velmora11AllRuleSetsEv)
     *(.text._ZN7velmora13RuleSetDataOfENS_7RuleSetE)
     *(.text._ZSt4copyIPKfPdET0_T_S4_S3_.isra.0)
@@ -158,6 +157,7 @@ SECTIONS
     *(.text._Znwm)
     *(.text._ZdlPv)
     *libc_nonshared.a:atexit.oS(.text)
+    *(.text._ZN7velmora11StartUpPlanEv)
   }
 }
 INSERT BEFORE .text;

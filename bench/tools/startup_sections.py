@@ -30,7 +30,8 @@ SCRIPT = os.path.join(ROOT, "src", "startup_sections.ld")
 
 
 def run_to_main_menu(program, profile):
-    """The callgrind profile, with instruction addresses, of a start to the main menu."""
+    """Runs a start to the main menu under callgrind, which writes a profile with
+    instruction addresses; the address the program was loaded at."""
     pty_session.QUIET_SECONDS = 3  # the program runs some 50 times slower under valgrind
     command = ["valgrind", "--tool=callgrind", "--dump-instr=yes", "--demangle=no",
                f"--callgrind-out-file={profile}", program]
@@ -38,21 +39,28 @@ def run_to_main_menu(program, profile):
     pty_session.answer(fd)
     pty_session.send(fd, "Tab Enter")
     pty_session.answer(fd)
+    with open(f"/proc/{pid}/maps") as maps:
+        load = min(int(line.split("-")[0], 16) for line in maps if line.rstrip().endswith(program))
     subprocess.run(["callgrind_control", "--dump", str(pid)], check=True,
                    stdout=subprocess.DEVNULL)
     time.sleep(2)
     pty_session.stop(pid, fd)
+    return load
 
 
-def executed_addresses(profile, program):
-    """The addresses of the instructions run in the program itself (not in libraries)."""
-    names, addresses, last, in_program, after_call = {}, set(), 0, False, False
+def executed_addresses(profile, program, load):
+    """The addresses in the program's file of the instructions run in the program itself,
+    not in libraries. Callgrind gives them as offsets in the file for code it finds in
+    the program's .text, and as addresses in memory, under "???", for the rest."""
+    names, addresses, last, kind, after_call = {}, set(), 0, None, False
     for line in open(profile):
-        if line.startswith("ob="):
-            match = re.match(r"ob=(?:\((\d+)\))?\s*(.*)", line.rstrip("\n"))
+        if line.startswith(("ob=", "cob=")):
+            # An object's name is given once, at its first mention, as caller or callee.
+            match = re.match(r"c?ob=(?:\((\d+)\))?\s*(.*)", line.rstrip("\n"))
             if match.group(2):
                 names[match.group(1)] = match.group(2)
-            in_program = names.get(match.group(1), match.group(2)) == program
+            if line.startswith("ob="):
+                kind = names.get(match.group(1), match.group(2))
         elif line.startswith("calls="):
             after_call = True  # the next line is the call's site and inclusive cost
         else:
@@ -62,8 +70,10 @@ def executed_addresses(profile, program):
             position = match.group(1)
             last = (int(position, 16) if position.startswith("0x")
                     else last if position == "*" else last + int(position))
-            if in_program and not after_call:
+            if kind == program and not after_call:
                 addresses.add(last)
+            elif kind == "???" and not after_call and last >= load:
+                addresses.add(last - load)
             after_call = False
     return addresses
 
@@ -109,9 +119,9 @@ def main(build):
     program = os.path.realpath(os.path.join(build, "velmora"))
     with tempfile.TemporaryDirectory() as work:
         profile = os.path.join(work, "callgrind.out")
-        run_to_main_menu(program, profile)
+        load = run_to_main_menu(program, profile)
         # The dump at the main menu, not the profile of the whole run written at its end.
-        addresses = executed_addresses(profile + ".1", program)
+        addresses = executed_addresses(profile + ".1", program, load)
     sections = text_sections(os.path.join(build, "velmora.map"))
     starts = [start for start, _, _, _ in sections]
     run = set()
