@@ -13,6 +13,9 @@ namespace {
 // another; making the stored amounts whole is done for all ages at once afterwards.
 void GrowAndStore(float& amount, float growth, AgeTable& table, int first, int last) {
   const AgeSpan ages = ComputedAges(first, last);
+  // Unrolled: each age waits for the one before, and counting the ages one by one would
+  // be half the loop's work.
+#pragma GCC unroll 4
   for (int age = ages.first; age <= ages.last; ++age) {
     amount *= growth;
     table[age] = amount;

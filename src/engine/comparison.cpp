@@ -44,6 +44,9 @@ struct ComparisonRun {
   // The interest accumulated from first to last and the balance with it. Only the running
   // interest waits for the age before; the rest is worked out for all ages at once.
   void AccumulateInterest(int first, int last) {
+    // Unrolled, as each age waits for the one before: counting the ages one by one would
+    // be half the loop's work.
+#pragma GCC unroll 4
     for (int age = first; age <= last; ++age) {
       runningInterest += t.yearInterest[age];
       t.accumulatedInterest[age] = runningInterest;
@@ -59,6 +62,8 @@ struct ComparisonRun {
   // to the same float one by one or together.
   void CountNegativeAges(int first, int last) {
     int count = 0;
+    // Unrolled: the loop's work at an age is little more than its counting.
+#pragma GCC unroll 4
     for (int age = first; age <= last; ++age) {
       if (t.cumulativeWithInterest[age] < 0) {
         ++count;
@@ -90,6 +95,8 @@ struct ComparisonRun {
 
   // The running difference from one age to the next, and the interest on it.
   void Accumulate(int first, int last) {
+    // Unrolled, as each age waits for the one before.
+#pragma GCC unroll 4
     for (int age = first; age <= last; ++age) {
       runningDifference = AddedWhole(runningDifference, t.yearlyDifference[age]);
       t.cumulativeDifference[age] = static_cast<float>(runningDifference);
