@@ -5,21 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <variant>
+
+#include "print/temp_folder.h"
 
 namespace velmora {
 namespace {
 
 const std::string kDataDir = VELMORA_CLI_TEST_DATA_DIR;
 
-std::string FileText(const std::string& name) {
-  std::ifstream in(kDataDir + "/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+std::string DataText(const std::string& name) {
+  return FileText(kDataDir + "/" + name);
 }
 
 EarningsRecord Read(const std::string& text) {
@@ -58,7 +55,7 @@ std::string Row(const std::string& start, const std::string& end, const std::str
 }
 
 TEST(EarningsFile, SampleStatementGivesBirthYearsAndEstimates) {
-  const EarningsRecord record = Read(FileText("sample-statement.xml"));
+  const EarningsRecord record = Read(DataText("sample-statement.xml"));
   ASSERT_TRUE(record.birth);
   EXPECT_EQ(record.birth->year, 1964);
   EXPECT_EQ(record.birth->month, 3);
@@ -79,8 +76,8 @@ TEST(EarningsFile, SampleStatementGivesBirthYearsAndEstimates) {
 }
 
 TEST(EarningsFile, TypedRecordGivesTheSameYears) {
-  const EarningsRecord statement = Read(FileText("sample-statement.xml"));
-  const EarningsRecord typed = Read(FileText("sample-record.csv"));
+  const EarningsRecord statement = Read(DataText("sample-statement.xml"));
+  const EarningsRecord typed = Read(DataText("sample-record.csv"));
   EXPECT_FALSE(typed.birth);
   ASSERT_EQ(typed.years.size(), statement.years.size());
   for (const RecordedYear& y : statement.years) {

@@ -14,6 +14,7 @@
 #include "cli/plan_file_text.h"
 #include "cli/record_working.h"
 #include "cli/start_plan.h"
+#include "print/temp_folder.h"
 
 namespace velmora {
 namespace {
@@ -118,12 +119,9 @@ TEST_F(RecordStartTest, PlansAndRecordsThatDisagreeAreRefused) {
 }
 
 TEST_F(RecordStartTest, DateOfBirthOutsideThePlannedAgesIsRefused) {
-  std::ifstream in(kStatement);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string old = text.str();
+  std::string old = FileText(kStatement);
   old.replace(old.find("1964-03-02"), 10, "1951-07-01");
-  std::ofstream(recordPath) << old;
+  WriteFile(recordPath, old);
   EXPECT_EQ(Refusal(With(recordPath)),
             "the date of birth 1951-07-01 in " + recordPath +
                 " gives 75 in 2026, and Velmora plans for current ages from 20 to 65");
