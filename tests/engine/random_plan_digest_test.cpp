@@ -1,9 +1,10 @@
-// Guards the figures of the 1994 rules against any change in how the engine computes
+// Guards the figures of every rule set against any change in how the engine computes
 // them: thousands of random plans within the input screens' ranges, each calculated and
 // reduced to a digest of every derived field and output table, compared with the digests
-// recorded in tests/engine/data/random_plan_digests.txt. A faster or restructured engine
-// must give the same bits. Set VELMORA_RECORD_DIGESTS=1 to write the file anew after a
-// change of the figures that is meant.
+// recorded in tests/engine/data/ (random_plan_digests.txt for 1994, one file more for each
+// current law). A faster or restructured engine must give the same bits. Set
+// VELMORA_RECORD_DIGESTS=1 to write the files anew after a change of the figures that is
+// meant.
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,23 @@
 
 #include "engine/calculation.h"
 #include "plan/plan.h"
+#include "plan/rule_set.h"
 
 namespace velmora {
 namespace {
 
 constexpr int kPlanCount = 3000;
-const char* const kDigestFile = VELMORA_TEST_DATA_DIR "/random_plan_digests.txt";
+
+struct RulesCase {
+  RuleSet rules;
+  const char* digestFile;
+};
+
+const RulesCase kRulesCases[] = {
+    {RuleSet::k1994, VELMORA_TEST_DATA_DIR "/random_plan_digests.txt"},
+    {RuleSet::k2026, VELMORA_TEST_DATA_DIR "/random_plan_digests_2026.txt"},
+    {RuleSet::k2027, VELMORA_TEST_DATA_DIR "/random_plan_digests_2027.txt"},
+};
 
 // Values are taken from the generator's raw output, whose sequence the standard fixes,
 // so the plans are the same with every library.
@@ -57,11 +69,15 @@ void RandomAges(PlanDice& dice, PlanInputs& in) {
   in.ageDifference = static_cast<int16_t>(in.currentAge - in.spouseAge);
 }
 
-Plan RandomPlan(PlanDice& dice) {
+// Under a current law the spouse may also have a benefit of the spouse's own.
+Plan RandomPlan(PlanDice& dice, RuleSet rules) {
   Plan plan = StartUpPlan();
+  UseRuleSet(plan, rules);
   PlanInputs& in = plan.inputs;
   RandomAges(dice, in);
   in.monthlyBenefit = static_cast<int16_t>(dice.Between(0, 9999));
+  if (rules != RuleSet::k1994 && in.spouseAge > 0 && dice.OneIn(2))
+    in.spouseOwnBenefit = static_cast<int16_t>(dice.Between(0, 9999));
   in.interestRate = dice.Rate();
   in.inflationRate = std::max(dice.Rate(), -99.0f);
   in.colaRate = dice.Rate();
@@ -104,51 +120,58 @@ uint64_t DigestOf(const Plan& plan) {
   return d.value();
 }
 
-std::vector<uint64_t> CalculatedDigests() {
+std::vector<uint64_t> CalculatedDigests(RuleSet rules) {
   PlanDice dice(1994);
   std::vector<uint64_t> digests;
   for (int i = 0; i < kPlanCount; ++i) {
-    Plan plan = RandomPlan(dice);
+    Plan plan = RandomPlan(dice, rules);
     RunCalculation(plan);
     digests.push_back(DigestOf(plan));
   }
   return digests;
 }
 
-std::vector<uint64_t> RecordedDigests() {
-  std::ifstream file(kDigestFile);
+std::vector<uint64_t> RecordedDigests(const char* digestFile) {
+  std::ifstream file(digestFile);
   std::vector<uint64_t> digests;
   std::string line;
   while (std::getline(file, line)) digests.push_back(std::stoull(line, nullptr, 16));
   return digests;
 }
 
-void RecordDigests(const std::vector<uint64_t>& digests) {
-  std::ofstream file(kDigestFile);
+void RecordDigests(const char* digestFile, const std::vector<uint64_t>& digests) {
+  std::ofstream file(digestFile);
   for (uint64_t digest : digests) file << std::hex << digest << '\n';
 }
 
-std::string Describe(int index) {
+std::string Describe(int index, RuleSet rules) {
   PlanDice dice(1994);
   Plan plan;
-  for (int i = 0; i <= index; ++i) plan = RandomPlan(dice);
+  for (int i = 0; i <= index; ++i) plan = RandomPlan(dice, rules);
   const PlanInputs& in = plan.inputs;
   std::ostringstream text;
   text << "random plan " << index << ": ages " << in.currentAge << "/" << in.retirementAge << "/"
        << in.lifeExpectancy << ", spouse " << in.spouseAge << "/" << in.spouseRetirementAge << "/"
        << in.spouseLifeExpectancy << ", benefit " << in.monthlyBenefit << ", rates "
-       << in.interestRate << "/" << in.inflationRate << "/" << in.colaRate;
+       << in.interestRate << "/" << in.inflationRate << "/" << in.colaRate << ", spouse's own "
+       << in.spouseOwnBenefit;
   return text.str();
 }
 
-TEST(RandomPlanDigestTest, EveryRandomPlanGivesTheRecordedFigures) {
-  const std::vector<uint64_t> calculated = CalculatedDigests();
-  if (std::getenv("VELMORA_RECORD_DIGESTS") != nullptr) RecordDigests(calculated);
-  const std::vector<uint64_t> recorded = RecordedDigests();
-  ASSERT_EQ(recorded.size(), calculated.size()) << "read from " << kDigestFile;
+class RandomPlanDigestTest : public testing::TestWithParam<RulesCase> {};
+
+TEST_P(RandomPlanDigestTest, EveryRandomPlanGivesTheRecordedFigures) {
+  const RulesCase& c = GetParam();
+  const std::vector<uint64_t> calculated = CalculatedDigests(c.rules);
+  if (std::getenv("VELMORA_RECORD_DIGESTS") != nullptr) RecordDigests(c.digestFile, calculated);
+  const std::vector<uint64_t> recorded = RecordedDigests(c.digestFile);
+  ASSERT_EQ(recorded.size(), calculated.size()) << "read from " << c.digestFile;
   for (int i = 0; i < kPlanCount; ++i)
-    ASSERT_EQ(calculated[i], recorded[i]) << Describe(i) << " gives other figures than before";
+    ASSERT_EQ(calculated[i], recorded[i])
+        << Describe(i, c.rules) << " gives other figures than before";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryRuleSet, RandomPlanDigestTest, testing::ValuesIn(kRulesCases));
 
 }  // namespace
 }  // namespace velmora
