@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/number_text.h"
+#include "views/fixed_text.h"
 #include "views/grid_reading.h"
 #include "views/plan_caption.h"
 #include "views/view_text.h"
@@ -19,42 +20,8 @@ namespace {
 // blank, and the best mark after it.
 constexpr int kValueWidth = 6;
 
-std::string Heading(const DecisionGrid& grid, int width) {
-  return "Velmora decision grid, " + RuleSetCaption(grid.inputs.rules) + "\n" +
-         Wrapped("Plan: " + KeyInputs(grid.inputs) + ".", width) + "\n";
-}
-
-std::string CrossoverText(const std::optional<int16_t>& age) {
-  return age ? std::to_string(*age) : "";
-}
-
-std::string StartAgeLine(const StartAgeOutcome& outcome, const PlanInputs& in) {
-  if (!outcome.beforeLifeExpectancy)
-    return Printed("%5d      not before the life expectancy of %d\n", outcome.startAge,
-                   in.lifeExpectancy);
-  const char* note = outcome.startAge == in.normalRetirementAge ? "full retirement age" : "";
-  const int change = outcome.reductionOrCredit;
-  const std::string changeText = change > 0 ? "+" + std::to_string(change) : std::to_string(change);
-  std::string line = Printed("%5d%13.0f%18s%12s   %s", outcome.startAge, outcome.firstYearMonthly,
-                             changeText.c_str(), CrossoverText(outcome.crossoverAge).c_str(), note);
-  while (line.ends_with(' ')) line.pop_back();
-  return line + "\n";
-}
-
-std::string StartAgeTable(const DecisionGrid& grid, int width) {
-  std::string text =
-      "Start   First-year   Early reduction   Crossover\n"
-      "  age    monthly $    or late credit         age\n";
-  for (const StartAgeOutcome& outcome : grid.startAges) text += StartAgeLine(outcome, grid.inputs);
-  return text +
-         Wrapped(
-             "The first-year monthly benefit is the worker's own, in constant dollars; the "
-             "reduction or credit is in dollars a month. The crossover of an early start "
-             "is the breakeven age; of a late start, the age at which it has caught up "
-             "with the BASE CASE.",
-             width) +
-         "\n";
-}
+// The most a value's text can take: a float in full, with its sign, point and decimal.
+constexpr int kValueCapacity = 48;
 
 // How the grid's dollars are written so that every value fits its cell.
 struct Scale {
@@ -74,25 +41,96 @@ constexpr Scale kScales[] = {
     {1, std::chars_format::scientific, 0, "dollars"},  // never wider than "-3e+38"
 };
 
-// A value's text, as printf would round it, written into a buffer of the caller's.
-struct ValueChars {
-  std::array<char, 64> buffer;
-  size_t size;
-  std::string_view text() const { return {buffer.data(), size}; }
+// A value's text, as printf would round it, written at first, which has room for
+// kValueCapacity characters; returns the text's end.
+char* WriteValue(char* first, float value, const Scale& scale) {
+  char* const last = first + kValueCapacity;
+  const double scaled = value / scale.unit;
+  char* end = scale.form == std::chars_format::fixed
+                  ? WriteFixed(first, last, scaled, scale.decimals)
+                  : std::to_chars(first, last, scaled, scale.form, scale.decimals).ptr;
+  // A loss too small to show reads as 0, not -0.
+  if (*first == '-' && std::all_of(first + 1, end, [](char c) { return c == '0' || c == '.'; }))
+    end = std::copy(first + 1, end, first);
+  return end;
+}
+
+// A line put together in place, then added to a text at once. Its room is that of the
+// widest line, one of the grid's with every value as wide as a value can be.
+class Line {
+ public:
+  // The field right-aligned in width characters, or as it is when it is wider.
+  void Put(std::string_view field, int width = 0) {
+    if (static_cast<int>(field.size()) < width) end_ = std::fill_n(end_, width - field.size(), ' ');
+    end_ = std::copy(field.begin(), field.end(), end_);
+  }
+
+  void PutNumber(int number, int width = 0) {
+    std::array<char, 16> digits;
+    const char* digitsEnd = std::to_chars(digits.begin(), digits.end(), number).ptr;
+    Put(std::string_view(digits.data(), digitsEnd - digits.data()), width);
+  }
+
+  void PutValue(float value, const Scale& scale, int width) {
+    std::array<char, kValueCapacity> chars;
+    Put(std::string_view(chars.data(), WriteValue(chars.data(), value, scale) - chars.data()),
+        width);
+  }
+
+  // Adds the line and its line end to text, without the blanks of empty fields at its end.
+  void AppendTo(std::string& text) {
+    while (end_ != chars_.data() && end_[-1] == ' ') --end_;
+    text.append(chars_.data(), end_);
+    text += '\n';
+  }
+
+ private:
+  std::array<char, 5 + kStartAgeCount*(kValueCapacity + 2)> chars_;
+  char* end_ = chars_.data();
 };
 
-ValueChars ValueText(float value, const Scale& scale) {
-  ValueChars chars;
-  char* const begin = chars.buffer.data();
-  char* const end = std::to_chars(begin, begin + chars.buffer.size(), value / scale.unit,
-                                  scale.form, scale.decimals)
-                        .ptr;
-  // A loss too small to show reads as 0, not -0.
-  const std::string_view text(begin, end - begin);
-  const size_t skip = text.starts_with('-') && text.find_first_not_of("-0.") == text.npos ? 1 : 0;
-  std::copy(begin + skip, end, begin);
-  chars.size = text.size() - skip;
-  return chars;
+void AppendHeading(std::string& text, const DecisionGrid& grid, int width) {
+  text += "Velmora decision grid, " + RuleSetCaption(grid.inputs.rules) + "\n";
+  text += Wrapped("Plan: " + KeyInputs(grid.inputs) + ".", width);
+  text += '\n';
+}
+
+std::string CrossoverText(const std::optional<int16_t>& age) {
+  return age ? std::to_string(*age) : "";
+}
+
+void AppendStartAgeLine(std::string& text, const StartAgeOutcome& outcome, const PlanInputs& in) {
+  Line line;
+  line.PutNumber(outcome.startAge, 5);
+  if (!outcome.beforeLifeExpectancy) {
+    line.Put("      not before the life expectancy of ");
+    line.PutNumber(in.lifeExpectancy);
+  } else {
+    std::array<char, kValueCapacity> monthly;
+    const char* monthlyEnd =
+        WriteFixed(monthly.begin(), monthly.end(), outcome.firstYearMonthly, 0);
+    line.Put(std::string_view(monthly.data(), monthlyEnd - monthly.data()), 13);
+    const int change = outcome.reductionOrCredit;
+    line.Put((change > 0 ? "+" : "") + std::to_string(change), 18);
+    line.Put(CrossoverText(outcome.crossoverAge), 12);
+    if (outcome.startAge == in.normalRetirementAge) line.Put("   full retirement age");
+  }
+  line.AppendTo(text);
+}
+
+void AppendStartAgeTable(std::string& text, const DecisionGrid& grid, int width) {
+  text +=
+      "Start   First-year   Early reduction   Crossover\n"
+      "  age    monthly $    or late credit         age\n";
+  for (const StartAgeOutcome& outcome : grid.startAges)
+    AppendStartAgeLine(text, outcome, grid.inputs);
+  text += Wrapped(
+      "The first-year monthly benefit is the worker's own, in constant dollars; the "
+      "reduction or credit is in dollars a month. The crossover of an early start "
+      "is the breakeven age; of a late start, the age at which it has caught up "
+      "with the BASE CASE.",
+      width);
+  text += '\n';
 }
 
 // The values whose texts are the widest in any scale. A fixed-point text grows with the
@@ -123,22 +161,13 @@ WidestValues WidestValuesOf(const DecisionGrid& grid) {
 }
 
 bool Fits(const WidestValues& widest, const Scale& scale) {
-  const auto fits = [&scale](float value) { return ValueText(value, scale).size <= kValueWidth; };
+  const auto fits = [&scale](float value) {
+    std::array<char, kValueCapacity> chars;
+    return WriteValue(chars.data(), value, scale) - chars.data() <= kValueWidth;
+  };
   if (widest.largest && !fits(*widest.largest)) return false;
   if (widest.smallest && !fits(*widest.smallest)) return false;
   return std::all_of(widest.nonFinite.begin(), widest.nonFinite.end(), fits);
-}
-
-// Text right-aligned in a field of width characters, or as it is when it is wider.
-void AppendRightAligned(std::string& line, std::string_view text, int width) {
-  if (static_cast<int>(text.size()) < width) line.append(width - text.size(), ' ');
-  line += text;
-}
-
-void AppendNumber(std::string& line, int number, int width) {
-  std::array<char, 16> digits;
-  const char* end = std::to_chars(digits.begin(), digits.end(), number).ptr;
-  AppendRightAligned(line, std::string_view(digits.data(), end - digits.data()), width);
 }
 
 const Scale& ScaleFor(const DecisionGrid& grid) {
@@ -151,50 +180,59 @@ const Scale& ScaleFor(const DecisionGrid& grid) {
 // One row of the grid, added to text.
 void AppendGridLine(std::string& text, const GridRow& row, const DecisionGrid& grid,
                     const Scale& scale) {
-  const size_t start = text.size();
-  AppendNumber(text, row.lifeExpectancy, 4);
-  text += ' ';
+  Line line;
+  line.PutNumber(row.lifeExpectancy, 4);
+  line.Put(" ");
   for (int16_t s = grid.firstStartAge; s <= kLastStartAge; ++s) {
     const std::optional<GridCell>& cell = row.cells[s - kFirstStartAge];
-    const ValueChars value =
-        cell ? ValueText(cell->finalCumulativeWithInterest, scale) : ValueChars{{}, 0};
-    AppendRightAligned(text, value.text(), kValueWidth + 1);
-    text += s == row.bestStartAge ? '*' : ' ';
+    if (cell)
+      line.PutValue(cell->finalCumulativeWithInterest, scale, kValueWidth + 1);
+    else
+      line.Put("", kValueWidth + 1);
+    line.Put(s == row.bestStartAge ? "*" : " ");
   }
-  while (text.size() > start && text.back() == ' ') text.pop_back();
-  text += '\n';
+  line.AppendTo(text);
 }
 
-std::string GridTable(const DecisionGrid& grid, int width) {
+// A row is at most nine cells and the life expectancy, and its line end.
+constexpr size_t kGridLineSize = 5 + kStartAgeCount * (kValueWidth + 2) + 1;
+
+void AppendGridTable(std::string& text, const DecisionGrid& grid, int width) {
   const Scale& scale = ScaleFor(grid);
   const std::string note = SpouseStartNote(grid.inputs);
-  std::string text =
-      Wrapped("Accumulated difference with interest at the last age of the comparison, in " +
-                  std::string(scale.name) + ", against " + BaseCaseCaption(grid.inputs) +
-                  ", by life expectancy (rows) and start age (columns); * marks the best start "
-                  "age for each life expectancy." +
-                  (note.empty() ? "" : " Note: " + note + "."),
-              width);
-  text += "\nLife ";
+  text += Wrapped("Accumulated difference with interest at the last age of the comparison, in " +
+                      std::string(scale.name) + ", against " + BaseCaseCaption(grid.inputs) +
+                      ", by life expectancy (rows) and start age (columns); * marks the best "
+                      "start age for each life expectancy." +
+                      (note.empty() ? "" : " Note: " + note + "."),
+                  width);
+  text += '\n';
+  Line heads;
+  heads.Put("Life ");
   for (int16_t s = grid.firstStartAge; s <= kLastStartAge; ++s) {
-    AppendNumber(text, s, kValueWidth + 1);
-    text += ' ';
+    heads.PutNumber(s, kValueWidth + 1);
+    heads.Put(" ");
   }
-  text.pop_back();
-  text += "\n";
-  // A row is at most nine cells and the life expectancy, and its line end.
-  text.reserve(text.size() + grid.rows.size() * (5 + kStartAgeCount * (kValueWidth + 2) + 1));
+  heads.AppendTo(text);
   for (const GridRow& row : grid.rows) AppendGridLine(text, row, grid, scale);
-  return text;
 }
 
 }  // namespace
 
 std::string GridText(const DecisionGrid& grid, int lineWidth) {
-  std::string reading = GridReading(grid.rows);
-  if (!reading.empty()) reading = "\n" + Wrapped("Reading: " + reading + ".", lineWidth);
-  return Heading(grid, lineWidth) + StartAgeTable(grid, lineWidth) + GridTable(grid, lineWidth) +
-         reading;
+  // The whole text is written into one string: the heading, the start-age table and the
+  // paragraphs take some 1,500 characters besides the rows of the grid.
+  std::string text;
+  text.reserve(1500 + grid.rows.size() * kGridLineSize);
+  AppendHeading(text, grid, lineWidth);
+  AppendStartAgeTable(text, grid, lineWidth);
+  AppendGridTable(text, grid, lineWidth);
+  const std::string reading = GridReading(grid.rows);
+  if (!reading.empty()) {
+    text += '\n';
+    text += Wrapped("Reading: " + reading + ".", lineWidth);
+  }
+  return text;
 }
 
 std::string GridCsv(const DecisionGrid& grid) {
