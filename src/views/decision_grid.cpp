@@ -17,7 +17,8 @@ constexpr int kFirstIncomeAge = 62;
 class GridRunner {
  public:
   // The years past the plan's life expectancy get the standard deduction, as the tax
-  // screen gives every year it shows; the plan's own years keep their deductions.
+  // screen gives every year it shows; the plan's own years keep their deductions. The
+  // copy starts with the plan's own life expectancy.
   explicit GridRunner(const Plan& plan) : plan_(plan), work_(plan) {
     const int planLife =
         std::clamp<int>(plan.inputs.lifeExpectancy, kFirstIncomeAge - 1, kLastLifeExpectancy);
@@ -27,18 +28,16 @@ class GridRunner {
     deductions_ = work_.tables.deduction;
     std::copy(plan.tables.deduction.begin() + kFirstIncomeAge,
               plan.tables.deduction.begin() + planLife + 1, deductions_.begin() + kFirstIncomeAge);
+    work_.inputs.lifeExpectancy = life_;
+    SetIncomeYears(kFirstIncomeAge, kAgeTableSize - 1);
   }
 
+  // A calculation leaves the income tables as it found them, so only the years between
+  // the life expectancy before and the new one change.
   void SetLifeExpectancy(int16_t life) {
-    work_.inputs.lifeExpectancy = life;
-    const int planLife = plan_.inputs.lifeExpectancy;
-    AgeTables& t = work_.tables;
-    for (int age = kFirstIncomeAge; age < kAgeTableSize; ++age) {
-      const bool entered = age <= life && age <= planLife;
-      t.earnedIncome[age] = entered ? plan_.tables.earnedIncome[age] : 0;
-      t.otherIncome[age] = entered ? plan_.tables.otherIncome[age] : 0;
-      t.deduction[age] = age <= life ? deductions_[age] : 0;
-    }
+    const int before = life_;
+    life_ = work_.inputs.lifeExpectancy = life;
+    SetIncomeYears(std::min<int>(before, life) + 1, std::max<int>(before, life));
   }
 
   const Plan& Run(int16_t startAge, std::optional<RunOutOfRange>& outOfRange) {
@@ -49,7 +48,23 @@ class GridRunner {
   }
 
  private:
+  // The years first to last of the income table, as a plan file of the life expectancy
+  // life_ would have them.
+  void SetIncomeYears(int first, int last) {
+    const int life = life_;
+    const int planLife = plan_.inputs.lifeExpectancy;
+    AgeTables& t = work_.tables;
+    for (int age = std::max(first, kFirstIncomeAge); age <= std::min(last, kAgeTableSize - 1);
+         ++age) {
+      const bool entered = age <= life && age <= planLife;
+      t.earnedIncome[age] = entered ? plan_.tables.earnedIncome[age] : 0;
+      t.otherIncome[age] = entered ? plan_.tables.otherIncome[age] : 0;
+      t.deduction[age] = age <= life ? deductions_[age] : 0;
+    }
+  }
+
   const Plan& plan_;
+  int16_t life_ = plan_.inputs.lifeExpectancy;  // the working copy's
   Plan work_;
   AgeTable deductions_;  // the plan's own, and the standard deduction past its life expectancy
 };
@@ -99,7 +114,6 @@ DecisionGrid ComputeDecisionGrid(const Plan& plan) {
   DecisionGrid grid;
   grid.firstStartAge = FirstStartAge(plan.inputs);
   GridRunner runner(plan);
-  runner.SetLifeExpectancy(plan.inputs.lifeExpectancy);
   grid.inputs = runner.Run(plan.inputs.retirementAge, grid.outOfRange).inputs;
   for (int16_t s = grid.firstStartAge; s <= kLastStartAge; ++s) {
     StartAgeOutcome& outcome = grid.startAges.emplace_back();
