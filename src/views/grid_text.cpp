@@ -221,7 +221,7 @@ void AppendGridTable(std::string& text, const DecisionGrid& grid, int width) {
 
 std::string GridText(const DecisionGrid& grid, int lineWidth) {
   // The whole text is written into one string: the heading, the start-age table and the
-  // paragraphs take some 1,500 characters besides the rows of the grid.
+  // paragraphs take at most some 1,500 characters besides the rows of the grid.
   std::string text;
   text.reserve(1500 + grid.rows.size() * kGridLineSize);
   AppendHeading(text, grid, lineWidth);
