@@ -8,12 +8,12 @@
 namespace velmora {
 namespace {
 
-// Ages are looked at eight at a time first: the ages before the base case pays, those
+// Ages are looked at sixteen at a time first: the ages before the base case pays, those
 // behind it and those after are long runs, and one test of a block's comparisons, or-ed
-// together, takes the place of eight. A block is two vectors of four lanes, as wide as
-// the plainest vector unit compares.
+// together, takes the place of sixteen. A block is four vectors of four lanes, as wide
+// as the plainest vector unit compares.
 constexpr int kLanes = 4;
-constexpr int kBlock = 2 * kLanes;
+constexpr int kBlock = 4 * kLanes;
 using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
 using Mask = int32_t __attribute__((vector_size(kLanes * sizeof(int32_t))));
 
@@ -37,7 +37,9 @@ int FirstAgeWhere(const AgeTable& table, int first, int last, bool behind) {
   const Mask flip = behind ? Mask{} : ~Mask{};
   int age = first;
   for (; age + kBlock - 1 <= last; age += kBlock) {
-    const Mask matches = (BelowZero(table, age) ^ flip) | (BelowZero(table, age + kLanes) ^ flip);
+    Mask matches{};
+    for (int vector = 0; vector < kBlock; vector += kLanes)
+      matches |= BelowZero(table, age + vector) ^ flip;
     if (AnyLane(matches)) break;
   }
   while (age <= last && (table[age] < 0) != behind) ++age;

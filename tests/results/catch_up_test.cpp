@@ -39,7 +39,7 @@ TEST(CatchUpTest, TheFirstAgeBackAtZeroAfterBeingBehind) {
       {"never behind", 151, 151, 0, std::nullopt},
       {"behind from 65, back at 80", 65, 80, 0, 80},
       {"behind at the first age only", 1, 2, 0, 2},
-      {"back at the first age of a block", 1, 9, 0, 9},
+      {"back at the first age of the second block", 1, 17, 0, 17},
       {"behind at the last age only", 150, 151, 0, std::nullopt},
       {"back at the last age", 140, 150, 0, 150},
       {"a -0 is not behind", 70, 90, -0.0f, 90},
