@@ -54,13 +54,14 @@ TEST(CatchUpTest, TheFirstAgeBackAtZeroAfterBeingBehind) {
 }
 
 TEST(CatchUpTest, AgreesWithAWalkOverEveryAgeWhereverTheStretchesBeginAndEnd) {
+  Plan plan;
+  AgeTable& table = plan.tables.cumulativeWithInterest;
+  table.fill(-1);  // ages outside the computed ones do not count
   for (int behindFrom = kFirstComputedAge; behindFrom <= kLastComputedAge; ++behindFrom) {
     for (int backAt = behindFrom + 1; backAt <= kLastComputedAge + 1; ++backAt) {
-      AgeTable table{};
-      table.fill(-1);  // ages outside the computed ones do not count
       for (int age = kFirstComputedAge; age <= kLastComputedAge; ++age)
         table[age] = age < behindFrom ? -0.0f : age < backAt ? -1.0f : 1.0f;
-      ASSERT_EQ(CatchUpAgeOf(table), WalkedCatchUpAge(table))
+      ASSERT_EQ(CatchUpAge(plan), WalkedCatchUpAge(table))
           << "behind from " << behindFrom << ", back at " << backAt;
     }
   }

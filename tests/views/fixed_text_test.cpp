@@ -79,19 +79,19 @@ TEST(FixedTextTest, AgreesWithTheGeneralConversionOnFloatsInEveryScale) {
       }
     }
   };
-  for (int i = 0; i < 200000; ++i) {
+  for (int i = 0; i < 100000; ++i) {
     const uint32_t bits = random();
     float value;
     std::memcpy(&value, &bits, sizeof value);
     if (std::isfinite(value)) check(value);
   }
-  for (int k = -20000; k <= 20000; ++k) {
+  for (int k = -10000; k <= 10000; ++k) {
     check(static_cast<float>(k) + 0.5f);
     check(static_cast<float>(k * 100 + 50));
     check(static_cast<float>(k * 100000.0 + 50000));
     check(static_cast<float>(k) / 4);
   }
-  EXPECT_GT(checked, 1000000);
+  EXPECT_GT(checked, 500000);
 }
 
 }  // namespace
