@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "engine/age_span.h"
 #include "engine/calculation.h"
@@ -18,17 +19,39 @@ float NetIncome(float benefit, float earned, float other, float tax) {
   return static_cast<float>((double{benefit} + earned) + (double{other} - tax));
 }
 
+// The whole numbers a float holds exactly: up to 2^24 in magnitude.
+constexpr int32_t kExactWhole = 1 << 24;
+
 // The running difference with a year's difference added, made whole. A whole year's
-// difference with a sum within the whole numbers a float holds exactly (up to 2^24) gives
-// the sum itself, so that is added in integers: the one step each year waits for.
+// difference with a sum within the whole numbers a float holds exactly gives the sum
+// itself, so that is added in integers.
 int32_t AddedWhole(int32_t running, float yearly) {
-  constexpr int32_t kExact = 1 << 24;
-  if (std::fabs(yearly) <= static_cast<float>(kExact) && running >= -kExact && running <= kExact) {
+  if (std::fabs(yearly) <= static_cast<float>(kExactWhole) && running >= -kExactWhole &&
+      running <= kExactWhole) {
     const int32_t whole = static_cast<int32_t>(yearly);
     const int32_t sum = running + whole;
-    if (static_cast<float>(whole) == yearly && sum >= -kExact && sum <= kExact) return sum;
+    if (static_cast<float>(whole) == yearly && sum >= -kExactWhole && sum <= kExactWhole)
+      return sum;
   }
   return ClampedWhole<int32_t>(RoundedFloat(static_cast<double>(running) + yearly));
+}
+
+// The sum of the magnitudes of the span's figures when every one is a whole number within
+// 2^24 in magnitude, looked at side by side; none when one is not, or is NaN. The span's
+// ages are never more than the tables', so the sum fits 32 bits.
+std::optional<uint32_t> WholeMagnitudes(const AgeTable& table, int first, int last) {
+  static_assert(uint64_t{kAgeTableSize} * kExactWhole <= UINT32_MAX);
+  int notWhole = 0;
+  uint32_t magnitudes = 0;
+  for (int age = first; age <= last; ++age) {
+    const float value = table[age];
+    const bool exact = std::fabs(value) <= static_cast<float>(kExactWhole);
+    const int32_t whole = static_cast<int32_t>(exact ? value : 0.0f);
+    notWhole |= !exact | (static_cast<float>(whole) != value);
+    magnitudes += static_cast<uint32_t>(whole < 0 ? -whole : whole);
+  }
+  if (notWhole != 0) return std::nullopt;
+  return magnitudes;
 }
 
 struct ComparisonRun {
@@ -59,18 +82,16 @@ struct ComparisonRun {
   }
 
   // The ages an early start is behind at, with interest. Whole numbers this small add up
-  // to the same float one by one or together.
+  // to the same float one by one or together. The count runs over all the ages side by
+  // side; the last of them is then looked for from the end, only when there is one.
   void CountNegativeAges(int first, int last) {
     int count = 0;
-    // Unrolled: the loop's work at an age is little more than its counting.
-#pragma GCC unroll 4
-    for (int age = first; age <= last; ++age) {
-      if (t.cumulativeWithInterest[age] < 0) {
-        ++count;
-        lastNegativeAge = age;
-      }
-    }
+    for (int age = first; age <= last; ++age) count += t.cumulativeWithInterest[age] < 0;
+    if (count == 0) return;
     negativeCount += static_cast<float>(count);
+    int age = last;
+    while (!(t.cumulativeWithInterest[age] < 0)) --age;
+    lastNegativeAge = age;
   }
 
   // The breakeven age: the last age an early start is behind at, less the ages it is
@@ -93,14 +114,35 @@ struct ComparisonRun {
         static_cast<float>(double{t.optionNetIncome[age]} - t.baseNetIncome[age]);
   }
 
-  // The running difference from one age to the next, and the interest on it.
-  void Accumulate(int first, int last) {
+  // The running difference from one age to the next, made whole at every age. When every
+  // year's difference is whole and their magnitudes with the running difference's add up
+  // to no more than the whole numbers a float holds exactly, as in almost every plan, no
+  // sum leaves those numbers and each step is the exact sum, which floats add up as well
+  // as integers do; otherwise the ages are gone through one by one.
+  void AccumulateDifference(int first, int last) {
+    const std::optional<uint32_t> magnitudes = WholeMagnitudes(t.yearlyDifference, first, last);
+    const int64_t running = std::abs(int64_t{runningDifference});
+    if (magnitudes && running + *magnitudes <= kExactWhole) {
+      float sum = static_cast<float>(runningDifference);
+#pragma GCC unroll 4
+      for (int age = first; age <= last; ++age) {
+        sum += t.yearlyDifference[age];
+        t.cumulativeDifference[age] = sum;
+      }
+      runningDifference = static_cast<int32_t>(sum);
+      return;
+    }
     // Unrolled, as each age waits for the one before.
 #pragma GCC unroll 4
     for (int age = first; age <= last; ++age) {
       runningDifference = AddedWhole(runningDifference, t.yearlyDifference[age]);
       t.cumulativeDifference[age] = static_cast<float>(runningDifference);
     }
+  }
+
+  // The running difference from one age to the next, and the interest on it.
+  void Accumulate(int first, int last) {
+    AccumulateDifference(first, last);
     for (int age = first; age <= last; ++age)
       t.yearInterest[age] = TruncatedFloat(t.cumulativeDifference[age] * interestRate / 100);
     AccumulateInterest(first, last);
