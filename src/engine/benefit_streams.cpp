@@ -11,7 +11,8 @@ namespace {
 // Grows the running amount once for every age from first to last and stores it, whole,
 // at that age. The fraction stays in the running amount. The growth is one step after
 // another; making the stored amounts whole is done for all ages at once afterwards.
-void GrowAndStore(float& amount, float growth, AgeTable& table, int first, int last) {
+// Returns the ages it wrote.
+AgeSpan GrowAndStore(float& amount, float growth, AgeTable& table, int first, int last) {
   const AgeSpan ages = ComputedAges(first, last);
   // Unrolled: each age waits for the one before, and counting the ages one by one would
   // be half the loop's work.
@@ -21,6 +22,7 @@ void GrowAndStore(float& amount, float growth, AgeTable& table, int first, int l
     table[age] = amount;
   }
   for (int age = ages.first; age <= ages.last; ++age) table[age] = TruncateTowardZero(table[age]);
+  return ages;
 }
 
 void Fill(AgeTable& table, float value, int first, int last) {
@@ -30,25 +32,29 @@ void Fill(AgeTable& table, float value, int first, int last) {
 
 // The spouse draws a benefit from the later of the spouse's own start and the start of
 // the worker's benefit in the same case, up to the spouse's last year. In the years the
-// spouse outlives the worker, both cases pay the worker's last benefit grown once more.
-void BuildSpouseStreams(const PlanInputs& in, float growth, float baseAmount, float optionAmount,
-                        AgeTables& tables) {
+// spouse outlives the worker, both cases pay the worker's last benefit grown once more,
+// within the ages of the spouse's streams. Returns the ages it wrote.
+AgeSpan BuildSpouseStreams(const PlanInputs& in, float growth, float baseAmount, float optionAmount,
+                           AgeTables& tables) {
   const float spouseBase = static_cast<float>(12.0 * in.monthlyBenefit * 0.5);
   float spouseBaseAmount = spouseBase;
   float spouseOptionAmount = static_cast<float>(12.0 * in.spouseEarlyReduction + spouseBase);
   const int spouseLastAge = in.ageDifference + in.spouseLifeExpectancy;
-  GrowAndStore(spouseBaseAmount, growth, tables.baseSpouseBenefit,
-               std::max(in.ageDifference + in.spouseNormalRetirementAge, +in.normalRetirementAge),
-               spouseLastAge);
-  GrowAndStore(spouseOptionAmount, growth, tables.optionSpouseBenefit,
-               std::max(in.ageDifference + in.spouseRetirementAge, +in.retirementAge),
-               spouseLastAge);
-  if (in.lifeExpectancy - in.ageDifference >= in.spouseLifeExpectancy) return;
+  const AgeSpan base = GrowAndStore(
+      spouseBaseAmount, growth, tables.baseSpouseBenefit,
+      std::max(in.ageDifference + in.spouseNormalRetirementAge, +in.normalRetirementAge),
+      spouseLastAge);
+  const AgeSpan option = GrowAndStore(
+      spouseOptionAmount, growth, tables.optionSpouseBenefit,
+      std::max(in.ageDifference + in.spouseRetirementAge, +in.retirementAge), spouseLastAge);
+  const AgeSpan written = Hull(base, option);
+  if (in.lifeExpectancy - in.ageDifference >= in.spouseLifeExpectancy) return written;
   const int firstSurvivorAge = in.lifeExpectancy + 1;
   Fill(tables.baseSpouseBenefit, TruncatedFloat(double{baseAmount} * growth), firstSurvivorAge,
        spouseLastAge);
   Fill(tables.optionSpouseBenefit, TruncatedFloat(double{optionAmount} * growth), firstSurvivorAge,
        spouseLastAge);
+  return Hull(written, ComputedAges(firstSurvivorAge, spouseLastAge));
 }
 
 }  // namespace
@@ -61,7 +67,7 @@ float GrowthFactor(const PlanInputs& in) {
   return static_cast<float>((1.0 + in.colaRate / 100.0) / deflator);
 }
 
-void BuildBenefitStreams(Plan& plan) {
+AgeSpan BuildBenefitStreams(Plan& plan) {
   const PlanInputs& in = plan.inputs;
   AgeTables& tables = plan.tables;
   const float growth = GrowthFactor(in);
@@ -70,9 +76,13 @@ void BuildBenefitStreams(Plan& plan) {
   const int yearlyBase = 12 * in.monthlyBenefit;
   float baseAmount = static_cast<float>(yearlyBase);
   float optionAmount = static_cast<float>(12 * (in.lateCredit + in.earlyReduction) + yearlyBase);
-  GrowAndStore(baseAmount, growth, tables.baseBenefit, in.normalRetirementAge, in.lifeExpectancy);
-  GrowAndStore(optionAmount, growth, tables.optionBenefit, in.retirementAge, in.lifeExpectancy);
-  if (in.spouseAge > 0) BuildSpouseStreams(in, growth, baseAmount, optionAmount, tables);
+  const AgeSpan base = GrowAndStore(baseAmount, growth, tables.baseBenefit, in.normalRetirementAge,
+                                    in.lifeExpectancy);
+  const AgeSpan option =
+      GrowAndStore(optionAmount, growth, tables.optionBenefit, in.retirementAge, in.lifeExpectancy);
+  const AgeSpan own = Hull(base, option);
+  if (in.spouseAge == 0) return own;
+  return Hull(own, BuildSpouseStreams(in, growth, baseAmount, optionAmount, tables));
 }
 
 }  // namespace velmora

@@ -23,19 +23,19 @@ void ClearSparseTables(AgeTables& t, int lastComputedAge) {
   }
 }
 
-// The monthly figures and the yearly benefits by the rules of the plan's rule set; the
-// taxes and the comparison read the rule set's data themselves.
-void BuildBenefits(Plan& plan) {
+// The monthly figures and the yearly benefits by the rules of the plan's rule set, and
+// the ages they were written at; the taxes and the comparison read the rule set's data
+// themselves.
+AgeSpan BuildBenefits(Plan& plan) {
   if (const BenefitLaw* law = RuleSetDataOf(plan.inputs.rules).currentBenefitLaw) {
     ComputeCurrentBenefitRules(plan, *law);
-    BuildCurrentBenefitStreams(plan, *law);
-    return;
+    return BuildCurrentBenefitStreams(plan, *law);
   }
   ComputeNormalRetirementAges(plan);
   ComputeEarlyReduction(plan);
   ComputeLateCredit(plan);
   ComputeSpouseEarlyReduction(plan);
-  BuildBenefitStreams(plan);
+  return BuildBenefitStreams(plan);
 }
 
 }  // namespace
@@ -43,9 +43,9 @@ void BuildBenefits(Plan& plan) {
 void RunCalculation(Plan& plan) {
   plan.inputs.breakevenAge = 0;
   ClearSparseTables(plan.tables, LastComputedAge(plan.inputs));
-  BuildBenefits(plan);
-  ComputeIncomeTaxes(plan);
-  CompareCases(plan);
+  const AgeSpan benefits = BuildBenefits(plan);
+  const AgeSpan taxes = ComputeIncomeTaxes(plan);
+  CompareCases(plan, Hull(benefits, taxes));
 }
 
 int16_t LastTableAge(const PlanInputs& inputs) {

@@ -5,7 +5,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 #include "engine/age_span.h"
@@ -74,23 +73,25 @@ struct ComparisonRun {
       runningInterest += t.yearInterest[age];
       t.accumulatedInterest[age] = runningInterest;
     }
+    // The ages behind, with interest, are counted on the way.
+    int behind = 0;
     for (int age = first; age <= last; ++age) {
-      t.cumulativeWithInterest[age] =
+      const float withInterest =
           static_cast<float>(double{t.cumulativeDifference[age]} + t.accumulatedInterest[age]);
+      t.cumulativeWithInterest[age] = withInterest;
+      behind += withInterest < 0;
     }
-    if (startsEarly) CountNegativeAges(first, last);
+    if (startsEarly) NoteNegativeAges(first, last, behind);
   }
 
-  // The ages an early start is behind at, with interest. Whole numbers this small add up
-  // to the same float one by one or together. The count runs over all the ages side by
-  // side; the last of them is then looked for from the end, only when there is one.
-  void CountNegativeAges(int first, int last) {
-    int count = 0;
-    for (int age = first; age <= last; ++age) count += t.cumulativeWithInterest[age] < 0;
+  // The ages an early start is behind at, with interest, of which first..last has count.
+  // Whole numbers this small add up to the same float one by one or together. The last of
+  // them is looked for from the end, only when there is one.
+  void NoteNegativeAges(int first, int last, int count) {
     if (count == 0) return;
     negativeCount += static_cast<float>(count);
     int age = last;
-    while (!(t.cumulativeWithInterest[age] < 0)) --age;
+    while (age > first && !(t.cumulativeWithInterest[age] < 0)) --age;
     lastNegativeAge = age;
   }
 
@@ -191,74 +192,63 @@ struct ComparisonRun {
   }
 };
 
-// The figures that are all +0 at an age where nothing is paid, taxed or earned in either
-// case.
-constexpr std::array<AgeTable AgeTables::*, 8> kActivityTables = {
-    &AgeTables::earnedIncome,  &AgeTables::otherIncome,       &AgeTables::baseBenefit,
-    &AgeTables::optionBenefit, &AgeTables::baseSpouseBenefit, &AgeTables::optionSpouseBenefit,
-    &AgeTables::baseTax,       &AgeTables::optionTax};
-
-// The bits of those figures at an age, or-ed: 0 when every one is +0.
-uint32_t Activity(const AgeTables& t, int age) {
-  uint32_t activity = 0;
-  for (AgeTable AgeTables::*table : kActivityTables)
-    activity |= std::bit_cast<uint32_t>((t.*table)[age]);
-  return activity;
+// The incomes, which may be anything at any age; the benefits and taxes are +0 outside
+// the ages the streams and the taxes wrote.
+bool HasIncome(const AgeTables& t, int age) {
+  return (std::bit_cast<uint32_t>(t.earnedIncome[age]) |
+          std::bit_cast<uint32_t>(t.otherIncome[age])) != 0;
 }
 
-bool IsQuiet(const AgeTables& t, int age) {
-  return Activity(t, age) == 0;
+// Whether any age of first..last has an income, in one pass over the ages side by side:
+// almost always there is none, and then no age needs a look of its own.
+bool AnyIncome(const AgeTables& t, int first, int last) {
+  uint32_t bits = 0;
+  for (int age = first; age <= last; ++age)
+    bits |=
+        std::bit_cast<uint32_t>(t.earnedIncome[age]) | std::bit_cast<uint32_t>(t.otherIncome[age]);
+  return bits != 0;
 }
 
-// Ages are looked at eight at a time first: a block of quiet ages is the common case, and
-// one test of the block's bits or-ed together takes the place of eight. The ages of a
-// table are or-ed side by side, as one vector of lanes.
-constexpr int kBlock = 8;
-using BlockLanes = uint32_t __attribute__((vector_size(kBlock * sizeof(uint32_t))));
-
-bool BlockIsQuiet(const AgeTables& t, int first) {
-  BlockLanes lanes{};
-  for (AgeTable AgeTables::*table : kActivityTables) {
-    BlockLanes bits;
-    std::memcpy(&bits, (t.*table).data() + first, sizeof(bits));
-    lanes |= bits;
-  }
-  std::array<uint64_t, sizeof(lanes) / sizeof(uint64_t)> words;
-  std::memcpy(words.data(), &lanes, sizeof(words));
-  uint64_t activity = 0;
-  for (uint64_t word : words) activity |= word;
-  return activity == 0;
-}
-
-// The first age from first on that is not quiet; last + 1 when all up to last are.
-int FirstActiveAge(const AgeTables& t, int first, int last) {
+// The first age from first on with an income; last + 1 when there is none up to last.
+int FirstIncomeAge(const AgeTables& t, int first, int last) {
+  if (!AnyIncome(t, first, last)) return last + 1;
   int age = first;
-  while (age + kBlock - 1 <= last && BlockIsQuiet(t, age)) age += kBlock;
-  while (age <= last && IsQuiet(t, age)) ++age;
+  while (!HasIncome(t, age)) ++age;
   return age;
 }
 
-// The last age down to first that is not quiet; first - 1 when all down to first are.
-int LastActiveAge(const AgeTables& t, int first, int last) {
+// The last age down to first with an income; first - 1 when there is none down to first.
+int LastIncomeAge(const AgeTables& t, int first, int last) {
+  if (!AnyIncome(t, first, last)) return first - 1;
   int age = last;
-  while (age - kBlock + 1 >= first && BlockIsQuiet(t, age - kBlock + 1)) age -= kBlock;
-  while (age >= first && IsQuiet(t, age)) --age;
+  while (!HasIncome(t, age)) --age;
   return age;
+}
+
+// The ages from the first to the last at which anything is paid, taxed or earned in
+// either case: before and after them every figure is +0.
+AgeSpan ActiveAges(const AgeTables& t, AgeSpan written, int lastComputed) {
+  written = {std::max(written.first, kFirstComputedAge), std::min(written.last, lastComputed)};
+  if (IsEmpty(written)) {
+    const int first = FirstIncomeAge(t, kFirstComputedAge, lastComputed);
+    return {first, LastIncomeAge(t, first, lastComputed)};
+  }
+  return {std::min(FirstIncomeAge(t, kFirstComputedAge, written.first - 1), written.first),
+          std::max(LastIncomeAge(t, written.last + 1, lastComputed), written.last)};
 }
 
 }  // namespace
 
-void CompareCases(Plan& plan) {
+void CompareCases(Plan& plan, AgeSpan written) {
   AgeTables& t = plan.tables;
   PlanInputs& in = plan.inputs;
   ComparisonRun run{t, in, in.normalRetirementAge > in.retirementAge, in.interestRate};
   const int lastComputed = LastComputedAge(in);
   // Before the first benefit and after both lives most ages are quiet.
-  const int firstActive = FirstActiveAge(t, kFirstComputedAge, lastComputed);
-  const int lastActive = LastActiveAge(t, firstActive, lastComputed);
-  run.CompareQuietAges(kFirstComputedAge, firstActive - 1);
-  run.CompareAges(firstActive, lastActive);
-  run.CompareQuietAges(lastActive + 1, lastComputed);
+  const AgeSpan active = ActiveAges(t, written, lastComputed);
+  run.CompareQuietAges(kFirstComputedAge, active.first - 1);
+  run.CompareAges(active.first, active.last);
+  run.CompareQuietAges(active.last + 1, lastComputed);
   run.SetBreakevenAge();
 }
 

@@ -167,11 +167,17 @@ CaseParts SetUpCase(const BenefitLaw& law, const PlanInputs& in, const CaseStart
   return c;
 }
 
-// Fills one case's two tables year by year and returns the worker's running amount at
-// the end; the survivor's limit is taken on baseAmount, the BASE CASE's running amount at
-// the worker's death (this case's own when it is the BASE CASE).
-float BuildCase(const BenefitLaw& law, const Plan& plan, const CaseStarts& starts,
-                const float* baseAmount, AgeTable& benefit, AgeTable& spouseBenefit) {
+// What one case's tables end with: the worker's running amount, and the ages written.
+struct BuiltCase {
+  float workerAmount;
+  AgeSpan written;
+};
+
+// Fills one case's two tables year by year; the survivor's limit is taken on baseAmount,
+// the BASE CASE's running amount at the worker's death (this case's own when it is the
+// BASE CASE).
+BuiltCase BuildCase(const BenefitLaw& law, const Plan& plan, const CaseStarts& starts,
+                    const float* baseAmount, AgeTable& benefit, AgeTable& spouseBenefit) {
   const PlanInputs& in = plan.inputs;
   const float growth = GrowthFactor(in);
   CaseParts c = SetUpCase(law, in, starts);
@@ -198,19 +204,20 @@ float BuildCase(const BenefitLaw& law, const Plan& plan, const CaseStarts& start
     spouseBenefit[age] = c.survivor.Covers(age) ? std::max(survivor, own)
                                                 : static_cast<float>(double{record.spouse} + own);
   }
-  return c.worker.amount;
+  return {c.worker.amount, ages};
 }
 
 }  // namespace
 
-void BuildCurrentBenefitStreams(Plan& plan, const BenefitLaw& law) {
+AgeSpan BuildCurrentBenefitStreams(Plan& plan, const BenefitLaw& law) {
   const PlanInputs& in = plan.inputs;
   AgeTables& t = plan.tables;
-  const float baseAtEnd =
+  const BuiltCase base =
       BuildCase(law, plan, {in.normalRetirementAge, in.spouseNormalRetirementAge}, nullptr,
                 t.baseBenefit, t.baseSpouseBenefit);
-  BuildCase(law, plan, {in.retirementAge, in.spouseRetirementAge}, &baseAtEnd, t.optionBenefit,
-            t.optionSpouseBenefit);
+  const BuiltCase option = BuildCase(law, plan, {in.retirementAge, in.spouseRetirementAge},
+                                     &base.workerAmount, t.optionBenefit, t.optionSpouseBenefit);
+  return Hull(base.written, option.written);
 }
 
 }  // namespace velmora

@@ -101,11 +101,6 @@ float TaxableIncome(const TaxLaw& law, const YearFigures& year, float adjustedGr
                   0.0f);
 }
 
-// The tax on it by the brackets, in whole dollars.
-float TaxOf(const TaxLaw& law, const YearFigures& year, float taxableIncome) {
-  return TruncateTowardZero(BracketTax(law, *year.filing, taxableIncome));
-}
-
 // The benefit a case's tax counts: the worker's own, or the household's.
 float TaxedBenefit(const TaxLaw& law, const AgeTable& own, const AgeTable& spouse, int age) {
   if (!law.householdBenefits) return own[age];
@@ -141,7 +136,7 @@ bool FiguresChangeByYear(const TaxLaw& law) {
 
 // The taxes of both cases at every age, with the figures of each year from figuresOf(age):
 // the benefits taxed, the adjusted gross incomes, then the taxable incomes, then the taxes
-// by the brackets.
+// by the brackets, made whole.
 // Each year stands alone, so each pass runs over several years at once where it can.
 template <typename FiguresOf>
 void TaxAges(const TaxLaw& law, const FiguresOf& figuresOf, AgeTables& tables, AgeSpan ages) {
@@ -165,16 +160,22 @@ void TaxAges(const TaxLaw& law, const FiguresOf& figuresOf, AgeTables& tables, A
     optionIncome[age] = TaxableIncome(law, year, optionIncome[age], deduction);
   }
   for (int age = ages.first; age <= ages.last; ++age) {
-    const YearFigures& year = figuresOf(age);
-    tables.baseTax[age] = TaxOf(law, year, baseIncome[age]);
-    tables.optionTax[age] = TaxOf(law, year, optionIncome[age]);
+    const FilingFigures& filing = *figuresOf(age).filing;
+    tables.baseTax[age] = BracketTax(law, filing, baseIncome[age]);
+    tables.optionTax[age] = BracketTax(law, filing, optionIncome[age]);
+  }
+  // The taxes in whole dollars, apart from the brackets' search, so that this runs side
+  // by side.
+  for (int age = ages.first; age <= ages.last; ++age) {
+    tables.baseTax[age] = TruncateTowardZero(tables.baseTax[age]);
+    tables.optionTax[age] = TruncateTowardZero(tables.optionTax[age]);
   }
 }
 
 }  // namespace
 
 // Flattened: the steps of a year are small, and called apart they cost more than they do.
-[[gnu::flatten]] void ComputeIncomeTaxes(Plan& plan) {
+[[gnu::flatten]] AgeSpan ComputeIncomeTaxes(Plan& plan) {
   const TaxLaw& law = TaxLawOf(plan);
   const PlanInputs& in = plan.inputs;
   const AgeSpan ages = ComputedAges(kFirstTaxedAge, LastTaxedAge(law, in));
@@ -186,7 +187,7 @@ void TaxAges(const TaxLaw& law, const FiguresOf& figuresOf, AgeTables& tables, A
     const YearFigures figures = figuresAt(ages.first);
     TaxAges(
         law, [&figures](int) -> const YearFigures& { return figures; }, plan.tables, ages);
-    return;
+    return ages;
   }
   std::array<YearFigures, kAgeTableSize> yearFigures;
   for (int age = ages.first; age <= ages.last; ++age, priceRise.NextYear())
@@ -194,6 +195,7 @@ void TaxAges(const TaxLaw& law, const FiguresOf& figuresOf, AgeTables& tables, A
   TaxAges(
       law, [&yearFigures](int age) -> const YearFigures& { return yearFigures[age]; }, plan.tables,
       ages);
+  return ages;
 }
 
 }  // namespace velmora
