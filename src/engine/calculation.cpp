@@ -15,11 +15,16 @@ namespace velmora {
 namespace {
 
 // Only the tables that the streams and the taxes fill at some ages need clearing; the
-// comparison writes its own tables at every computed age.
+// comparison writes its own tables at every computed age. All six are cleared in one pass
+// over the ages.
 void ClearSparseTables(AgeTables& t, int lastComputedAge) {
-  for (AgeTable* table : {&t.baseBenefit, &t.optionBenefit, &t.baseSpouseBenefit,
-                          &t.optionSpouseBenefit, &t.baseTax, &t.optionTax}) {
-    std::fill(table->begin() + kFirstComputedAge, table->begin() + lastComputedAge + 1, 0.0f);
+  for (int age = kFirstComputedAge; age <= lastComputedAge; ++age) {
+    t.baseBenefit[age] = 0;
+    t.optionBenefit[age] = 0;
+    t.baseSpouseBenefit[age] = 0;
+    t.optionSpouseBenefit[age] = 0;
+    t.baseTax[age] = 0;
+    t.optionTax[age] = 0;
   }
 }
 

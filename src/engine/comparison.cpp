@@ -161,28 +161,34 @@ struct ComparisonRun {
   // whole as a float once, is the same at every such age, so its interest is too. Only the
   // running interest moves, by the same amount each year; by none when that is 0, as before
   // the first benefit, and then every figure is the same at every age.
+  // The figures of a quiet age that do not wait for the age before. The tables of a quiet age
+  // are written together, age by age: one pass over the ages instead of one for each table.
+  void FillQuietIncomes(int age, float difference, float interest) {
+    t.baseNetIncome[age] = 0;
+    t.optionNetIncome[age] = 0;
+    t.yearlyDifference[age] = 0;
+    t.cumulativeDifference[age] = difference;
+    t.yearInterest[age] = interest;
+  }
+
   void CompareQuietAges(int first, int last) {
     if (first > last) return;
     runningDifference = ClampedWhole<int32_t>(RoundedFloat(static_cast<double>(runningDifference)));
     const float difference = static_cast<float>(runningDifference);
     const float interest = TruncatedFloat(difference * interestRate / 100);
-    const auto fill = [first, last](AgeTable& table, float value) {
-      for (int age = first; age <= last; ++age) table[age] = value;
-    };
-    fill(t.baseNetIncome, 0);
-    fill(t.optionNetIncome, 0);
-    fill(t.yearlyDifference, 0);
-    fill(t.cumulativeDifference, difference);
-    fill(t.yearInterest, interest);
     if (interest != 0) {
+      for (int age = first; age <= last; ++age) FillQuietIncomes(age, difference, interest);
       AccumulateInterest(first, last);
       return;
     }
     // Adding a zero leaves the running interest as it is: it is never -0, having started
     // at +0.
-    fill(t.accumulatedInterest, runningInterest);
     const float withInterest = static_cast<float>(double{difference} + runningInterest);
-    fill(t.cumulativeWithInterest, withInterest);
+    for (int age = first; age <= last; ++age) {
+      FillQuietIncomes(age, difference, interest);
+      t.accumulatedInterest[age] = runningInterest;
+      t.cumulativeWithInterest[age] = withInterest;
+    }
     if (startsEarly && withInterest < 0) {
       // The count of all the span's ages at once: whole numbers this small add up to the
       // same float one by one or together.
