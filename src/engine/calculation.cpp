@@ -17,8 +17,8 @@ namespace {
 // Only the tables that the streams and the taxes fill at some ages need clearing; the
 // comparison writes its own tables at every computed age. All six are cleared in one pass
 // over the ages.
-void ClearSparseTables(AgeTables& t, int lastComputedAge) {
-  for (int age = kFirstComputedAge; age <= lastComputedAge; ++age) {
+void ClearSparseTables(AgeTables& t, AgeSpan ages) {
+  for (int age = ages.first; age <= ages.last; ++age) {
     t.baseBenefit[age] = 0;
     t.optionBenefit[age] = 0;
     t.baseSpouseBenefit[age] = 0;
@@ -31,26 +31,31 @@ void ClearSparseTables(AgeTables& t, int lastComputedAge) {
 // The monthly figures and the yearly benefits by the rules of the plan's rule set, and
 // the ages they were written at; the taxes and the comparison read the rule set's data
 // themselves.
-AgeSpan BuildBenefits(Plan& plan) {
+AgeSpan BuildBenefits(Plan& plan, int firstAge) {
   if (const BenefitLaw* law = RuleSetDataOf(plan.inputs.rules).currentBenefitLaw) {
     ComputeCurrentBenefitRules(plan, *law);
-    return BuildCurrentBenefitStreams(plan, *law);
+    return BuildCurrentBenefitStreams(plan, *law, firstAge);
   }
   ComputeNormalRetirementAges(plan);
   ComputeEarlyReduction(plan);
   ComputeLateCredit(plan);
   ComputeSpouseEarlyReduction(plan);
-  return BuildBenefitStreams(plan);
+  return BuildBenefitStreams(plan, firstAge);
 }
 
 }  // namespace
 
 void RunCalculation(Plan& plan) {
+  RunCalculationFrom(plan, kFirstComputedAge);
+}
+
+void RunCalculationFrom(Plan& plan, int firstChangedAge) {
   plan.inputs.breakevenAge = 0;
-  ClearSparseTables(plan.tables, LastComputedAge(plan.inputs));
-  const AgeSpan benefits = BuildBenefits(plan);
-  const AgeSpan taxes = ComputeIncomeTaxes(plan);
-  CompareCases(plan, Hull(benefits, taxes));
+  const int firstAge = std::max(firstChangedAge, kFirstComputedAge);
+  ClearSparseTables(plan.tables, ComputedAges(firstAge, LastComputedAge(plan.inputs)));
+  const AgeSpan benefits = BuildBenefits(plan, firstAge);
+  const AgeSpan taxes = ComputeIncomeTaxes(plan, firstAge);
+  CompareCases(plan, Hull(benefits, taxes), firstAge);
 }
 
 int16_t LastTableAge(const PlanInputs& inputs) {

@@ -95,6 +95,21 @@ struct ComparisonRun {
     lastNegativeAge = age;
   }
 
+  // The running figures as an earlier run left them at the age before firstAge: every
+  // one of them is kept in a table at each age. The running difference is a whole number
+  // a float holds, or the integer limit, which its float gives back when clamped.
+  void GoOnBefore(int firstAge) {
+    if (firstAge <= kFirstComputedAge) return;
+    const int before = firstAge - 1;
+    runningDifference = ClampedWhole<int32_t>(t.cumulativeDifference[before]);
+    runningInterest = t.accumulatedInterest[before];
+    if (!startsEarly) return;
+    int behind = 0;
+    for (int age = kFirstComputedAge; age <= before; ++age)
+      behind += t.cumulativeWithInterest[age] < 0;
+    NoteNegativeAges(kFirstComputedAge, before, behind);
+  }
+
   // The breakeven age: the last age an early start is behind at, less the ages it is
   // behind at, plus one. Nothing changes the count after that age.
   void SetBreakevenAge() const {
@@ -231,28 +246,30 @@ int LastIncomeAge(const AgeTables& t, int first, int last) {
   return age;
 }
 
-// The ages from the first to the last at which anything is paid, taxed or earned in
-// either case: before and after them every figure is +0.
-AgeSpan ActiveAges(const AgeTables& t, AgeSpan written, int lastComputed) {
-  written = {std::max(written.first, kFirstComputedAge), std::min(written.last, lastComputed)};
+// The ages of the span from the first to the last at which anything is paid, taxed or
+// earned in either case: before and after them every figure is +0.
+AgeSpan ActiveAges(const AgeTables& t, AgeSpan written, AgeSpan ages) {
+  written = {std::max(written.first, ages.first), std::min(written.last, ages.last)};
   if (IsEmpty(written)) {
-    const int first = FirstIncomeAge(t, kFirstComputedAge, lastComputed);
-    return {first, LastIncomeAge(t, first, lastComputed)};
+    const int first = FirstIncomeAge(t, ages.first, ages.last);
+    return {first, LastIncomeAge(t, first, ages.last)};
   }
-  return {std::min(FirstIncomeAge(t, kFirstComputedAge, written.first - 1), written.first),
-          std::max(LastIncomeAge(t, written.last + 1, lastComputed), written.last)};
+  return {std::min(FirstIncomeAge(t, ages.first, written.first - 1), written.first),
+          std::max(LastIncomeAge(t, written.last + 1, ages.last), written.last)};
 }
 
 }  // namespace
 
-void CompareCases(Plan& plan, AgeSpan written) {
+void CompareCases(Plan& plan, AgeSpan written, int firstAge) {
   AgeTables& t = plan.tables;
   PlanInputs& in = plan.inputs;
   ComparisonRun run{t, in, in.normalRetirementAge > in.retirementAge, in.interestRate};
+  firstAge = std::max(firstAge, kFirstComputedAge);
+  run.GoOnBefore(firstAge);
   const int lastComputed = LastComputedAge(in);
   // Before the first benefit and after both lives most ages are quiet.
-  const AgeSpan active = ActiveAges(t, written, lastComputed);
-  run.CompareQuietAges(kFirstComputedAge, active.first - 1);
+  const AgeSpan active = ActiveAges(t, written, {firstAge, lastComputed});
+  run.CompareQuietAges(firstAge, active.first - 1);
   run.CompareAges(active.first, active.last);
   run.CompareQuietAges(active.last + 1, lastComputed);
   run.SetBreakevenAge();

@@ -14,7 +14,10 @@ namespace velmora {
 // before the normal age, breakevenAge is the first age at which the accumulated
 // difference with interest is below 0; it is left as found otherwise.
 // The benefit and tax tables hold nothing but +0 outside the ages written, which the
-// streams and the taxes return; without them every computed age is looked at.
-void CompareCases(Plan& plan, AgeSpan written = {kFirstComputedAge, kLastAgeOfTables});
+// streams and the taxes return; without them every computed age is looked at. The ages
+// before firstAge keep the comparison of an earlier run of the same plan, and the running
+// figures go on from their last.
+void CompareCases(Plan& plan, AgeSpan written = {kFirstComputedAge, kLastAgeOfTables},
+                  int firstAge = kFirstComputedAge);
 
 }  // namespace velmora

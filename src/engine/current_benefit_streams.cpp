@@ -173,11 +173,13 @@ struct BuiltCase {
   AgeSpan written;
 };
 
-// Fills one case's two tables year by year; the survivor's limit is taken on baseAmount,
-// the BASE CASE's running amount at the worker's death (this case's own when it is the
-// BASE CASE).
+// Fills one case's two tables year by year, from firstAge on; the years before it are
+// still gone through, for the running amounts. The survivor's limit is taken on
+// baseAmount, the BASE CASE's running amount at the worker's death (this case's own when
+// it is the BASE CASE).
 BuiltCase BuildCase(const BenefitLaw& law, const Plan& plan, const CaseStarts& starts,
-                    const float* baseAmount, AgeTable& benefit, AgeTable& spouseBenefit) {
+                    const float* baseAmount, int firstAge, AgeTable& benefit,
+                    AgeTable& spouseBenefit) {
   const PlanInputs& in = plan.inputs;
   const float growth = GrowthFactor(in);
   CaseParts c = SetUpCase(law, in, starts);
@@ -199,24 +201,26 @@ BuiltCase BuildCase(const BenefitLaw& law, const Plan& plan, const CaseStarts& s
                             law.survivorFloor);
     }
     const float survivor = c.survivor.Pay(age, growth);
+    if (age < firstAge) continue;
     // The survivor receives the larger of the two benefits, never both.
     benefit[age] = record.worker;
     spouseBenefit[age] = c.survivor.Covers(age) ? std::max(survivor, own)
                                                 : static_cast<float>(double{record.spouse} + own);
   }
-  return {c.worker.amount, ages};
+  return {c.worker.amount, ComputedAges(std::max(ages.first, firstAge), ages.last)};
 }
 
 }  // namespace
 
-AgeSpan BuildCurrentBenefitStreams(Plan& plan, const BenefitLaw& law) {
+AgeSpan BuildCurrentBenefitStreams(Plan& plan, const BenefitLaw& law, int firstAge) {
   const PlanInputs& in = plan.inputs;
   AgeTables& t = plan.tables;
   const BuiltCase base =
       BuildCase(law, plan, {in.normalRetirementAge, in.spouseNormalRetirementAge}, nullptr,
-                t.baseBenefit, t.baseSpouseBenefit);
-  const BuiltCase option = BuildCase(law, plan, {in.retirementAge, in.spouseRetirementAge},
-                                     &base.workerAmount, t.optionBenefit, t.optionSpouseBenefit);
+                firstAge, t.baseBenefit, t.baseSpouseBenefit);
+  const BuiltCase option =
+      BuildCase(law, plan, {in.retirementAge, in.spouseRetirementAge}, &base.workerAmount, firstAge,
+                t.optionBenefit, t.optionSpouseBenefit);
   return Hull(base.written, option.written);
 }
 

@@ -175,10 +175,12 @@ void TaxAges(const TaxLaw& law, const FiguresOf& figuresOf, AgeTables& tables, A
 }  // namespace
 
 // Flattened: the steps of a year are small, and called apart they cost more than they do.
-[[gnu::flatten]] AgeSpan ComputeIncomeTaxes(Plan& plan) {
+// The prices rise from the first taxed year on, whichever year is the first taxed now.
+[[gnu::flatten]] AgeSpan ComputeIncomeTaxes(Plan& plan, int firstAge) {
   const TaxLaw& law = TaxLawOf(plan);
   const PlanInputs& in = plan.inputs;
   const AgeSpan ages = ComputedAges(kFirstTaxedAge, LastTaxedAge(law, in));
+  const AgeSpan taxed = ComputedAges(std::max(ages.first, firstAge), ages.last);
   PriceRise priceRise(law, in, in.birthYear + ages.first);
   const auto figuresAt = [&](int age) {
     return FiguresOfYear(law, FilingAt(law, in, age), in.birthYear + age, priceRise.SinceLawYear());
@@ -186,16 +188,16 @@ void TaxAges(const TaxLaw& law, const FiguresOf& figuresOf, AgeTables& tables, A
   if (!FiguresChangeByYear(law)) {
     const YearFigures figures = figuresAt(ages.first);
     TaxAges(
-        law, [&figures](int) -> const YearFigures& { return figures; }, plan.tables, ages);
-    return ages;
+        law, [&figures](int) -> const YearFigures& { return figures; }, plan.tables, taxed);
+    return taxed;
   }
   std::array<YearFigures, kAgeTableSize> yearFigures;
   for (int age = ages.first; age <= ages.last; ++age, priceRise.NextYear())
     yearFigures[age] = figuresAt(age);
   TaxAges(
       law, [&yearFigures](int age) -> const YearFigures& { return yearFigures[age]; }, plan.tables,
-      ages);
-  return ages;
+      taxed);
+  return taxed;
 }
 
 }  // namespace velmora
