@@ -74,10 +74,11 @@ double SeniorDeductions(const TaxLaw& law, const YearFigures& year, float adjust
 }
 
 // The tax on a taxable income: the base tax up to the bracket's lower edge plus the
-// bracket's rate on the rest.
+// bracket's rate on the rest. The last bracket's top is infinite, so the search ends there
+// at the latest, also for NaN.
 float BracketTax(const TaxLaw& law, const FilingFigures& f, float taxableIncome) {
   int bracket = 0;
-  while (bracket < f.bracketCount - 1 && taxableIncome > f.bracketTops[bracket]) ++bracket;
+  while (taxableIncome > f.bracketTops[bracket]) ++bracket;
   if (bracket == 0) return static_cast<float>(double{taxableIncome} * law.bracketRates[0]);
   return static_cast<float>((double{taxableIncome} - f.bracketTops[bracket - 1]) *
                                 law.bracketRates[bracket] +
