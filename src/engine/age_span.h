@@ -26,4 +26,15 @@ inline AgeSpan ComputedAges(int first, int last) {
   return {std::max(first, kFirstComputedAge), std::min(last, kLastAgeOfTables)};
 }
 
+inline bool IsEmpty(AgeSpan span) {
+  return span.first > span.last;
+}
+
+// The shortest span that holds both; an empty one adds nothing.
+inline AgeSpan Hull(AgeSpan a, AgeSpan b) {
+  if (IsEmpty(a)) return b;
+  if (IsEmpty(b)) return a;
+  return {std::min(a.first, b.first), std::max(a.last, b.last)};
+}
+
 }  // namespace velmora

@@ -15,37 +15,47 @@ namespace velmora {
 namespace {
 
 // Only the tables that the streams and the taxes fill at some ages need clearing; the
-// comparison writes its own tables at every computed age.
-void ClearSparseTables(AgeTables& t, int lastComputedAge) {
-  for (AgeTable* table : {&t.baseBenefit, &t.optionBenefit, &t.baseSpouseBenefit,
-                          &t.optionSpouseBenefit, &t.baseTax, &t.optionTax}) {
-    std::fill(table->begin() + kFirstComputedAge, table->begin() + lastComputedAge + 1, 0.0f);
+// comparison writes its own tables at every computed age. All six are cleared in one pass
+// over the ages.
+void ClearSparseTables(AgeTables& t, AgeSpan ages) {
+  for (int age = ages.first; age <= ages.last; ++age) {
+    t.baseBenefit[age] = 0;
+    t.optionBenefit[age] = 0;
+    t.baseSpouseBenefit[age] = 0;
+    t.optionSpouseBenefit[age] = 0;
+    t.baseTax[age] = 0;
+    t.optionTax[age] = 0;
   }
 }
 
-// The monthly figures and the yearly benefits by the rules of the plan's rule set; the
-// taxes and the comparison read the rule set's data themselves.
-void BuildBenefits(Plan& plan) {
+// The monthly figures and the yearly benefits by the rules of the plan's rule set, and
+// the ages they were written at; the taxes and the comparison read the rule set's data
+// themselves.
+AgeSpan BuildBenefits(Plan& plan, int firstAge) {
   if (const BenefitLaw* law = RuleSetDataOf(plan.inputs.rules).currentBenefitLaw) {
     ComputeCurrentBenefitRules(plan, *law);
-    BuildCurrentBenefitStreams(plan, *law);
-    return;
+    return BuildCurrentBenefitStreams(plan, *law, firstAge);
   }
   ComputeNormalRetirementAges(plan);
   ComputeEarlyReduction(plan);
   ComputeLateCredit(plan);
   ComputeSpouseEarlyReduction(plan);
-  BuildBenefitStreams(plan);
+  return BuildBenefitStreams(plan, firstAge);
 }
 
 }  // namespace
 
 void RunCalculation(Plan& plan) {
+  RunCalculationFrom(plan, kFirstComputedAge);
+}
+
+void RunCalculationFrom(Plan& plan, int firstChangedAge) {
   plan.inputs.breakevenAge = 0;
-  ClearSparseTables(plan.tables, LastComputedAge(plan.inputs));
-  BuildBenefits(plan);
-  ComputeIncomeTaxes(plan);
-  CompareCases(plan);
+  const int firstAge = std::max(firstChangedAge, kFirstComputedAge);
+  ClearSparseTables(plan.tables, ComputedAges(firstAge, LastComputedAge(plan.inputs)));
+  const AgeSpan benefits = BuildBenefits(plan, firstAge);
+  const AgeSpan taxes = ComputeIncomeTaxes(plan, firstAge);
+  CompareCases(plan, Hull(benefits, taxes), firstAge);
 }
 
 int16_t LastTableAge(const PlanInputs& inputs) {

@@ -74,10 +74,11 @@ double SeniorDeductions(const TaxLaw& law, const YearFigures& year, float adjust
 }
 
 // The tax on a taxable income: the base tax up to the bracket's lower edge plus the
-// bracket's rate on the rest.
+// bracket's rate on the rest. The last bracket's top is infinite, so the search ends there
+// at the latest, also for NaN.
 float BracketTax(const TaxLaw& law, const FilingFigures& f, float taxableIncome) {
   int bracket = 0;
-  while (bracket < f.bracketCount - 1 && taxableIncome > f.bracketTops[bracket]) ++bracket;
+  while (taxableIncome > f.bracketTops[bracket]) ++bracket;
   if (bracket == 0) return static_cast<float>(double{taxableIncome} * law.bracketRates[0]);
   return static_cast<float>((double{taxableIncome} - f.bracketTops[bracket - 1]) *
                                 law.bracketRates[bracket] +
@@ -99,11 +100,6 @@ float TaxableIncome(const TaxLaw& law, const YearFigures& year, float adjustedGr
   return std::max(static_cast<float>(((double{adjustedGross} - deduction) - seniorDeductions) -
                                      year.persons * year.filing->personalExemption),
                   0.0f);
-}
-
-// The tax on it by the brackets, in whole dollars.
-float TaxOf(const TaxLaw& law, const YearFigures& year, float taxableIncome) {
-  return TruncateTowardZero(BracketTax(law, *year.filing, taxableIncome));
 }
 
 // The benefit a case's tax counts: the worker's own, or the household's.
@@ -141,7 +137,7 @@ bool FiguresChangeByYear(const TaxLaw& law) {
 
 // The taxes of both cases at every age, with the figures of each year from figuresOf(age):
 // the benefits taxed, the adjusted gross incomes, then the taxable incomes, then the taxes
-// by the brackets.
+// by the brackets, made whole.
 // Each year stands alone, so each pass runs over several years at once where it can.
 template <typename FiguresOf>
 void TaxAges(const TaxLaw& law, const FiguresOf& figuresOf, AgeTables& tables, AgeSpan ages) {
@@ -165,19 +161,27 @@ void TaxAges(const TaxLaw& law, const FiguresOf& figuresOf, AgeTables& tables, A
     optionIncome[age] = TaxableIncome(law, year, optionIncome[age], deduction);
   }
   for (int age = ages.first; age <= ages.last; ++age) {
-    const YearFigures& year = figuresOf(age);
-    tables.baseTax[age] = TaxOf(law, year, baseIncome[age]);
-    tables.optionTax[age] = TaxOf(law, year, optionIncome[age]);
+    const FilingFigures& filing = *figuresOf(age).filing;
+    tables.baseTax[age] = BracketTax(law, filing, baseIncome[age]);
+    tables.optionTax[age] = BracketTax(law, filing, optionIncome[age]);
+  }
+  // The taxes in whole dollars, apart from the brackets' search, so that this runs side
+  // by side.
+  for (int age = ages.first; age <= ages.last; ++age) {
+    tables.baseTax[age] = TruncateTowardZero(tables.baseTax[age]);
+    tables.optionTax[age] = TruncateTowardZero(tables.optionTax[age]);
   }
 }
 
 }  // namespace
 
 // Flattened: the steps of a year are small, and called apart they cost more than they do.
-[[gnu::flatten]] void ComputeIncomeTaxes(Plan& plan) {
+// The prices rise from the first taxed year on, whichever year is the first taxed now.
+[[gnu::flatten]] AgeSpan ComputeIncomeTaxes(Plan& plan, int firstAge) {
   const TaxLaw& law = TaxLawOf(plan);
   const PlanInputs& in = plan.inputs;
   const AgeSpan ages = ComputedAges(kFirstTaxedAge, LastTaxedAge(law, in));
+  const AgeSpan taxed = ComputedAges(std::max(ages.first, firstAge), ages.last);
   PriceRise priceRise(law, in, in.birthYear + ages.first);
   const auto figuresAt = [&](int age) {
     return FiguresOfYear(law, FilingAt(law, in, age), in.birthYear + age, priceRise.SinceLawYear());
@@ -185,15 +189,16 @@ void TaxAges(const TaxLaw& law, const FiguresOf& figuresOf, AgeTables& tables, A
   if (!FiguresChangeByYear(law)) {
     const YearFigures figures = figuresAt(ages.first);
     TaxAges(
-        law, [&figures](int) -> const YearFigures& { return figures; }, plan.tables, ages);
-    return;
+        law, [&figures](int) -> const YearFigures& { return figures; }, plan.tables, taxed);
+    return taxed;
   }
   std::array<YearFigures, kAgeTableSize> yearFigures;
   for (int age = ages.first; age <= ages.last; ++age, priceRise.NextYear())
     yearFigures[age] = figuresAt(age);
   TaxAges(
       law, [&yearFigures](int age) -> const YearFigures& { return yearFigures[age]; }, plan.tables,
-      ages);
+      taxed);
+  return taxed;
 }
 
 }  // namespace velmora

@@ -20,11 +20,14 @@ inline double TruncateTowardZero(double value) {
 // whole already. Without a branch, so that a loop of them runs side by side: only a
 // value below 2^23 is converted, and the others are kept.
 inline float TruncateTowardZero(float value) {
-  // Below 2^23 in magnitude, told by the bits: NaN is not, and no flag is raised.
-  const bool fractional = (std::bit_cast<uint32_t>(value) & 0x7fffffffu) < 0x4b000000u;
-  const float convertible = fractional ? value : 0.0f;
-  const float whole = std::copysign(static_cast<float>(static_cast<int32_t>(convertible)), value);
-  return fractional ? whole : value;
+  // NaN is not below 2^23, and with the magnitude compared as a float no flag is raised.
+  const bool fractional = std::fabs(value) < 0x1p23f;
+  const float whole = static_cast<float>(static_cast<int32_t>(fractional ? value : 0.0f));
+  // The whole part has the value's sign or is +0, so or-ing in the value's sign bit makes
+  // -0.5 give -0.
+  const uint32_t sign = std::bit_cast<uint32_t>(value) & 0x80000000u;
+  const float signedWhole = std::bit_cast<float>(std::bit_cast<uint32_t>(whole) | sign);
+  return fractional ? signedWhole : value;
 }
 
 // Nearest whole number, a tie going to the even neighbour: 2.5 gives 2, 3.5 gives 4.

@@ -1,12 +1,21 @@
 #include "plan/tax_law.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "plan/plan.h"
 #include "plan/rule_set.h"
 
 namespace velmora {
 namespace {
+
+// The last bracket has no top; an infinite one stands for it, so that a taxable income
+// is never above the last top.
+FilingFigures WithOpenLastBracket(FilingFigures f) {
+  std::fill(f.bracketTops.begin() + (f.bracketCount - 1), f.bracketTops.end(),
+            std::numeric_limits<double>::infinity());
+  return f;
+}
 
 FilingFigures FiguresOf1994(const TaxYearConstants& t, bool joint) {
   const auto& tops = joint ? t.bracketTopJoint : t.bracketTopSingle;
@@ -20,7 +29,7 @@ FilingFigures FiguresOf1994(const TaxYearConstants& t, bool joint) {
   f.personalExemption = t.personalExemption;
   f.standardDeduction = joint ? t.standardDeductionJoint : t.standardDeductionSingle;
   f.extraDeduction = joint ? t.extraDeductionJoint : t.extraDeductionSingle;
-  return f;
+  return WithOpenLastBracket(f);
 }
 
 }  // namespace
@@ -43,8 +52,8 @@ const TaxLaw& TaxLawOf1994() {
 
 TaxLaw CurrentTaxLaw(const FilingFigures& single, const FilingFigures& joint, int nominalYear) {
   TaxLaw law;
-  law.single = single;
-  law.joint = joint;
+  law.single = WithOpenLastBracket(single);
+  law.joint = WithOpenLastBracket(joint);
   law.bracketRates = {0.10, 0.12, 0.22, 0.24, 0.32, 0.35, 0.37};
   law.firstTierShare = 0.5;
   law.secondTierShare = 0.85;

@@ -14,7 +14,8 @@ constexpr int kMaxBrackets = 12;
 
 // The figures of one filing status.
 struct FilingFigures {
-  int bracketCount = 0;  // the last bracket has no top
+  int bracketCount = 0;
+  // The last bracket has no top: its top, and every one after it, is infinite.
   std::array<double, kMaxBrackets> bracketTops{};
   std::array<double, kMaxBrackets> bracketBaseTaxes{};  // the tax at each top
   double firstThreshold = 0;                            // of benefit taxation

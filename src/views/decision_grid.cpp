@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/age_span.h"
 #include "engine/calculation.h"
 #include "entry/income_tax_screen.h"
 #include "views/crossover.h"
@@ -37,13 +38,18 @@ class GridRunner {
   void SetLifeExpectancy(int16_t life) {
     const int before = life_;
     life_ = work_.inputs.lifeExpectancy = life;
+    shortestLifeSinceRun_ = std::min(shortestLifeSinceRun_, life);
     SetIncomeYears(std::min<int>(before, life) + 1, std::max<int>(before, life));
   }
 
-  const Plan& Run(int16_t startAge, std::optional<RunOutOfRange>& outOfRange) {
+  // A run of the start age the last run had goes on from the first year a life
+  // expectancy set since then changed: the years before it are those of the last run.
+  const Plan& Run(int16_t startAge) {
+    const int firstChangedAge =
+        startAge == work_.inputs.retirementAge ? shortestLifeSinceRun_ + 1 : kFirstComputedAge;
     work_.inputs.retirementAge = startAge;
-    RunCalculation(work_);
-    NoteRunOutOfRange(work_, outOfRange);
+    RunCalculationFrom(work_, firstChangedAge);
+    shortestLifeSinceRun_ = work_.inputs.lifeExpectancy;
     return work_;
   }
 
@@ -66,7 +72,28 @@ class GridRunner {
   const Plan& plan_;
   int16_t life_ = plan_.inputs.lifeExpectancy;  // the working copy's
   Plan work_;
+  // No run yet: the first one is a full one, whatever its start age.
+  int16_t shortestLifeSinceRun_ = 0;
   AgeTable deductions_;  // the plan's own, and the standard deduction past its life expectancy
+};
+
+// The run out of range the grid names is the first in the order the grid is read: the
+// plan's own, the start ages, then the rows from the shortest life expectancy on, each
+// from its earliest start; the runs themselves go in another order.
+struct EarliestRunOutOfRange {
+  std::optional<RunOutOfRange> run;
+  int readingOrder = 0;
+
+  const Plan& Note(const Plan& calculated, int order) {
+    if (run && readingOrder <= order) return calculated;
+    std::optional<RunOutOfRange> found;
+    NoteRunOutOfRange(calculated, found);
+    if (found) {
+      run = found;
+      readingOrder = order;
+    }
+    return calculated;
+  }
 };
 
 StartAgeOutcome OutcomeOf(const Plan& calculated) {
@@ -113,23 +140,30 @@ int16_t FirstLifeExpectancy(const PlanInputs& in) {
 DecisionGrid ComputeDecisionGrid(const Plan& plan) {
   DecisionGrid grid;
   grid.firstStartAge = FirstStartAge(plan.inputs);
+  const int16_t planLife = plan.inputs.lifeExpectancy;
   GridRunner runner(plan);
-  grid.inputs = runner.Run(plan.inputs.retirementAge, grid.outOfRange).inputs;
+  EarliestRunOutOfRange outOfRange;
+  grid.inputs = outOfRange.Note(runner.Run(plan.inputs.retirementAge), 0).inputs;
+  const int16_t firstLife = FirstLifeExpectancy(plan.inputs);
+  grid.rows.resize(std::max(0, kLastLifeExpectancy - firstLife + 1));
+  for (size_t i = 0; i < grid.rows.size(); ++i)
+    grid.rows[i].lifeExpectancy = static_cast<int16_t>(firstLife + i);
+  // Start age by start age, the longest lives first: each shorter life changes only the
+  // years after it, and the run goes on from there.
   for (int16_t s = grid.firstStartAge; s <= kLastStartAge; ++s) {
     StartAgeOutcome& outcome = grid.startAges.emplace_back();
     outcome.startAge = s;
-    if (s < plan.inputs.lifeExpectancy) outcome = OutcomeOf(runner.Run(s, grid.outOfRange));
+    runner.SetLifeExpectancy(planLife);
+    if (s < planLife) outcome = OutcomeOf(outOfRange.Note(runner.Run(s), 1 + s));
+    for (int16_t life = kLastLifeExpectancy; life >= firstLife && life > s; --life) {
+      runner.SetLifeExpectancy(life);
+      const int readingOrder = 1000 + kStartAgeCount * life + s;
+      grid.rows[life - firstLife].cells[s - kFirstStartAge] =
+          CellOf(outOfRange.Note(runner.Run(s), readingOrder));
+    }
   }
-  const int16_t firstLife = FirstLifeExpectancy(plan.inputs);
-  grid.rows.reserve(std::max(0, kLastLifeExpectancy - firstLife + 1));
-  for (int16_t life = firstLife; life <= kLastLifeExpectancy; ++life) {
-    GridRow& row = grid.rows.emplace_back();
-    row.lifeExpectancy = life;
-    runner.SetLifeExpectancy(life);
-    for (int16_t s = grid.firstStartAge; s <= kLastStartAge && s < life; ++s)
-      row.cells[s - kFirstStartAge] = CellOf(runner.Run(s, grid.outOfRange));
-    MarkBest(row);
-  }
+  for (GridRow& row : grid.rows) MarkBest(row);
+  grid.outOfRange = outOfRange.run;
   return grid;
 }
 

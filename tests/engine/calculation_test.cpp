@@ -129,6 +129,25 @@ TEST(RunCalculation, EarnedAndOtherIncomeCancelInTheDifference) {
   EXPECT_EQ(t.deduction, inputTables.deduction);
 }
 
+// Incomes long before any benefit or tax and long after both lives still count in the
+// net incomes, and the other side of them in the balance: the ages nothing is paid or
+// taxed at are not all quiet.
+TEST(RunCalculation, IncomesOutsideThePaidYearsCount) {
+  Plan plan = EarlyStartPlan(true);
+  plan.inputs.interestRate = 0;
+  plan.tables.earnedIncome[40] = 1000;
+  plan.tables.otherIncome[140] = 250;
+  RunCalculation(plan);
+  const AgeTables& t = plan.tables;
+  EXPECT_EQ(t.baseNetIncome[40], 1000);
+  EXPECT_EQ(t.optionNetIncome[40], 1000);
+  EXPECT_EQ(t.baseNetIncome[39], 0);
+  EXPECT_EQ(t.optionNetIncome[140], 250);
+  EXPECT_EQ(t.baseNetIncome[141], 0);
+  EXPECT_EQ(t.yearlyDifference[140], 0);
+  EXPECT_EQ(t.cumulativeWithInterest[140], t.cumulativeWithInterest[100]);
+}
+
 TEST(RunCalculation, SecondRunGivesTheSame) {
   Plan plan = EarlyStartPlan(true);
   GiveIncomes(plan);

@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "engine/calculation.h"
 #include "plan/plan.h"
 #include "plan/rule_set.h"
+#include "random_plans.h"
 
 namespace velmora {
 namespace {
@@ -36,58 +36,6 @@ const RulesCase kRulesCases[] = {
     {RuleSet::k2026, VELMORA_TEST_DATA_DIR "/random_plan_digests_2026.txt"},
     {RuleSet::k2027, VELMORA_TEST_DATA_DIR "/random_plan_digests_2027.txt"},
 };
-
-// Values are taken from the generator's raw output, whose sequence the standard fixes,
-// so the plans are the same with every library.
-class PlanDice {
- public:
-  explicit PlanDice(uint64_t seed) : engine_(seed) {}
-  int Between(int low, int high) { return low + static_cast<int>(engine_() % (high - low + 1)); }
-  bool OneIn(int n) { return engine_() % n == 0; }
-  // A rate in percent with two decimals, mostly small, sometimes anywhere in range.
-  float Rate() {
-    if (OneIn(10)) return static_cast<float>(Between(-9999, 10000)) / 100;
-    return static_cast<float>(Between(-200, 1200)) / 100;
-  }
-  float Amount() {
-    if (OneIn(3)) return 0;
-    return static_cast<float>(Between(0, 30000000)) / 100;
-  }
-
- private:
-  std::mt19937_64 engine_;
-};
-
-void RandomAges(PlanDice& dice, PlanInputs& in) {
-  in.currentAge = static_cast<int16_t>(dice.Between(19, 65));
-  in.retirementAge = static_cast<int16_t>(dice.Between(std::max(62, +in.currentAge), 70));
-  in.lifeExpectancy = static_cast<int16_t>(dice.Between(in.retirementAge, 99));
-  if (dice.OneIn(2)) return;
-  in.spouseRetirementAge = static_cast<int16_t>(dice.Between(62, 70));
-  in.spouseAge = static_cast<int16_t>(dice.Between(20, in.spouseRetirementAge));
-  in.spouseLifeExpectancy = static_cast<int16_t>(dice.Between(in.spouseRetirementAge, 99));
-  in.ageDifference = static_cast<int16_t>(in.currentAge - in.spouseAge);
-}
-
-// Under a current law the spouse may also have a benefit of the spouse's own.
-Plan RandomPlan(PlanDice& dice, RuleSet rules) {
-  Plan plan = StartUpPlan();
-  UseRuleSet(plan, rules);
-  PlanInputs& in = plan.inputs;
-  RandomAges(dice, in);
-  in.monthlyBenefit = static_cast<int16_t>(dice.Between(0, 9999));
-  if (rules != RuleSet::k1994 && in.spouseAge > 0 && dice.OneIn(2))
-    in.spouseOwnBenefit = static_cast<int16_t>(dice.Between(0, 9999));
-  in.interestRate = dice.Rate();
-  in.inflationRate = std::max(dice.Rate(), -99.0f);
-  in.colaRate = dice.Rate();
-  for (int age = 62; age <= 99; ++age) {
-    plan.tables.earnedIncome[age] = dice.Amount();
-    plan.tables.otherIncome[age] = dice.Amount();
-    plan.tables.deduction[age] = dice.Amount();
-  }
-  return plan;
-}
 
 class Digest {
  public:

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <limits>
 
 #include "plan/benefit_law.h"
 #include "plan/plan.h"
@@ -30,6 +31,17 @@ TEST(TaxLaw, TaxAtEachTopOfCurrentLawIsThatOfTheBracketsBelow) {
     EXPECT_EQ(law->joint.bracketCount, 7);
     ExpectBaseTaxesFollowTheRates(*law, law->single, 1e-6);
     ExpectBaseTaxesFollowTheRates(*law, law->joint, 1e-6);
+  }
+}
+
+// The tops rise, and the last bracket's is infinite: no income is above it.
+TEST(TaxLaw, TopsRiseToAnOpenLastBracket) {
+  for (const TaxLaw* law : {&TaxLawOf1994(), &TaxLawOf2026(), &TaxLawOf2027()}) {
+    for (const FilingFigures* f : {&law->single, &law->joint}) {
+      for (int bracket = 1; bracket + 1 < f->bracketCount; ++bracket)
+        EXPECT_LT(f->bracketTops[bracket - 1], f->bracketTops[bracket]) << bracket;
+      EXPECT_EQ(f->bracketTops[f->bracketCount - 1], std::numeric_limits<double>::infinity());
+    }
   }
 }
 

@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "cli/headless.h"
 #include "engine/calculation.h"
 #include "engine/plan_fixture.h"
 #include "entry/income_tax_screen.h"
 #include "plan/rounding.h"
+#include "plan/rule_set.h"
+#include "results/figure_range.h"
+#include "views/crossover.h"
 #include "views/grid_text.h"
 
 namespace velmora {
@@ -47,21 +53,102 @@ TEST(DecisionGridTest, CoversTheStartAgesAndLifeExpectanciesTheInputsAllow) {
   }
 }
 
-TEST(DecisionGridTest, EachCellIsAFullCalculationWithThatStartAgeAndLifeExpectancy) {
-  const Plan plan = EarlyStartPlan(true);
-  const DecisionGrid grid = ComputeDecisionGrid(plan);
-  for (const GridRow& row : grid.rows) {
-    for (int16_t s = 62; s < row.lifeExpectancy && s <= 70; ++s) {
-      Plan alone = plan;
-      alone.inputs.retirementAge = s;
-      alone.inputs.lifeExpectancy = row.lifeExpectancy;
-      RunCalculation(alone);
-      const GridCell& cell = *row.cells[s - 62];
-      EXPECT_EQ(cell.finalCumulativeWithInterest,
-                alone.tables.cumulativeWithInterest[LastTableAge(alone.inputs)])
-          << row.lifeExpectancy << " " << s;
+// The plan of one cell, made the straightforward way: the plan's income entries up to the
+// cell's life expectancy, no income after its own, and the standard deduction in the years
+// the plan does not reach.
+Plan CellPlan(const Plan& plan, int16_t startAge, int16_t life) {
+  Plan floors = plan;
+  floors.inputs.lifeExpectancy = 99;
+  for (int age = plan.inputs.lifeExpectancy + 1; age <= 99; ++age) floors.tables.deduction[age] = 0;
+  ApplyDeductionFloors(floors);
+  Plan cell = plan;
+  cell.inputs.retirementAge = startAge;
+  cell.inputs.lifeExpectancy = life;
+  for (int age = 62; age < kAgeTableSize; ++age) {
+    const bool entered = age <= life && age <= plan.inputs.lifeExpectancy;
+    cell.tables.earnedIncome[age] = entered ? plan.tables.earnedIncome[age] : 0;
+    cell.tables.otherIncome[age] = entered ? plan.tables.otherIncome[age] : 0;
+    cell.tables.deduction[age] = age > life                          ? 0
+                                 : age <= plan.inputs.lifeExpectancy ? plan.tables.deduction[age]
+                                                                     : floors.tables.deduction[age];
+  }
+  RunCalculation(cell);
+  return cell;
+}
+
+// Plans whose cells go through every path of the runs: single and married, the spouse
+// younger or older and outliving the worker or not, incomes before and after the plan's
+// life expectancy, early and late starts, under every rule set.
+std::vector<Plan> GridPlans() {
+  std::vector<Plan> plans;
+  for (RuleSet rules : {RuleSet::k1994, RuleSet::k2026, RuleSet::k2027}) {
+    for (int variant = 0; variant < 4; ++variant) {
+      Plan plan = EarlyStartPlan(variant != 0);
+      UseRuleSet(plan, rules);
+      PlanInputs& in = plan.inputs;
+      in.interestRate = 4;
+      in.colaRate = 3.5f;
+      in.lifeExpectancy = static_cast<int16_t>(75 + 5 * variant);
+      if (variant == 2) MarrySpouse(plan, 66, 66, 80);  // older, dies first
+      if (variant == 3) MarrySpouse(plan, 50, 62, 99);  // younger, outlives the worker
+      if (rules != RuleSet::k1994 && variant != 0) in.spouseOwnBenefit = 300;
+      for (int age = 62; age <= in.lifeExpectancy; ++age) {
+        plan.tables.earnedIncome[age] = age < 66 ? 30000.0f + 500 * age : 0;
+        plan.tables.otherIncome[age] = 8000.5f;
+        plan.tables.deduction[age] = age % 3 == 0 ? 20000 : 0;
+      }
+      plans.push_back(plan);
     }
   }
+  return plans;
+}
+
+TEST(DecisionGridTest, EachCellIsAFullCalculationWithThatStartAgeAndLifeExpectancy) {
+  for (const Plan& plan : GridPlans()) {
+    const DecisionGrid grid = ComputeDecisionGrid(plan);
+    for (const StartAgeOutcome& outcome : grid.startAges) {
+      if (!outcome.beforeLifeExpectancy) continue;
+      const Plan alone = CellPlan(plan, outcome.startAge, plan.inputs.lifeExpectancy);
+      EXPECT_EQ(outcome.crossoverAge, CrossoverAge(alone)) << outcome.startAge;
+    }
+    for (const GridRow& row : grid.rows) {
+      for (int16_t s = grid.firstStartAge; s < row.lifeExpectancy && s <= 70; ++s) {
+        const Plan alone = CellPlan(plan, s, row.lifeExpectancy);
+        const GridCell& cell = *row.cells[s - 62];
+        EXPECT_EQ(cell.finalCumulativeWithInterest,
+                  alone.tables.cumulativeWithInterest[LastTableAge(alone.inputs)])
+            << "life " << row.lifeExpectancy << ", start " << s << ", "
+            << "rules " << static_cast<int>(plan.inputs.rules);
+        EXPECT_EQ(cell.crossoverAge, CrossoverAge(alone)) << row.lifeExpectancy << " " << s;
+      }
+    }
+  }
+}
+
+// A plan some of whose runs give figures too large: the grid names the first of them in
+// the order it is read, whatever order the runs go in.
+TEST(DecisionGridTest, NamesTheFirstRunOutOfRangeInReadingOrder) {
+  Plan plan = EarlyStartPlan(true);
+  plan.inputs.monthlyBenefit = 9999;
+  plan.inputs.inflationRate = -99;
+  plan.inputs.colaRate = 100;
+  plan.inputs.lifeExpectancy = 70;
+  const DecisionGrid grid = ComputeDecisionGrid(plan);
+  ASSERT_TRUE(grid.outOfRange.has_value());
+  // The growth of 200 a year passes a float's range some 15 years after the start, so
+  // the plan's own start and life are within it and the first row out of range is the
+  // first life that long, with the earliest start.
+  std::optional<std::pair<int, int>> first;
+  for (const GridRow& row : grid.rows) {
+    for (int16_t s = 62; s < row.lifeExpectancy && s <= 70 && !first; ++s) {
+      const Plan alone = CellPlan(plan, s, row.lifeExpectancy);
+      if (FirstFigureOutOfRange(alone)) first = {s, row.lifeExpectancy};
+    }
+    if (first) break;
+  }
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(grid.outOfRange->startAge, first->first);
+  EXPECT_EQ(grid.outOfRange->lifeExpectancy, first->second);
 }
 
 TEST(DecisionGridTest, TheStartAgeTableGivesTheMonthlyFiguresOfEachStart) {
