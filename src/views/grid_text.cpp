@@ -55,8 +55,11 @@ char* WriteValue(char* first, float value, const Scale& scale) {
   return end;
 }
 
-// A line put together in place, then added to a text at once. Its room is that of the
-// widest line, one of the grid's with every value as wide as a value can be.
+// The room of the widest line: one of the grid's with every value as wide as a value can
+// be, behind the life expectancy.
+constexpr int kLineRoom = 5 + kStartAgeCount * (kValueCapacity + 2);
+
+// A line put together in place, then added to a text at once.
 class Line {
  public:
   // The field right-aligned in width characters, or as it is when it is wider.
@@ -85,7 +88,7 @@ class Line {
   }
 
  private:
-  std::array<char, 5 + kStartAgeCount*(kValueCapacity + 2)> chars_;
+  std::array<char, kLineRoom> chars_;
   char* end_ = chars_.data();
 };
 
