@@ -171,11 +171,6 @@ struct ComparisonRun {
     Accumulate(first, last);
   }
 
-  // Ages at which every benefit, tax and income is +0 give what CompareAges gives there, worked
-  // out once: net incomes and the yearly difference are 0, and the running difference, made
-  // whole as a float once, is the same at every such age, so its interest is too. Only the
-  // running interest moves, by the same amount each year; by none when that is 0, as before
-  // the first benefit, and then every figure is the same at every age.
   // The figures of a quiet age that do not wait for the age before. The tables of a quiet age
   // are written together, age by age: one pass over the ages instead of one for each table.
   void FillQuietIncomes(int age, float difference, float interest) {
@@ -186,6 +181,11 @@ struct ComparisonRun {
     t.yearInterest[age] = interest;
   }
 
+  // Ages at which every benefit, tax and income is +0 give what CompareAges gives there, worked
+  // out once: net incomes and the yearly difference are 0, and the running difference, made
+  // whole as a float once, is the same at every such age, so its interest is too. Only the
+  // running interest moves, by the same amount each year; by none when that is 0, as before
+  // the first benefit, and then every figure is the same at every age.
   void CompareQuietAges(int first, int last) {
     if (first > last) return;
     runningDifference = ClampedWhole<int32_t>(RoundedFloat(static_cast<double>(runningDifference)));

@@ -14,7 +14,7 @@ namespace {
 constexpr int kFirstIncomeAge = 62;
 
 // One working copy of the plan, changed in place from cell to cell, so that a cell costs
-// one calculation and nothing more.
+// at most one calculation and nothing more.
 class GridRunner {
  public:
   // The years past the plan's life expectancy get the standard deduction, as the tax
@@ -29,15 +29,15 @@ class GridRunner {
     deductions_ = work_.tables.deduction;
     std::copy(plan.tables.deduction.begin() + kFirstIncomeAge,
               plan.tables.deduction.begin() + planLife + 1, deductions_.begin() + kFirstIncomeAge);
-    work_.inputs.lifeExpectancy = life_;
+    work_.inputs.lifeExpectancy = plan.inputs.lifeExpectancy;
     SetIncomeYears(kFirstIncomeAge, kAgeTableSize - 1);
   }
 
   // A calculation leaves the income tables as it found them, so only the years between
   // the life expectancy before and the new one change.
   void SetLifeExpectancy(int16_t life) {
-    const int before = life_;
-    life_ = work_.inputs.lifeExpectancy = life;
+    const int before = work_.inputs.lifeExpectancy;
+    work_.inputs.lifeExpectancy = life;
     shortestLifeSinceRun_ = std::min(shortestLifeSinceRun_, life);
     SetIncomeYears(std::min<int>(before, life) + 1, std::max<int>(before, life));
   }
@@ -54,10 +54,10 @@ class GridRunner {
   }
 
  private:
-  // The years first to last of the income table, as a plan file of the life expectancy
-  // life_ would have them.
+  // The years first to last of the income table, as a plan file of the working copy's
+  // life expectancy would have them.
   void SetIncomeYears(int first, int last) {
-    const int life = life_;
+    const int life = work_.inputs.lifeExpectancy;
     const int planLife = plan_.inputs.lifeExpectancy;
     AgeTables& t = work_.tables;
     for (int age = std::max(first, kFirstIncomeAge); age <= std::min(last, kAgeTableSize - 1);
@@ -70,7 +70,6 @@ class GridRunner {
   }
 
   const Plan& plan_;
-  int16_t life_ = plan_.inputs.lifeExpectancy;  // the working copy's
   Plan work_;
   // No run yet: the first one is a full one, whatever its start age.
   int16_t shortestLifeSinceRun_ = 0;

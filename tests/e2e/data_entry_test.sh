@@ -72,9 +72,7 @@ e2e_assert_at 11 4 " 64      25000   0       3800 "
 e2e_keys Escape
 e2e_wait_gone " Income/Tax Data "
 
-e2e_keys M-f x
-e2e_wait_for "Press Tab to Select and then press Enter"
-e2e_keys Enter
+e2e_exit_by_menu
 e2e_wait_exit
 e2e_assert_exit_status 0
 echo "data entry: ok"

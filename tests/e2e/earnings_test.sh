@@ -95,9 +95,7 @@ e2e_assert_at 10 33 " 3437 "
 e2e_assert_at 9 12 "This benefit was worked out from your earnings record."
 e2e_keys Enter
 e2e_wait_gone " Social Security "
-e2e_keys M-f x
-e2e_wait_for "Press Tab to Select and then press Enter"
-e2e_keys Enter
+e2e_exit_by_menu
 e2e_wait_exit
 e2e_assert_exit_status 0
 grep -q '"monthlyBenefit": 3437' "$E2E_DIR/saved.json" || e2e_fail "saved: $(cat "$E2E_DIR/saved.json")"

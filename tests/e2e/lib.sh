@@ -245,6 +245,13 @@ e2e_assert_exit_status() {
   [ "$E2E_EXIT_STATUS" = "$1" ] || e2e_fail "the program ended with status $E2E_EXIT_STATUS, not $1"
 }
 
+# Leaves from the main screen by File, Exit and the exit screen's button.
+e2e_exit_by_menu() {
+  e2e_keys M-f x
+  e2e_wait_for "Press Tab to Select and then press Enter"
+  e2e_keys Enter
+}
+
 # Opens an input screen from the "Data Input" menu: its place in the menu, its window
 # title.
 e2e_open_data_input() {

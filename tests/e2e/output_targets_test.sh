@@ -87,9 +87,7 @@ save_benefit_and_exit() {  # the save target, the benefit typed
   e2e_wait_gone "Enter data and/or press ENTER if correct"
   e2e_keys Enter
   e2e_wait_gone " Social Security "
-  e2e_keys M-f x
-  e2e_wait_for "Press Tab to Select and then press Enter"
-  e2e_keys Enter
+  e2e_exit_by_menu
   e2e_assert_exit_status 0
 }
 

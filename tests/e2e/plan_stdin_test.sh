@@ -18,8 +18,6 @@ e2e_wait_for " Social Security "
 e2e_assert_at 10 33 " 1250 "
 e2e_keys Enter
 e2e_wait_gone " Social Security "
-e2e_keys M-f x
-e2e_wait_for "Press Tab to Select and then press Enter"
-e2e_keys Enter
+e2e_exit_by_menu
 e2e_assert_exit_status 0
 echo "plan from standard input: ok"

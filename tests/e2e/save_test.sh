@@ -62,9 +62,7 @@ e2e_assert_at 10 33 " 1500 "
 e2e_keys Enter
 e2e_wait_gone " Social Security "
 set_benefit 1200
-e2e_keys M-f x
-e2e_wait_for "Press Tab to Select and then press Enter"
-e2e_keys Enter
+e2e_exit_by_menu
 e2e_assert_exit_status 0
 echo '{"monthlyBenefit": 1200, "earnedIncome": {"64": 25000}}' >"$E2E_DIR/expected.json"
 expect_figures "$saved" "$E2E_DIR/expected.json" "edited in place"
@@ -118,9 +116,7 @@ age_entry() {  # the item, the text
 leave_through_exit() {
   e2e_keys Enter  # the return line
   e2e_wait_gone " Age/Spouse Data "
-  e2e_keys M-f x
-  e2e_wait_for "Press Tab to Select and then press Enter"
-  e2e_keys Enter
+  e2e_exit_by_menu
   e2e_assert_exit_status 0
 }
 reopens() {  # what for
