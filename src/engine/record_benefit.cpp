@@ -40,7 +40,7 @@ class Working {
     result_.eligibilityYear = birthYear_ + law.firstClaimAge;
     // The latest wage index published is that of two years before the rule set's: a
     // younger worker's benefit is then in the wages of today.
-    result_.indexingYear = std::min(birthYear_ + 60, assumed.ruleYear - 2);
+    result_.indexingYear = std::min(birthYear_ + law.formula.indexingAge, assumed.ruleYear - 2);
     result_.bendPointYear = std::min(result_.eligibilityYear, assumed.ruleYear);
     result_.futureEarnings = assumed.futureEarnings.value_or(LastPostedEarnings(record));
   }

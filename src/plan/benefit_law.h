@@ -28,6 +28,7 @@ struct ReductionSchedule {
 // part of it that the bend points mark.
 struct BenefitFormula {
   int firstCountedYear;  // earnings of the years before it are left out of every record
+  int indexingAge;       // earnings are indexed to the average wage of the year of this age
   int yearsCounted;
   // Of the average up to the first bend point, between the two and above the second.
   std::array<int, 3> percents;

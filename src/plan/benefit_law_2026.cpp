@@ -30,8 +30,12 @@ const BenefitLaw& BenefitLawOf2026() {
       .survivorReductionAtFirstAge = 0.285,
       .earningsExempt = static_cast<double>(*EarningsTestExemptAmounts().At(2026)),
       .earningsWithheldShare = 0.5,
-      // From 1951 (20 CFR 404.211(a)); the 35 highest years; 90 %, 32 % and 15 %.
-      .formula = {.firstCountedYear = 1951, .yearsCounted = 35, .percents = {90, 32, 15}},
+      // From 1951 (20 CFR 404.211(a)), indexed to the wages of the year of 60; the 35
+      // highest years; 90 %, 32 % and 15 %.
+      .formula = {.firstCountedYear = 1951,
+                  .indexingAge = 60,
+                  .yearsCounted = 35,
+                  .percents = {90, 32, 15}},
   };
   return kLaw;
 }

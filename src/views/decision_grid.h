@@ -2,7 +2,6 @@
 // Every start age from the first the plan allows to 70 against every life expectancy up
 // to 99: each cell a full calculation of the plan with that start age and life expectancy.
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>

@@ -150,12 +150,13 @@ TEST(RuleSets, EachNamesItsYearAndItsLaw) {
   }
 }
 
-// The benefit formula of an earnings record: the years from 1951, the 35 highest, and
-// 90 %, 32 % and 15 % of the average in the three parts the bend points mark
-// (20 CFR 404.211; ssa.gov/oact/cola/piaformula.html).
+// The benefit formula of an earnings record: the years from 1951 indexed to the wages of
+// the year of 60, the 35 highest, and 90 %, 32 % and 15 % of the average in the three
+// parts the bend points mark (20 CFR 404.211; ssa.gov/oact/cola/piaformula.html).
 TEST(RuleSets, CurrentLawWorksARecordByTheFormulaOfToday) {
   for (const BenefitLaw* law : {&BenefitLawOf2026(), &BenefitLawOf2027()}) {
     EXPECT_EQ(law->formula.firstCountedYear, 1951);
+    EXPECT_EQ(law->formula.indexingAge, 60);
     EXPECT_EQ(law->formula.yearsCounted, 35);
     EXPECT_EQ(law->formula.percents, (std::array<int, 3>{90, 32, 15}));
   }
