@@ -38,7 +38,7 @@ void CheckRecord(const velmora::EarningsRecord& record) {
   assumed.birthYear = 1964;
   assumed.ruleYear = 2026;
   assumed.fullRetirementMonths = 804;
-  const auto worked = velmora::ComputeRecordBenefit(record, assumed);
+  const auto worked = velmora::ComputeRecordBenefit(velmora::BenefitLawOf2026(), record, assumed);
   if (const auto* benefit = std::get_if<velmora::RecordBenefit>(&worked)) {
     // The taxable maximum every year gives less than $6,000 a month.
     if (benefit->monthlyBenefit < 0 || benefit->monthlyBenefit > 6000)

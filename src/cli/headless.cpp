@@ -29,7 +29,7 @@ std::string ComparisonCsv(Plan plan) {
   std::string text = "age";
   for (const ComparisonColumn& column : kComparisonColumns) text += std::string(",") + column.name;
   text += "\n";
-  for (int age = 62; age <= LastTableAge(plan.inputs); ++age) {
+  for (int age = FirstTableAge(plan.inputs); age <= LastTableAge(plan.inputs); ++age) {
     text += std::to_string(age);
     for (const ComparisonColumn& column : kComparisonColumns)
       text += "," + ui::PlainDecimal((plan.tables.*column.table)[age]);

@@ -14,7 +14,7 @@
 #include "cli/rule_set_name.h"
 #include "cli/whole_file.h"
 #include "engine/calculation.h"
-#include "entry/income_tax_screen.h"
+#include "engine/deduction_floors.h"
 #include "plan/earnings_series.h"
 #include "ui/quoted_text.h"
 #include "views/lifetime_odds.h"
@@ -218,19 +218,22 @@ void SetSpouseAges(PlanInputs& in, const FileFields& fields) {
   in.spouseSex = fields.spouseSex.value_or(Sex::kUnknown);
   in.spouseRetirementAge = retirement == 0 ? 70 : retirement;
   in.spouseLifeExpectancy = life == 0 ? 99 : life;
-  if (in.spouseRetirementAge < 62)
-    Refuse("spouseRetirementAge", "must be from 62 to 70, not " + std::to_string(retirement));
+  const int16_t firstClaimAge = FirstClaimAge(in.rules);
+  if (in.spouseRetirementAge < firstClaimAge)
+    Refuse("spouseRetirementAge", "must be from " + std::to_string(firstClaimAge) + " to 70, not " +
+                                      std::to_string(retirement));
   RequireNotAbove("spouseAge", in.spouseAge, "spouseRetirementAge", in.spouseRetirementAge);
   RequireNotBelow("spouseLifeExpectancy", in.spouseLifeExpectancy, "spouseRetirementAge",
                   in.spouseRetirementAge);
   in.ageDifference = static_cast<int16_t>(in.currentAge - in.spouseAge);
 }
 
-// Ages are written plainly ("64"), from 62 to the last age of the comparison, the
+// Ages are written plainly ("64"), from the first to the last age of the comparison, the
 // survivor's years included: the incomes of those years count under any rules (the
 // 1994 screens show them only up to the life expectancy, but keep them when it is
 // lowered), and under current law they are taxed.
 void ReadTable(AgeTable& table, const json& entries, const std::string& name, const Plan& plan) {
+  const int firstAge = FirstTableAge(plan.inputs);
   const int lastAge = LastTableAge(plan.inputs);
   const std::string lastName =
       lastAge == plan.inputs.lifeExpectancy ? "lifeExpectancy" : "the comparison's last age";
@@ -240,9 +243,9 @@ void ReadTable(AgeTable& table, const json& entries, const std::string& name, co
                        key.find_first_not_of("0123456789") == std::string::npos &&
                        key.front() != '0';
     const int age = plain ? std::stoi(key) : -1;
-    if (age < 62 || age > lastAge)
-      Refuse(field, "ages must be whole numbers from 62 to " + lastName + " (" +
-                        std::to_string(lastAge) + ")");
+    if (age < firstAge || age > lastAge)
+      Refuse(field, "ages must be whole numbers from " + std::to_string(firstAge) + " to " +
+                        lastName + " (" + std::to_string(lastAge) + ")");
     table[age] = Amount(value, field);
   }
 }

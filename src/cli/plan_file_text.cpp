@@ -22,9 +22,9 @@ double ReadableFloat(float value) {
   return static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
 }
 
-ordered_json TableEntries(const AgeTable& table, int lastAge) {
+ordered_json TableEntries(const AgeTable& table, int firstAge, int lastAge) {
   ordered_json entries = ordered_json::object();
-  for (int age = 62; age <= lastAge; ++age) {
+  for (int age = firstAge; age <= lastAge; ++age) {
     if (table[age] != 0) entries[std::to_string(age)] = ReadableFloat(table[age]);
   }
   return entries;
@@ -38,6 +38,7 @@ std::string PlanFileText(const Plan& plan) {
   // still single; they are cleared as it closes, and a file saved meanwhile has none.
   if (in.spouseAge == 0) in.spouseRetirementAge = in.spouseLifeExpectancy = 0;
   // The survivor's years are kept too: their incomes count under any rules.
+  const int firstAge = FirstTableAge(in);
   const int lastAge = LastTableAge(in);
   ordered_json file;
   file["rules"] = RuleSetName(in.rules);
@@ -59,9 +60,9 @@ std::string PlanFileText(const Plan& plan) {
   // What an earnings record assumed for the years to come, so that the plan reads back
   // with the benefit it gave.
   if (in.futureEarnings && IsCurrentLaw(in.rules)) file["futureEarnings"] = *in.futureEarnings;
-  file["earnedIncome"] = TableEntries(plan.tables.earnedIncome, lastAge);
-  file["otherIncome"] = TableEntries(plan.tables.otherIncome, lastAge);
-  file["deduction"] = TableEntries(plan.tables.deduction, lastAge);
+  file["earnedIncome"] = TableEntries(plan.tables.earnedIncome, firstAge, lastAge);
+  file["otherIncome"] = TableEntries(plan.tables.otherIncome, firstAge, lastAge);
+  file["deduction"] = TableEntries(plan.tables.deduction, firstAge, lastAge);
   file["applyDeductionFloors"] = false;
   return file.dump(2) + "\n";
 }

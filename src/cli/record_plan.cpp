@@ -36,7 +36,7 @@ std::variant<RecordBenefit, std::string> ApplyEarningsRecord(Plan& plan,
   if (std::optional<std::string> problem = CheckRecordYears(record, plan.inputs.currentYear, name))
     return *problem;
   std::variant<RecordBenefit, std::string> worked =
-      ComputeRecordBenefit(record, AssumptionsOf(plan, *law));
+      ComputeRecordBenefit(*law, record, AssumptionsOf(plan, *law));
   if (const std::string* problem = std::get_if<std::string>(&worked))
     return shown + ": " + *problem;
   const RecordBenefit& benefit = std::get<RecordBenefit>(worked);

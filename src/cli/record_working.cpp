@@ -1,6 +1,7 @@
 #include "cli/record_working.h"
 
 #include <algorithm>
+#include <array>
 #include <cinttypes>
 #include <cstdio>
 #include <set>
@@ -92,13 +93,14 @@ class WorkingText {
                                  : "born in " + std::to_string(birthYear) + " (from currentAge)";
     Line("Rules of " + std::string(RuleSetDataOf(in_.rules).name) + "; " + born + ", age " +
          std::to_string(in_.currentAge) + " in " + std::to_string(in_.currentYear) + ".");
-    Line("62 in " + std::to_string(b_.eligibilityYear) + "; full retirement age " +
+    const std::string claimAge = std::to_string(b_.firstClaimAge);
+    Line(claimAge + " in " + std::to_string(b_.eligibilityYear) + "; full retirement age " +
          AgeText(b_.fullRetirementMonths) + ".");
     const std::string year = std::to_string(b_.indexingYear);
     Line("Each year before " + year + " is indexed to the average wage index of " + year + ", " +
          Money(*AverageWageIndexCents().At(b_.indexingYear)) + ".");
-    Line("futureEarnings: $" + Grouped(b_.futureEarnings) +
-         " a year, in years to come before 62 and years not posted.");
+    Line("futureEarnings: $" + Grouped(b_.futureEarnings) + " a year, in years to come before " +
+         claimAge + " and years not posted.");
     Line();
   }
 
@@ -119,16 +121,19 @@ class WorkingText {
     Line();
   }
 
-  // Years of the record outside those listed: before 1951, or from full retirement age on.
+  // Years of the record outside those listed: before the first counted year, or from full
+  // retirement age on.
   void LeftOutYears() {
-    const int first = b_.years.empty() ? kFirstCountedYear : b_.years.front().year;
+    const int firstCounted = b_.formula.firstCountedYear;
+    const int first = b_.years.empty() ? firstCounted : b_.years.front().year;
     const int last = b_.years.empty() ? first - 1 : b_.years.back().year;
     std::string early, late;
     for (const RecordedYear& y : record_.years) {
       if (y.year < first) early += (early.empty() ? "" : ", ") + std::to_string(y.year);
       if (y.year > last) late += (late.empty() ? "" : ", ") + std::to_string(y.year);
     }
-    if (!early.empty()) Line("Not counted, before 1951: " + early + ".");
+    if (!early.empty())
+      Line("Not counted, before " + std::to_string(firstCounted) + ": " + early + ".");
     if (!late.empty()) Line("Not counted, from full retirement age on: " + late + ".");
   }
 
@@ -148,14 +153,16 @@ class WorkingText {
   void Average() {
     int counted = 0;
     for (const WorkedYear& y : b_.years) counted += y.counted ? 1 : 0;
-    if (counted == kYearsCounted)
-      Line("The 35 highest years, marked *: $" + Money(b_.countedCents) + " in all.");
+    const int yearsCounted = b_.formula.yearsCounted;
+    if (counted == yearsCounted)
+      Line("The " + std::to_string(yearsCounted) + " highest years, marked *: $" +
+           Money(b_.countedCents) + " in all.");
     else
       Line("All " + std::to_string(counted) + " years, marked * (the " +
-           std::to_string(kYearsCounted - counted) + " missing of 35 count as 0): $" +
-           Money(b_.countedCents) + " in all.");
-    Line("Average indexed monthly earnings (AIME): that / 420, rounded down: $" +
-         Grouped(b_.averageMonthlyEarnings) + ".");
+           std::to_string(yearsCounted - counted) + " missing of " + std::to_string(yearsCounted) +
+           " count as 0): $" + Money(b_.countedCents) + " in all.");
+    Line("Average indexed monthly earnings (AIME): that / " + std::to_string(12 * yearsCounted) +
+         ", rounded down: $" + Grouped(b_.averageMonthlyEarnings) + ".");
   }
 
   void Formula() {
@@ -166,9 +173,12 @@ class WorkingText {
     const int64_t below = std::min(aime, first);
     const int64_t between = std::clamp<int64_t>(aime - first, 0, second - first);
     const int64_t above = std::max<int64_t>(aime - second, 0);
-    Line("  90 % of $" + Grouped(below) + " = $" + Money(90 * below));
-    Line("  32 % of $" + Grouped(between) + " = $" + Money(32 * between));
-    Line("  15 % of $" + Grouped(above) + " = $" + Money(15 * above));
+    const std::array<int64_t, 3> parts = {below, between, above};
+    for (size_t i = 0; i < parts.size(); ++i) {
+      const int percent = b_.formula.percents[i];
+      Line("  " + std::to_string(percent) + " % of $" + Grouped(parts[i]) + " = $" +
+           Money(percent * parts[i]));
+    }
     Line("Primary insurance amount (PIA): $" + Money(b_.formulaCents) +
          ", rounded down to the dime: $" + Money(b_.eligibilityBenefitCents) + ".");
   }

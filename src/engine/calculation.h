@@ -24,6 +24,11 @@ void RunCalculation(Plan& plan);
 // for bit; a firstChangedAge of 1 or below is RunCalculation itself.
 void RunCalculationFrom(Plan& plan, int firstChangedAge);
 
+// The first age of the comparison and of the income table: the rules' first claim age.
+inline int16_t FirstTableAge(const PlanInputs& inputs) {
+  return FirstClaimAge(inputs.rules);
+}
+
 // The last age of the comparison: the worker's life expectancy, or the spouse's in the
 // worker's ages when the spouse lives longer; never past the tables.
 int16_t LastTableAge(const PlanInputs& inputs);

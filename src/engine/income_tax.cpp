@@ -12,8 +12,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kFirstTaxedAge = 62;
-
 // The figures of one year's filing in constant dollars: those the law fixes in nominal
 // dollars are divided by the price rise since the law's year.
 struct YearFigures {
@@ -180,7 +178,7 @@ void TaxAges(const TaxLaw& law, const FiguresOf& figuresOf, AgeTables& tables, A
 [[gnu::flatten]] AgeSpan ComputeIncomeTaxes(Plan& plan, int firstAge) {
   const TaxLaw& law = TaxLawOf(plan);
   const PlanInputs& in = plan.inputs;
-  const AgeSpan ages = ComputedAges(kFirstTaxedAge, LastTaxedAge(law, in));
+  const AgeSpan ages = ComputedAges(FirstClaimAge(in.rules), LastTaxedAge(law, in));
   const AgeSpan taxed = ComputedAges(std::max(ages.first, firstAge), ages.last);
   PriceRise priceRise(law, in, in.birthYear + ages.first);
   const auto figuresAt = [&](int age) {

@@ -1,6 +1,7 @@
 #include "engine/record_benefit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -8,9 +9,6 @@
 
 namespace velmora {
 namespace {
-
-constexpr int kFirstBenefitAge = 62;
-constexpr int kMonthsCounted = 12 * kYearsCounted;
 
 struct MissingFigure {
   std::string message;
@@ -33,14 +31,16 @@ int64_t DownToTheDime(int64_t cents) {
 
 class Working {
  public:
-  Working(const EarningsRecord& record, const RecordAssumptions& assumed)
+  Working(const BenefitLaw& law, const EarningsRecord& record, const RecordAssumptions& assumed)
       : assumed_(assumed), birthYear_(assumed.birthYear) {
     for (const RecordedYear& y : record.years) recorded_[y.year] = &y;
+    result_.firstClaimAge = law.firstClaimAge;
+    result_.formula = law.formula;
     result_.fullRetirementMonths = assumed.fullRetirementMonths;
-    result_.eligibilityYear = birthYear_ + kFirstBenefitAge;
+    result_.eligibilityYear = birthYear_ + law.firstClaimAge;
     // The latest wage index published is that of two years before the rule set's: a
     // younger worker's benefit is then in the wages of today.
-    result_.indexingYear = std::min(birthYear_ + 60, assumed.ruleYear - 2);
+    result_.indexingYear = std::min(birthYear_ + law.formula.indexingAge, assumed.ruleYear - 2);
     result_.bendPointYear = std::min(result_.eligibilityYear, assumed.ruleYear);
     result_.futureEarnings = assumed.futureEarnings.value_or(LastPostedEarnings(record));
   }
@@ -61,7 +61,7 @@ class Working {
     const int lastYear = birthYear_ + assumed_.fullRetirementMonths / 12 - 1;
     int firstYear = assumed_.ruleYear;
     if (!recorded_.empty()) firstYear = std::min(firstYear, recorded_.begin()->first);
-    firstYear = std::max(firstYear, kFirstCountedYear);
+    firstYear = std::max(firstYear, result_.formula.firstCountedYear);
     for (int year = firstYear; year <= lastYear; ++year) result_.years.push_back(WorkYear(year));
   }
 
@@ -92,7 +92,7 @@ class Working {
     }
     const bool toCome = found != recorded_.end() || w.year >= assumed_.ruleYear;
     if (!toCome) return;
-    if (w.age < kFirstBenefitAge) {
+    if (w.age < result_.firstClaimAge) {
       w.source = EarningsSource::kFuture;
       w.earningsCents = int64_t{result_.futureEarnings} * 100;
       return;
@@ -116,16 +116,19 @@ class Working {
     std::stable_sort(order.begin(), order.end(), [](const WorkedYear* a, const WorkedYear* b) {
       return a->indexedCents > b->indexedCents;
     });
-    if (order.size() > kYearsCounted) order.resize(kYearsCounted);
+    const auto yearsCounted = static_cast<size_t>(result_.formula.yearsCounted);
+    if (order.size() > yearsCounted) order.resize(yearsCounted);
     for (WorkedYear* w : order) {
       w->counted = true;
       result_.countedCents += w->indexedCents;
     }
+    const int64_t monthsCounted = 12 * int64_t{result_.formula.yearsCounted};
     result_.averageMonthlyEarnings =
-        static_cast<int32_t>(result_.countedCents / (int64_t{kMonthsCounted} * 100));
+        static_cast<int32_t>(result_.countedCents / (monthsCounted * 100));
   }
 
-  // 90 % of the average up to the first bend point, 32 % to the second, 15 % above.
+  // The first share of the average up to the first bend point, the second to the second,
+  // the third above.
   void ApplyFormula() {
     const int year = result_.bendPointYear;
     result_.firstBendPoint = Published(FirstBendPoint(), year, "bend points");
@@ -133,14 +136,16 @@ class Working {
     const int64_t aime = result_.averageMonthlyEarnings;
     const int64_t first = result_.firstBendPoint;
     const int64_t second = result_.secondBendPoint;
-    result_.formulaCents = 90 * std::min(aime, first) +
-                           32 * std::clamp<int64_t>(aime - first, 0, second - first) +
-                           15 * std::max<int64_t>(aime - second, 0);
+    const std::array<int, 3>& percents = result_.formula.percents;
+    result_.formulaCents = percents[0] * std::min(aime, first) +
+                           percents[1] * std::clamp<int64_t>(aime - first, 0, second - first) +
+                           percents[2] * std::max<int64_t>(aime - second, 0);
     result_.eligibilityBenefitCents = DownToTheDime(result_.formulaCents);
     result_.benefitCents = result_.eligibilityBenefitCents;
   }
 
-  // Each adjustment from the December of the year of 62 on, rounded down as it is made.
+  // Each adjustment from the December of the year of the first claim age on, rounded down
+  // as it is made.
   void AdjustForCostOfLiving() {
     for (int december = result_.eligibilityYear; december < assumed_.ruleYear; ++december) {
       CostOfLivingStep step;
@@ -161,10 +166,11 @@ class Working {
 
 }  // namespace
 
-std::variant<RecordBenefit, std::string> ComputeRecordBenefit(const EarningsRecord& record,
+std::variant<RecordBenefit, std::string> ComputeRecordBenefit(const BenefitLaw& law,
+                                                              const EarningsRecord& record,
                                                               const RecordAssumptions& assumed) {
   try {
-    return Working(record, assumed).Run();
+    return Working(law, record, assumed).Run();
   } catch (const MissingFigure& missing) {
     return missing.message;
   }

@@ -1,6 +1,6 @@
 #pragma once
 // The monthly benefit at full retirement age from a record of taxed earnings: each year
-// capped and indexed to the wages of the indexing year, the 35 highest averaged by the
+// capped and indexed to the wages of the indexing year, the highest years averaged by the
 // month, the benefit formula with its bend points, and the cost-of-living adjustments
 // since eligibility. Every step is kept, so that the working can be shown.
 
@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "plan/benefit_law.h"
 #include "plan/earnings_record.h"
 #include "plan/plan.h"
 
@@ -23,14 +24,15 @@ struct RecordAssumptions {
   // Whole dollars a year from now to 61 and in years not yet posted; nothing for the
   // earnings of the last posted year.
   std::optional<int32_t> futureEarnings;
-  // The plan's wages by age, taken for the years from 62 on that are not posted.
+  // The plan's wages by age, taken for the years from the first claim age on that are not
+  // posted.
   const AgeTable* earnedIncome = nullptr;
 };
 
 enum class EarningsSource {
   kPosted,      // the record's own figure
-  kFuture,      // futureEarnings: a year still to come, or not yet posted, before 62
-  kPlanWages,   // the plan's earnedIncome of that age: a year from 62 not yet posted
+  kFuture,      // futureEarnings: a year still to come, or not yet posted, before the claim age
+  kPlanWages,   // the plan's earnedIncome of that age: a year from the claim age not yet posted
   kNotInRecord  // a past year the record does not list: nothing earned
 };
 
@@ -44,7 +46,7 @@ struct WorkedYear {
   // The wage index of the indexing year over that of this year; 1 from the indexing year on.
   double indexFactor = 1;
   int64_t indexedCents = 0;
-  bool counted = false;  // among the 35 highest
+  bool counted = false;  // among the highest
 };
 
 struct CostOfLivingStep {
@@ -54,13 +56,16 @@ struct CostOfLivingStep {
 };
 
 struct RecordBenefit {
+  // The law's first claim age and formula, which the working follows.
+  int firstClaimAge = 0;
+  BenefitFormula formula{};
   int fullRetirementMonths = 0;
-  int eligibilityYear = 0;  // the year of 62
+  int eligibilityYear = 0;  // the year of the first claim age
   int indexingYear = 0;
   int bendPointYear = 0;
   int32_t futureEarnings = 0;
   std::vector<WorkedYear> years;       // every year from the record's first to the last counted
-  int64_t countedCents = 0;            // the sum of the 35 highest
+  int64_t countedCents = 0;            // the sum of the highest
   int32_t averageMonthlyEarnings = 0;  // AIME, whole dollars
   int32_t firstBendPoint = 0;
   int32_t secondBendPoint = 0;
@@ -71,12 +76,10 @@ struct RecordBenefit {
   int32_t monthlyBenefit = 0;
 };
 
-inline constexpr int kYearsCounted = 35;
-// Years before it are left out of every record.
-inline constexpr int kFirstCountedYear = 1951;
-
-// The working and the benefit, or what published figure the years need and lack.
-std::variant<RecordBenefit, std::string> ComputeRecordBenefit(const EarningsRecord& record,
+// The working and the benefit by the law's first claim age and formula, or what published
+// figure the years need and lack.
+std::variant<RecordBenefit, std::string> ComputeRecordBenefit(const BenefitLaw& law,
+                                                              const EarningsRecord& record,
                                                               const RecordAssumptions& assumed);
 
 // The record's last posted earnings, in whole dollars (cents dropped); 0 when none are.

@@ -33,7 +33,8 @@ TableCursor Stepped(TableCursor c, TableMove move) {
 
 }  // namespace
 
-TableCursor MoveTableCursor(TableCursor c, TableMove move, int lastAge, int blockCount) {
+TableCursor MoveTableCursor(TableCursor c, TableMove move, int firstAge, int lastAge,
+                            int blockCount) {
   const int lastColumn = 4 * blockCount - 2;
   const bool forward = move == TableMove::kRight || move == TableMove::kDown;
   c = Stepped(c, move);
@@ -42,13 +43,13 @@ TableCursor MoveTableCursor(TableCursor c, TableMove move, int lastAge, int bloc
   if (c.row == 0) c.column = 0;
   // The return line is no row of a block, whatever the last age.
   if (c.row > 0 && c.column <= lastColumn && !IsGap(c.column)) {
-    const int lastRow = std::min(kRowsPerBlock, lastAge - 61 - 12 * BlockOf(c.column));
+    const int lastRow = std::min(kRowsPerBlock, lastAge - (firstAge - 1) - 12 * BlockOf(c.column));
     if (c.row > lastRow) c = TableCursor{1, c.column + 1};
   }
   if (c.column > lastColumn) c.column = 0;
   // Only a move lands in a gap, so it has a direction.
   if (IsGap(c.column)) c.column += forward ? 1 : -1;
-  if (c.row > 0 && AgeOf(c) > lastAge) c = TableCursor{1, 0};
+  if (c.row > 0 && AgeOf(c, firstAge) > lastAge) c = TableCursor{1, 0};
   return c;
 }
 

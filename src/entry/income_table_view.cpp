@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/calculation.h"
 #include "engine/filing.h"
 #include "entry/screen_output.h"
 #include "plan/tax_law.h"
@@ -31,18 +32,18 @@ int16_t ValueCol(TableCursor c, int firstBlock) {
   return Shifted(kFirstValueCol + kCellWidth * (c.column % 4), BlockOf(c.column) - firstBlock);
 }
 
-int FirstAge(int block) {
-  return 62 + kRowsPerBlock * block;
+int FirstAge(const Plan& plan, int block) {
+  return FirstTableAge(plan.inputs) + kRowsPerBlock * block;
 }
 
 int LastAgeShown(const Plan& plan, int block) {
   const TableExtent extent = IncomeTableExtent(plan);
-  if (block >= extent.blockCount) return FirstAge(block) - 1;
-  return std::min(FirstAge(block) + kRowsPerBlock - 1, extent.lastAge);
+  if (block >= extent.blockCount) return FirstAge(plan, block) - 1;
+  return std::min(FirstAge(plan, block) + kRowsPerBlock - 1, extent.lastAge);
 }
 
 void DrawBlockHeader(ui::Kit& kit, const Plan& plan, int block, int position) {
-  if (FirstAge(block) <= LastAgeShown(plan, block))
+  if (FirstAge(plan, block) <= LastAgeShown(plan, block))
     PrintAt(kit, kHeaderRow, Shifted(1, position), " Age / Earned / Other / Deduction");
 }
 
@@ -53,7 +54,7 @@ void DrawTableRow(ui::Kit& kit, const Plan& plan, int tableRow, int firstBlock) 
   const auto row = static_cast<int16_t>(kHeaderRow + tableRow);
   PrintAt(kit, row, 1, std::string(kTableWidth, ' '));
   for (int position = 0; position < 2; ++position) {
-    const int age = FirstAge(firstBlock + position) + tableRow - 1;
+    const int age = FirstAge(plan, firstBlock + position) + tableRow - 1;
     if (age > LastAgeShown(plan, firstBlock + position)) continue;
     PrintAt(kit, row, Shifted(2, position),
             MarkedAge(age, IsSurvivorAge(TaxLawOf(plan), plan.inputs, age)));
@@ -64,10 +65,11 @@ void DrawTableRow(ui::Kit& kit, const Plan& plan, int tableRow, int firstBlock) 
 }
 
 TableExtent IncomeTableExtent(const Plan& plan) {
+  const int firstAge = FirstTableAge(plan.inputs);
   const int lastAge = LastTaxedAge(TaxLawOf(plan), plan.inputs);
-  if (!IsCurrentLaw(plan.inputs.rules)) return {lastAge, kBlocksOf1994};
-  const int blocks = (lastAge - 62) / kRowsPerBlock + 1;
-  return {lastAge, std::max(blocks, kBlocksOf1994)};
+  if (!IsCurrentLaw(plan.inputs.rules)) return {firstAge, lastAge, kBlocksOf1994};
+  const int blocks = (lastAge - firstAge) / kRowsPerBlock + 1;
+  return {firstAge, lastAge, std::max(blocks, kBlocksOf1994)};
 }
 
 int FirstBlockShown(TableCursor c) {

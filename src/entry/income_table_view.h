@@ -12,10 +12,11 @@ namespace velmora {
 
 inline constexpr std::string_view kReturnLineText = "Data Is Correct - Return to Main Menu";
 
-// How far the table goes: under the 1994 rules to the worker's life expectancy, in the
-// three blocks of ages 62 to 97; under current law to the last age of the comparison,
-// the survivor's years included, in as many blocks as that takes.
+// How far the table goes: from the first claim age, under the 1994 rules to the worker's
+// life expectancy, in the three blocks of ages 62 to 97; under current law to the last
+// age of the comparison, the survivor's years included, in as many blocks as that takes.
 struct TableExtent {
+  int firstAge;
   int lastAge;
   int blockCount;
 };

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "engine/calculation.h"
+#include "engine/deduction_floors.h"
 #include "entry/float_entry.h"
 #include "entry/income_table_view.h"
 #include "entry/item_list.h"
@@ -56,7 +58,7 @@ void EnterCell(Session& s, TableCursor c, int firstBlock) {
   if (typed.empty()) return;
   const auto value = FloatEntry(ui::ReadNumber(typed));
   if (!value) return;
-  (s.plan.tables.*TableOf(c.column))[AgeOf(c)] = *value;
+  (s.plan.tables.*TableOf(c.column))[AgeOf(c, FirstTableAge(s.plan.inputs))] = *value;
   DrawTableRow(s.kit, s.plan, c.row, firstBlock);
   KeepPlan(s);
 }
@@ -64,8 +66,9 @@ void EnterCell(Session& s, TableCursor c, int firstBlock) {
 // The highlighted value goes to every later age of its column, to the table's end.
 void FillDown(Session& s, TableCursor c, int firstBlock) {
   AgeTable& table = s.plan.tables.*TableOf(c.column);
-  const int lastAge = IncomeTableExtent(s.plan).lastAge;
-  for (int age = AgeOf(c) + 1; age <= lastAge; ++age) table[age] = table[AgeOf(c)];
+  const TableExtent extent = IncomeTableExtent(s.plan);
+  const int from = AgeOf(c, extent.firstAge);
+  for (int age = from + 1; age <= extent.lastAge; ++age) table[age] = table[from];
   DrawTableBlocks(s.kit, s.plan, firstBlock);
   KeepPlan(s);
 }
@@ -102,7 +105,8 @@ void IncomeTaxScreen(Session& s) {
     } else if (fills && cursor.row > 0 && IsFillKey(kit)) {
       FillDown(s, cursor, firstBlock);
     } else {
-      cursor = MoveTableCursor(cursor, MoveOf(event), extent.lastAge, extent.blockCount);
+      cursor = MoveTableCursor(cursor, MoveOf(event), extent.firstAge, extent.lastAge,
+                               extent.blockCount);
       if (FirstBlockShown(cursor) != firstBlock) {
         firstBlock = FirstBlockShown(cursor);
         DrawTableBlocks(kit, s.plan, firstBlock);

@@ -1,11 +1,14 @@
 #pragma once
-// The Social Security rules of current law as data, one table a year: full retirement
-// ages in months by birth year, the reduction and credit schedules, the spouse and
-// survivor rules and the earnings test.
+// The Social Security rules of current law as data, one table a year: the first claim
+// age, full retirement ages in months by birth year, the reduction and credit schedules,
+// the spouse and survivor rules, the earnings test and the benefit formula of an earnings
+// record.
 
+#include <array>
 #include <cstdint>
 
 #include "plan/step_table.h"
+#include "plan/year_series.h"
 
 namespace velmora {
 
@@ -20,8 +23,20 @@ struct ReductionSchedule {
   int laterPer3600;
 };
 
+// The monthly benefit at full retirement age from a record of taxed earnings: the highest
+// years of indexed earnings averaged by the month, and a share of that average in each
+// part of it that the bend points mark.
+struct BenefitFormula {
+  int firstCountedYear;  // earnings of the years before it are left out of every record
+  int indexingAge;       // earnings are indexed to the average wage of the year of this age
+  int yearsCounted;
+  // Of the average up to the first bend point, between the two and above the second.
+  std::array<int, 3> percents;
+};
+
 struct BenefitLaw {
   int16_t currentYear;
+  int16_t firstClaimAge;  // the first age at which a retirement benefit can start
   RetirementAgeSchedule fullRetirementAge;
   RetirementAgeSchedule survivorFullRetirementAge;
   ReductionSchedule ownReduction;
@@ -33,10 +48,16 @@ struct BenefitLaw {
   double survivorReductionAtFirstAge;
   double earningsExempt;  // yearly earned income free of the earnings test
   double earningsWithheldShare;
+  BenefitFormula formula;
 };
 
-// ssa.gov handbook 720, 724; POMS RS 00615.201, .305, .320, .690, .693; the earnings-test
-// exempt amounts of ssa.gov/oact/COLA/rtdet.html.
+// The yearly exempt amounts of the earnings test before the year of full retirement age,
+// in dollars, 2026 on (ssa.gov/oact/COLA/rtdet.html; 2027 from SSA's notice of October
+// 2026). The law of a year takes that year's.
+const YearSeries& EarningsTestExemptAmounts();
+
+// ssa.gov handbook 720, 724; POMS RS 00615.201, .305, .320, .690, .693; the benefit
+// formula of 20 CFR 404.211 and ssa.gov/oact/cola/piaformula.html.
 const BenefitLaw& BenefitLawOf2026();
 
 // The law of 2026 with the figures of 2027 (SSA's notice of October 2026).

@@ -7,6 +7,7 @@ namespace velmora {
 const BenefitLaw1994& BenefitLawOf1994() {
   static const BenefitLaw1994 kLaw = {
       .currentYear = 1994,
+      .firstClaimAge = 62,
       .normalRetirementAge = {{{0, 65.0f},
                                {1938, 65.17f},
                                {1939, 65.33f},

@@ -5,6 +5,7 @@ namespace velmora {
 const BenefitLaw& BenefitLawOf2026() {
   static const BenefitLaw kLaw = {
       .currentYear = 2026,
+      .firstClaimAge = 62,
       // 66 from 1943 to 1954; earlier births lie outside every input range of 2026.
       .fullRetirementAge = {{{0, 792},
                              {1955, 794},
@@ -27,8 +28,14 @@ const BenefitLaw& BenefitLawOf2026() {
       .survivorFloor = 0.825,
       .survivorFirstAge = 60,
       .survivorReductionAtFirstAge = 0.285,
-      .earningsExempt = 24480,
+      .earningsExempt = static_cast<double>(*EarningsTestExemptAmounts().At(2026)),
       .earningsWithheldShare = 0.5,
+      // From 1951 (20 CFR 404.211(a)), indexed to the wages of the year of 60; the 35
+      // highest years; 90 %, 32 % and 15 %.
+      .formula = {.firstCountedYear = 1951,
+                  .indexingAge = 60,
+                  .yearsCounted = 35,
+                  .percents = {90, 32, 15}},
   };
   return kLaw;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The planning data of one run: the user's inputs with what the calculation derives
-// from them, the per-age tables, and the built-in figures of the tax year 1994.
+// from them, and the per-age tables. The figures of the law are the rule set's
+// (plan/rule_set.h).
 // Input screens write the inputs, the engine writes the derived fields and the output
 // tables, and the results screens only read.
 
@@ -76,40 +77,17 @@ struct AgeTables {
   AgeTable cumulativeWithInterest{};
 };
 
-struct TaxYearConstants {
-  float earningsExempt65to69 = 0;
-  float earningsExemptUnder65 = 0;
-  float personalExemption = 0;
-  float standardDeductionSingle = 0;
-  float standardDeductionJoint = 0;
-  float extraDeductionSingle = 0;
-  float extraDeductionJoint = 0;
-  float baseAmountSingle = 0;
-  float adjustedBaseAmountSingle = 0;
-  float baseAmountJoint = 0;
-  float adjustedBaseAmountJoint = 0;
-  std::array<float, 4> bracketTopSingle{};
-  std::array<float, 4> bracketTopJoint{};
-  std::array<float, 4> bracketBaseTaxSingle{};
-  std::array<float, 4> bracketBaseTaxJoint{};
-  std::array<float, 5> bracketRate{};
-};
-
 // The one object that screens and engine steps share by reference.
 struct Plan {
   PlanInputs inputs;
   AgeTables tables;
-  TaxYearConstants tax;
 };
 
 // The start-up defaults: a single worker of 62 who starts at 65 and lives to 85,
 // $1000 a month, 3 % for each rate. Other inputs are left as they are.
 void SetDefaultInputs(Plan& plan);
 
-// The figures of the tax year 1994, and currentYear = 1994.
-void SetTaxYearConstants(Plan& plan);
-
-// The plan of a fresh start: the start-up defaults and the tax-year figures.
+// The plan of a fresh start: the start-up defaults under the rules of 1994.
 Plan StartUpPlan();
 
 }  // namespace velmora

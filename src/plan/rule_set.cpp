@@ -11,11 +11,12 @@ namespace velmora {
 
 std::span<const RuleSetData> AllRuleSets() {
   static const std::array<RuleSetData, 3> kRuleSets = {{
-      {RuleSet::k1994, "1994", BenefitLawOf1994().currentYear, nullptr, &TaxLawOf1994()},
-      {RuleSet::k2026, "2026", BenefitLawOf2026().currentYear, &BenefitLawOf2026(),
-       &TaxLawOf2026()},
-      {RuleSet::k2027, "2027", BenefitLawOf2027().currentYear, &BenefitLawOf2027(),
-       &TaxLawOf2027()},
+      {RuleSet::k1994, "1994", BenefitLawOf1994().currentYear, BenefitLawOf1994().firstClaimAge,
+       nullptr, &TaxLawOf1994()},
+      {RuleSet::k2026, "2026", BenefitLawOf2026().currentYear, BenefitLawOf2026().firstClaimAge,
+       &BenefitLawOf2026(), &TaxLawOf2026()},
+      {RuleSet::k2027, "2027", BenefitLawOf2027().currentYear, BenefitLawOf2027().firstClaimAge,
+       &BenefitLawOf2027(), &TaxLawOf2027()},
   }};
   return kRuleSets;
 }

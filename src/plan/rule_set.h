@@ -18,6 +18,7 @@ struct RuleSetData {
   RuleSet rules;
   std::string_view name;  // as the command line and plan files name it: "2026"
   int16_t currentYear;
+  int16_t firstClaimAge;  // the first age at which a retirement benefit can start
   // The Social Security law of a current-law year; null under the rules of 1994, whose
   // figures follow steps of their own.
   const BenefitLaw* currentBenefitLaw;
@@ -32,6 +33,12 @@ const RuleSetData& RuleSetDataOf(RuleSet rules);
 // Whether the rules are those of current law, whose screens ask and say more than 1994's.
 inline bool IsCurrentLaw(RuleSet rules) {
   return RuleSetDataOf(rules).currentBenefitLaw != nullptr;
+}
+
+// The first claim age of the rules: the first start age a plan can choose, and the first
+// age of the income table and of the comparison.
+inline int16_t FirstClaimAge(RuleSet rules) {
+  return RuleSetDataOf(rules).firstClaimAge;
 }
 
 // Puts the plan under the given rules: the rule set and the current year it belongs to.

@@ -8,7 +8,6 @@
 namespace velmora {
 
 struct Plan;
-struct TaxYearConstants;
 
 constexpr int kMaxBrackets = 12;
 
@@ -48,17 +47,12 @@ struct TaxLaw {
   int nominalYear = 0;
 };
 
-// The 1994 law of the given tax-year figures.
-TaxLaw TaxLawOf1994(const TaxYearConstants& tax);
+// The law with each filing's last bracket open: its top, and every one after it, infinite.
+TaxLaw WithOpenLastBrackets(TaxLaw law);
 
-// The 1994 law of the built-in figures of the tax year (SetTaxYearConstants).
+// The law of 1994 (the tax rate schedules, standard deductions and personal exemption of
+// the 1994 Form 1040 instructions, IRC 86 as amended in 1993).
 const TaxLaw& TaxLawOf1994();
-
-// The law in force since 2025 with one year's figures: the rates of 10 % to 37 %, the
-// benefit taxation of the household with the first tier limited by the benefit, single
-// filing after a death, the senior deduction of 2025 to 2028, and the thresholds and
-// senior figures fixed in dollars of nominalYear.
-TaxLaw CurrentTaxLaw(const FilingFigures& single, const FilingFigures& joint, int nominalYear);
 
 // The law of 2026 (Rev. Proc. 2025-32, Publication 915, Schedule 1-A).
 const TaxLaw& TaxLawOf2026();

@@ -40,7 +40,7 @@ void DrawRow(ui::Kit& kit, const Plan& plan, int16_t windowRow, int16_t age) {
 
 void DrawTable(ui::Kit& kit, const Plan& plan, int16_t topAge, int16_t lastAge) {
   kit.ClearWindow();
-  const int lastRow = std::min(lastAge - kFirstTableAge, kVisibleRows - 1);
+  const int lastRow = std::min(lastAge - FirstTableAge(plan.inputs), kVisibleRows - 1);
   for (int r = 0; r <= lastRow; ++r) {
     DrawRow(kit, plan, static_cast<int16_t>(r + 1), static_cast<int16_t>(topAge + r));
   }
@@ -62,6 +62,7 @@ int ScrollStep(int16_t eventKind) {
 
 void ShowComparisonTable(Session& s) {
   ui::Kit& kit = s.kit;
+  const int16_t firstAge = FirstTableAge(s.plan.inputs);
   const int16_t lastAge = LastTableAge(s.plan.inputs);
   kit.HideMouse();
   kit.OpenWindow(kOuterWindow, 3, 2, 24, 79, 0, 7, 0, 7, 0, 0, 0, 0, 0, 1, "COMPARISON");
@@ -69,13 +70,13 @@ void ShowComparisonTable(Session& s) {
   kit.OpenWindow(kInnerWindow, 7, 2, 24, 79, 0, 7, 0, 7, 0, 0, 0, 0, -1, 2, "");
   int scrollOffset = 0;
   while (true) {
-    DrawTable(kit, s.plan, static_cast<int16_t>(kFirstTableAge + scrollOffset), lastAge);
+    DrawTable(kit, s.plan, static_cast<int16_t>(firstAge + scrollOffset), lastAge);
     kit.RunDialog(0, 0);
     const int16_t kind = kit.DialogEvent(0);
     if (kind == ui::kEventEnter || kind == ui::kEventEsc) break;
     const int step = ScrollStep(kind);
-    const int top = kFirstTableAge + scrollOffset + step;
-    if (top >= kFirstTableAge && top <= lastAge - (kVisibleRows - 1)) scrollOffset += step;
+    const int top = firstAge + scrollOffset + step;
+    if (top >= firstAge && top <= lastAge - (kVisibleRows - 1)) scrollOffset += step;
   }
   kit.CloseWindow(kOuterWindow);
   kit.CloseWindow(kInnerWindow);

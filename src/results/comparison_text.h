@@ -16,9 +16,6 @@
 
 namespace velmora {
 
-// The first age of every comparison, on screen and on paper.
-inline constexpr int16_t kFirstTableAge = 62;
-
 inline constexpr std::string_view kComparisonCaptions =
     "Your   Income      SocSec Income Net     SocSec Income Net   Annual Cumulative";
 inline constexpr std::string_view kComparisonUnits =

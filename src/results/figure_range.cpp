@@ -13,23 +13,24 @@ namespace velmora {
 
 namespace {
 
-// Whether any figure of the table from 62 to the last age is infinite or NaN, in one
-// pass, as almost every plan has none. Every bit of such a float's exponent is set, and
-// adding one to the exponent's lowest bit then carries into the sign bit.
-bool AnyOutOfRange(const AgeTable& table, int last) {
+// Whether any figure of the table from the first to the last age is infinite or NaN, in
+// one pass, as almost every plan has none. Every bit of such a float's exponent is set,
+// and adding one to the exponent's lowest bit then carries into the sign bit.
+bool AnyOutOfRange(const AgeTable& table, int first, int last) {
   constexpr uint32_t kExponent = 0x7f800000u;
   constexpr uint32_t kExponentOne = 0x00800000u;
   uint32_t carries = 0;
-  for (int age = 62; age <= last; ++age)
+  for (int age = first; age <= last; ++age)
     carries |= (std::bit_cast<uint32_t>(table[age]) & kExponent) + kExponentOne;
   return (carries & 0x80000000u) != 0;
 }
 
 bool AnyFigureOutOfRange(const Plan& plan) {
+  const int first = FirstTableAge(plan.inputs);
   const int last = LastTableAge(plan.inputs);
   return std::any_of(kComparisonColumns.begin(), kComparisonColumns.end(),
                      [&](const ComparisonColumn& column) {
-                       return AnyOutOfRange(plan.tables.*column.table, last);
+                       return AnyOutOfRange(plan.tables.*column.table, first, last);
                      });
 }
 
@@ -38,16 +39,17 @@ bool AnyFigureOutOfRange(const Plan& plan) {
 // difference none too. So the difference and the balance with interest hold one whenever
 // any column does.
 bool AnyRunFigureOutOfRange(const Plan& calculated) {
+  const int first = FirstTableAge(calculated.inputs);
   const int last = LastTableAge(calculated.inputs);
-  return AnyOutOfRange(calculated.tables.yearlyDifference, last) ||
-         AnyOutOfRange(calculated.tables.cumulativeWithInterest, last);
+  return AnyOutOfRange(calculated.tables.yearlyDifference, first, last) ||
+         AnyOutOfRange(calculated.tables.cumulativeWithInterest, first, last);
 }
 
 }  // namespace
 
 std::optional<FigureOutOfRange> FirstFigureOutOfRange(const Plan& plan) {
   if (!AnyFigureOutOfRange(plan)) return std::nullopt;
-  for (int16_t age = 62; age <= LastTableAge(plan.inputs); ++age) {
+  for (int16_t age = FirstTableAge(plan.inputs); age <= LastTableAge(plan.inputs); ++age) {
     for (const ComparisonColumn& column : kComparisonColumns) {
       if (!std::isfinite((plan.tables.*column.table)[age]))
         return FigureOutOfRange{age, column.name};

@@ -112,7 +112,7 @@ std::vector<std::string> ReportLines(const Plan& plan, const ReportTitle& title)
   AddInputData(lines, plan.inputs);
   AddHeading(lines);
   const int16_t lastAge = LastTableAge(plan.inputs);
-  for (int16_t age = kFirstTableAge; age <= lastAge; ++age) AddAgeRow(lines, plan, age);
+  for (int16_t age = FirstTableAge(plan.inputs); age <= lastAge; ++age) AddAgeRow(lines, plan, age);
   AddClosing(lines, plan);
   return lines;
 }

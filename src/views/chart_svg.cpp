@@ -138,7 +138,8 @@ class ChartWriter {
   }
 
   void Title() {
-    const int16_t first = chart_.lines.empty() ? kFirstStartAge : chart_.lines.front().startAge;
+    const int16_t first =
+        chart_.lines.empty() ? FirstClaimAge(chart_.inputs.rules) : chart_.lines.front().startAge;
     const int16_t last = chart_.lines.empty() ? kLastStartAge : chart_.lines.back().startAge;
     canvas_.Text(kWidth / 2, 28,
                  "Accumulated difference with interest: start at " + std::to_string(first) +

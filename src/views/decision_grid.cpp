@@ -4,14 +4,11 @@
 
 #include "engine/age_span.h"
 #include "engine/calculation.h"
-#include "entry/income_tax_screen.h"
+#include "engine/deduction_floors.h"
 #include "views/crossover.h"
 
 namespace velmora {
 namespace {
-
-// The years of the income table the input screens offer.
-constexpr int kFirstIncomeAge = 62;
 
 // One working copy of the plan, changed in place from cell to cell, so that a cell costs
 // at most one calculation and nothing more.
@@ -20,17 +17,18 @@ class GridRunner {
   // The years past the plan's life expectancy get the standard deduction, as the tax
   // screen gives every year it shows; the plan's own years keep their deductions. The
   // copy starts with the plan's own life expectancy.
-  explicit GridRunner(const Plan& plan) : plan_(plan), work_(plan) {
+  explicit GridRunner(const Plan& plan)
+      : plan_(plan), work_(plan), firstIncomeAge_(FirstTableAge(plan.inputs)) {
     const int planLife =
-        std::clamp<int>(plan.inputs.lifeExpectancy, kFirstIncomeAge - 1, kLastLifeExpectancy);
+        std::clamp<int>(plan.inputs.lifeExpectancy, firstIncomeAge_ - 1, kLastLifeExpectancy);
     work_.inputs.lifeExpectancy = kLastLifeExpectancy;
     for (int age = planLife + 1; age <= kLastLifeExpectancy; ++age) work_.tables.deduction[age] = 0;
     ApplyDeductionFloors(work_);
     deductions_ = work_.tables.deduction;
-    std::copy(plan.tables.deduction.begin() + kFirstIncomeAge,
-              plan.tables.deduction.begin() + planLife + 1, deductions_.begin() + kFirstIncomeAge);
+    std::copy(plan.tables.deduction.begin() + firstIncomeAge_,
+              plan.tables.deduction.begin() + planLife + 1, deductions_.begin() + firstIncomeAge_);
     work_.inputs.lifeExpectancy = plan.inputs.lifeExpectancy;
-    SetIncomeYears(kFirstIncomeAge, kAgeTableSize - 1);
+    SetIncomeYears(firstIncomeAge_, kAgeTableSize - 1);
   }
 
   // A calculation leaves the income tables as it found them, so only the years between
@@ -60,7 +58,7 @@ class GridRunner {
     const int life = work_.inputs.lifeExpectancy;
     const int planLife = plan_.inputs.lifeExpectancy;
     AgeTables& t = work_.tables;
-    for (int age = std::max(first, kFirstIncomeAge); age <= std::min(last, kAgeTableSize - 1);
+    for (int age = std::max(first, firstIncomeAge_); age <= std::min(last, kAgeTableSize - 1);
          ++age) {
       const bool entered = age <= life && age <= planLife;
       t.earnedIncome[age] = entered ? plan_.tables.earnedIncome[age] : 0;
@@ -71,6 +69,7 @@ class GridRunner {
 
   const Plan& plan_;
   Plan work_;
+  const int firstIncomeAge_;  // the first year of the income table the input screens offer
   // No run yet: the first one is a full one, whatever its start age.
   int16_t shortestLifeSinceRun_ = 0;
   AgeTable deductions_;  // the plan's own, and the standard deduction past its life expectancy
@@ -115,13 +114,13 @@ GridCell CellOf(const Plan& calculated) {
   return {final, CrossoverAge(calculated)};
 }
 
-void MarkBest(GridRow& row) {
+void MarkBest(GridRow& row, int16_t firstStartAge) {
   std::optional<float> best;
-  for (int i = 0; i < kStartAgeCount; ++i) {
+  for (size_t i = 0; i < row.cells.size(); ++i) {
     const std::optional<GridCell>& cell = row.cells[i];
     if (cell && (!best || cell->finalCumulativeWithInterest > *best)) {
       best = cell->finalCumulativeWithInterest;
-      row.bestStartAge = static_cast<int16_t>(kFirstStartAge + i);
+      row.bestStartAge = static_cast<int16_t>(firstStartAge + i);
     }
   }
 }
@@ -129,11 +128,11 @@ void MarkBest(GridRow& row) {
 }  // namespace
 
 int16_t FirstStartAge(const PlanInputs& in) {
-  return std::max(kFirstStartAge, in.currentAge);
+  return std::max(FirstClaimAge(in.rules), in.currentAge);
 }
 
 int16_t FirstLifeExpectancy(const PlanInputs& in) {
-  return static_cast<int16_t>(std::max(kFirstStartAge + 1, in.currentAge + 1));
+  return static_cast<int16_t>(FirstStartAge(in) + 1);
 }
 
 DecisionGrid ComputeDecisionGrid(const Plan& plan) {
@@ -145,8 +144,10 @@ DecisionGrid ComputeDecisionGrid(const Plan& plan) {
   grid.inputs = outOfRange.Note(runner.Run(plan.inputs.retirementAge), 0).inputs;
   const int16_t firstLife = FirstLifeExpectancy(plan.inputs);
   grid.rows.resize(std::max(0, kLastLifeExpectancy - firstLife + 1));
-  for (size_t i = 0; i < grid.rows.size(); ++i)
+  for (size_t i = 0; i < grid.rows.size(); ++i) {
     grid.rows[i].lifeExpectancy = static_cast<int16_t>(firstLife + i);
+    grid.rows[i].cells.resize(std::max(0, kLastStartAge - grid.firstStartAge + 1));
+  }
   // Start age by start age, the longest lives first: each shorter life changes only the
   // years after it, and the run goes on from there.
   for (int16_t s = grid.firstStartAge; s <= kLastStartAge; ++s) {
@@ -156,12 +157,12 @@ DecisionGrid ComputeDecisionGrid(const Plan& plan) {
     if (s < planLife) outcome = OutcomeOf(outOfRange.Note(runner.Run(s), 1 + s));
     for (int16_t life = kLastLifeExpectancy; life >= firstLife && life > s; --life) {
       runner.SetLifeExpectancy(life);
-      const int readingOrder = 1000 + kStartAgeCount * life + s;
-      grid.rows[life - firstLife].cells[s - kFirstStartAge] =
+      const int readingOrder = 1000 + (kLastStartAge + 1) * life + s;
+      grid.rows[life - firstLife].cells[s - grid.firstStartAge] =
           CellOf(outOfRange.Note(runner.Run(s), readingOrder));
     }
   }
-  for (GridRow& row : grid.rows) MarkBest(row);
+  for (GridRow& row : grid.rows) MarkBest(row, grid.firstStartAge);
   grid.outOfRange = outOfRange.run;
   return grid;
 }

@@ -1,8 +1,7 @@
 #pragma once
-// Every start age from 62 to 70 against every life expectancy up to 99: each cell a full
-// calculation of the plan with that start age and life expectancy.
+// Every start age from the first the plan allows to 70 against every life expectancy up
+// to 99: each cell a full calculation of the plan with that start age and life expectancy.
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -12,10 +11,8 @@
 
 namespace velmora {
 
-constexpr int16_t kFirstStartAge = 62;
 constexpr int16_t kLastStartAge = 70;
 constexpr int16_t kLastLifeExpectancy = 99;
-constexpr int kStartAgeCount = kLastStartAge - kFirstStartAge + 1;
 
 // The plan as given, only with a start age of its own.
 struct StartAgeOutcome {
@@ -35,16 +32,16 @@ struct GridCell {
 
 struct GridRow {
   int16_t lifeExpectancy = 0;
-  // Indexed by start age - 62; empty where the start age is not allowed or not below
-  // the life expectancy.
-  std::array<std::optional<GridCell>, kStartAgeCount> cells;
+  // One for each start age from the grid's first: cells[i] is that of firstStartAge + i,
+  // empty where the start age is not below the life expectancy.
+  std::vector<std::optional<GridCell>> cells;
   int16_t bestStartAge = 0;  // the largest cell; a tie goes to the earlier age
 };
 
 struct DecisionGrid {
   // The plan's inputs with the fields a calculation derives from them.
   PlanInputs inputs;
-  int16_t firstStartAge = kFirstStartAge;  // 62, or the current age when that is later
+  int16_t firstStartAge = 0;  // the first claim age, or the current age when that is later
   std::vector<StartAgeOutcome> startAges;  // firstStartAge to 70
   std::vector<GridRow> rows;               // life expectancies up to 99
   // The first run whose figures are out of range; then no figure of the grid is one.

@@ -55,17 +55,15 @@ char* WriteValue(char* first, float value, const Scale& scale) {
   return end;
 }
 
-// The room of the widest line: one of the grid's with every value as wide as a value can
-// be, behind the life expectancy.
-constexpr int kLineRoom = 5 + kStartAgeCount * (kValueCapacity + 2);
-
-// A line put together in place, then added to a text at once.
+// A line written at the end of a text, field by field.
 class Line {
  public:
+  explicit Line(std::string& text) : text_(text), start_(text.size()) {}
+
   // The field right-aligned in width characters, or as it is when it is wider.
   void Put(std::string_view field, int width = 0) {
-    if (static_cast<int>(field.size()) < width) end_ = std::fill_n(end_, width - field.size(), ' ');
-    end_ = std::copy(field.begin(), field.end(), end_);
+    if (static_cast<int>(field.size()) < width) text_.append(width - field.size(), ' ');
+    text_ += field;
   }
 
   void PutNumber(int number, int width = 0) {
@@ -80,16 +78,17 @@ class Line {
         width);
   }
 
-  // Adds the line and its line end to text, without the blanks of empty fields at its end.
-  void AppendTo(std::string& text) {
-    while (end_ != chars_.data() && end_[-1] == ' ') --end_;
-    text.append(chars_.data(), end_);
-    text += '\n';
+  // Ends the line with its line end, without the blanks of empty fields at its end.
+  void End() {
+    size_t end = text_.size();
+    while (end != start_ && text_[end - 1] == ' ') --end;
+    text_.resize(end);
+    text_ += '\n';
   }
 
  private:
-  std::array<char, kLineRoom> chars_;
-  char* end_ = chars_.data();
+  std::string& text_;
+  const size_t start_;
 };
 
 void AppendHeading(std::string& text, const DecisionGrid& grid, int width) {
@@ -103,7 +102,7 @@ std::string CrossoverText(const std::optional<int16_t>& age) {
 }
 
 void AppendStartAgeLine(std::string& text, const StartAgeOutcome& outcome, const PlanInputs& in) {
-  Line line;
+  Line line(text);
   line.PutNumber(outcome.startAge, 5);
   if (!outcome.beforeLifeExpectancy) {
     line.Put("      not before the life expectancy of ");
@@ -118,7 +117,7 @@ void AppendStartAgeLine(std::string& text, const StartAgeOutcome& outcome, const
     line.Put(CrossoverText(outcome.crossoverAge), 12);
     if (outcome.startAge == in.normalRetirementAge) line.Put("   full retirement age");
   }
-  line.AppendTo(text);
+  line.End();
 }
 
 void AppendStartAgeTable(std::string& text, const DecisionGrid& grid, int width) {
@@ -183,22 +182,24 @@ const Scale& ScaleFor(const DecisionGrid& grid) {
 // One row of the grid, added to text.
 void AppendGridLine(std::string& text, const GridRow& row, const DecisionGrid& grid,
                     const Scale& scale) {
-  Line line;
+  Line line(text);
   line.PutNumber(row.lifeExpectancy, 4);
   line.Put(" ");
   for (int16_t s = grid.firstStartAge; s <= kLastStartAge; ++s) {
-    const std::optional<GridCell>& cell = row.cells[s - kFirstStartAge];
+    const std::optional<GridCell>& cell = row.cells[s - grid.firstStartAge];
     if (cell)
       line.PutValue(cell->finalCumulativeWithInterest, scale, kValueWidth + 1);
     else
       line.Put("", kValueWidth + 1);
     line.Put(s == row.bestStartAge ? "*" : " ");
   }
-  line.AppendTo(text);
+  line.End();
 }
 
-// A row is at most nine cells and the life expectancy, and its line end.
-constexpr size_t kGridLineSize = 5 + kStartAgeCount * (kValueWidth + 2) + 1;
+// A row is the life expectancy, a cell for each start age, and its line end.
+size_t GridLineSize(const DecisionGrid& grid) {
+  return 5 + grid.startAges.size() * (kValueWidth + 2) + 1;
+}
 
 void AppendGridTable(std::string& text, const DecisionGrid& grid, int width) {
   const Scale& scale = ScaleFor(grid);
@@ -210,13 +211,13 @@ void AppendGridTable(std::string& text, const DecisionGrid& grid, int width) {
                       (note.empty() ? "" : " Note: " + note + "."),
                   width);
   text += '\n';
-  Line heads;
+  Line heads(text);
   heads.Put("Life ");
   for (int16_t s = grid.firstStartAge; s <= kLastStartAge; ++s) {
     heads.PutNumber(s, kValueWidth + 1);
     heads.Put(" ");
   }
-  heads.AppendTo(text);
+  heads.End();
   for (const GridRow& row : grid.rows) AppendGridLine(text, row, grid, scale);
 }
 
@@ -226,7 +227,7 @@ std::string GridText(const DecisionGrid& grid, int lineWidth) {
   // The whole text is written into one string: the heading, the start-age table and the
   // paragraphs take at most some 1,500 characters besides the rows of the grid.
   std::string text;
-  text.reserve(1500 + grid.rows.size() * kGridLineSize);
+  text.reserve(1500 + grid.rows.size() * GridLineSize(grid));
   AppendHeading(text, grid, lineWidth);
   AppendStartAgeTable(text, grid, lineWidth);
   AppendGridTable(text, grid, lineWidth);
@@ -241,10 +242,10 @@ std::string GridText(const DecisionGrid& grid, int lineWidth) {
 std::string GridCsv(const DecisionGrid& grid) {
   std::string text = "lifeExpectancy,startAge,finalCumulativeWithInterest,crossoverAge,best\n";
   for (const GridRow& row : grid.rows) {
-    for (int i = 0; i < kStartAgeCount; ++i) {
+    for (size_t i = 0; i < row.cells.size(); ++i) {
       const std::optional<GridCell>& cell = row.cells[i];
       if (!cell) continue;
-      const int startAge = kFirstStartAge + i;
+      const int startAge = grid.firstStartAge + static_cast<int>(i);
       text += std::to_string(row.lifeExpectancy) + "," + std::to_string(startAge) + "," +
               ui::PlainDecimal(cell->finalCumulativeWithInterest) + "," +
               CrossoverText(cell->crossoverAge) + "," + (startAge == row.bestStartAge ? "1" : "0") +

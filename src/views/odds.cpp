@@ -25,7 +25,7 @@ std::vector<StartPair> StartPairs(const PlanInputs& in) {
       pairs.push_back({s, 0});
       continue;
     }
-    for (int16_t t = std::max(kFirstStartAge, in.spouseAge); t <= kLastStartAge; ++t)
+    for (int16_t t = std::max(FirstClaimAge(in.rules), in.spouseAge); t <= kLastStartAge; ++t)
       pairs.push_back({s, t});
   }
   return pairs;

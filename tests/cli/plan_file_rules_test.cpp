@@ -8,7 +8,7 @@
 
 #include "cli/plan_file.h"
 #include "cli/rule_set_name.h"
-#include "entry/income_tax_screen.h"
+#include "engine/deduction_floors.h"
 
 namespace velmora {
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "entry/income_tax_screen.h"
+#include "engine/deduction_floors.h"
 
 namespace velmora {
 namespace {
@@ -37,7 +37,6 @@ TEST(PlanFileTest, EmptyPlanIsTheStartUpPlanWithItsDeductionFloors) {
   EXPECT_EQ(plan.inputs.lifeExpectancy, 85);
   EXPECT_EQ(plan.inputs.monthlyBenefit, 1000);
   EXPECT_EQ(plan.inputs.currentYear, 1994);
-  EXPECT_EQ(plan.tax.standardDeductionJoint, 6350);
   EXPECT_EQ(plan.tables.deduction, expected.tables.deduction);
   EXPECT_EQ(plan.tables.deduction[64], 3800);
   EXPECT_EQ(plan.tables.deduction[65], 4750);

@@ -23,7 +23,7 @@ class PlanSavingTest : public ShellTest {
     fs::create_directories(folder);
     kit.InitMenus();
     SetDefaultInputs(s.plan);
-    SetTaxYearConstants(s.plan);
+    UseRuleSet(s.plan, RuleSet::k1994);
     RedrawMainScreen(s);
   }
   void TearDown() override { fs::remove_all(folder); }

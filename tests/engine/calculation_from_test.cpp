@@ -24,7 +24,6 @@ void RedrawIncomes(PlanDice& dice, Plan& plan, int firstAge) {
 Plan Uncalculated(const Plan& plan) {
   Plan fresh = StartUpPlan();
   fresh.inputs = plan.inputs;
-  fresh.tax = plan.tax;
   fresh.tables.earnedIncome = plan.tables.earnedIncome;
   fresh.tables.otherIncome = plan.tables.otherIncome;
   fresh.tables.deduction = plan.tables.deduction;

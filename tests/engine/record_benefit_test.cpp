@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "plan/benefit_law.h"
 #include "plan/earnings_series.h"
 
 namespace velmora {
@@ -46,8 +47,10 @@ EarningsRecord Steady(int first, int last, int64_t dollars) {
   return record;
 }
 
+// The formula has been the same since the bend points began in 1979.
 RecordBenefit Computed(const EarningsRecord& record, const RecordAssumptions& assumed) {
-  std::variant<RecordBenefit, std::string> result = ComputeRecordBenefit(record, assumed);
+  std::variant<RecordBenefit, std::string> result =
+      ComputeRecordBenefit(BenefitLawOf2026(), record, assumed);
   if (const std::string* problem = std::get_if<std::string>(&result)) {
     ADD_FAILURE() << *problem;
     return {};
@@ -226,7 +229,7 @@ TEST(RecordBenefit, OnlyThe35HighestYearsCount) {
     if (w.counted) lowestCounted = std::min(lowestCounted, w.indexedCents);
     if (!w.counted) highestLeft = std::max(highestLeft, w.indexedCents);
   }
-  EXPECT_EQ(counted, kYearsCounted);
+  EXPECT_EQ(counted, 35);
   EXPECT_GE(lowestCounted, highestLeft);
   EXPECT_FALSE(YearOf(b, 1979).counted);
 }
@@ -241,7 +244,7 @@ TEST(RecordBenefit, YearsBefore1951AreLeftOut) {
 
 TEST(RecordBenefit, RuleSetYearWithoutItsPublishedFiguresIsNamed) {
   const std::variant<RecordBenefit, std::string> result =
-      ComputeRecordBenefit(Steady(2024, 2025, 50000), Assumed(1980, 2030));
+      ComputeRecordBenefit(BenefitLawOf2026(), Steady(2024, 2025, 50000), Assumed(1980, 2030));
   ASSERT_TRUE(std::holds_alternative<std::string>(result));
   EXPECT_EQ(std::get<std::string>(result),
             "the figures held end before 2028: no wage index of 2028");

@@ -30,7 +30,7 @@ class EntryScreenTest : public ::testing::Test {
  protected:
   EntryScreenTest() {
     SetDefaultInputs(s.plan);
-    SetTaxYearConstants(s.plan);
+    UseRuleSet(s.plan, RuleSet::k1994);
   }
 
   // Runs the screen over the queued keys. True when it closed by itself, false when

@@ -5,6 +5,9 @@
 namespace velmora {
 namespace {
 
+// The tables of every rule set start at 62.
+constexpr int kFirstAge = 62;
+
 struct MoveCase {
   const char* name;
   int lifeExpectancy;
@@ -17,7 +20,7 @@ class TableCursorTest : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(TableCursorTest, Moves) {
   const MoveCase& c = GetParam();
-  const TableCursor to = MoveTableCursor(c.from, c.move, c.lifeExpectancy);
+  const TableCursor to = MoveTableCursor(c.from, c.move, kFirstAge, c.lifeExpectancy);
   EXPECT_EQ(to.row, c.to.row);
   EXPECT_EQ(to.column, c.to.column);
 }
@@ -70,12 +73,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<MoveCase>& c) { return std::string(c.param.name); });
 
 TEST(TableCursorAges, RowsOfEachBlock) {
-  EXPECT_EQ(AgeOf({1, 0}), 62);
-  EXPECT_EQ(AgeOf({12, 2}), 73);
-  EXPECT_EQ(AgeOf({1, 4}), 74);
-  EXPECT_EQ(AgeOf({12, 6}), 85);
-  EXPECT_EQ(AgeOf({1, 8}), 86);
-  EXPECT_EQ(AgeOf({12, 10}), 97);
+  EXPECT_EQ(AgeOf({1, 0}, kFirstAge), 62);
+  EXPECT_EQ(AgeOf({12, 2}, kFirstAge), 73);
+  EXPECT_EQ(AgeOf({1, 4}, kFirstAge), 74);
+  EXPECT_EQ(AgeOf({12, 6}, kFirstAge), 85);
+  EXPECT_EQ(AgeOf({1, 8}, kFirstAge), 86);
+  EXPECT_EQ(AgeOf({12, 10}, kFirstAge), 97);
+}
+
+// A table of another first age keeps its blocks of twelve from there.
+TEST(TableCursorAges, BlocksFollowTheFirstAge) {
+  EXPECT_EQ(AgeOf({1, 0}, 60), 60);
+  EXPECT_EQ(AgeOf({1, 4}, 60), 72);
+  // Life expectancy 70 from 60: block 0 down to row 11, then the Other column of 60.
+  EXPECT_EQ(MoveTableCursor({11, 0}, TableMove::kDown, 60, 70), (TableCursor{1, 1}));
+  EXPECT_EQ(MoveTableCursor({10, 0}, TableMove::kDown, 60, 70), (TableCursor{11, 0}));
 }
 
 }  // namespace

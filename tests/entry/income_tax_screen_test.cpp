@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/deduction_floors.h"
 #include "entry_fixture.h"
 
 namespace velmora {

@@ -16,10 +16,9 @@ namespace velmora {
 namespace {
 
 TEST(PlanDefaults, StartUpGivesSingleWorkerOf62WithThreePercentRates) {
-  Plan plan;
-  SetDefaultInputs(plan);
-  SetTaxYearConstants(plan);
+  const Plan plan = StartUpPlan();
   const PlanInputs& in = plan.inputs;
+  EXPECT_EQ(in.rules, RuleSet::k1994);
   EXPECT_EQ(in.currentYear, 1994);
   EXPECT_EQ(in.currentAge, 62);
   EXPECT_EQ(in.retirementAge, 65);
@@ -36,21 +35,6 @@ TEST(PlanDefaults, StartUpGivesSingleWorkerOf62WithThreePercentRates) {
     EXPECT_EQ(plan.tables.earnedIncome[age], 0.0f);
     EXPECT_EQ(plan.tables.deduction[age], 0.0f);
   }
-}
-
-TEST(PlanDefaults, TaxFiguresOf1994) {
-  Plan plan;
-  SetTaxYearConstants(plan);
-  const TaxYearConstants& t = plan.tax;
-  EXPECT_EQ(t.personalExemption, 2450);
-  EXPECT_EQ(t.standardDeductionSingle, 3800);
-  EXPECT_EQ(t.baseAmountJoint, 32000);
-  EXPECT_EQ(t.bracketBaseTaxSingle[0], 3412);
-  EXPECT_EQ(t.bracketBaseTaxJoint[2], 35705);
-  EXPECT_EQ(t.bracketTopJoint[1], 91850);
-  // The top rate is the float of 0.396, a little below 0.396.
-  EXPECT_LT(static_cast<double>(t.bracketRate[4]), 0.396);
-  EXPECT_EQ(t.bracketRate[4], 0.396f);
 }
 
 TEST(Rounding, TiesGoToTheEvenNeighbour) {

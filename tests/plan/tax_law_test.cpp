@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <iterator>
 #include <limits>
 
@@ -51,10 +52,54 @@ TEST(TaxLaw, TaxAtEachTopOf1994IsThatOfTheBracketsBelowToTheDollar) {
   // The 1994 tables give the base taxes in whole dollars.
   ExpectBaseTaxesFollowTheRates(law, law.single, 1.0);
   ExpectBaseTaxesFollowTheRates(law, law.joint, 1.0);
-  EXPECT_EQ(law.joint.firstThreshold, 32000);
-  EXPECT_EQ(law.single.personalExemption, 2450);
   EXPECT_FALSE(law.householdBenefits);
+  EXPECT_FALSE(law.singleAfterDeath);
   EXPECT_EQ(law.nominalYear, 0);
+}
+
+// The figures of the tax year 1994: the tax rate schedules with their base taxes in whole
+// dollars, the standard and additional deductions, the personal exemption and the
+// thresholds of IRC 86.
+TEST(TaxLaw, FiguresOf1994) {
+  const TaxLaw& law = TaxLawOf1994();
+  const struct {
+    const FilingFigures& figures;
+    std::array<double, 4> tops, baseTaxes;
+    double standard, extra, firstThreshold, secondThreshold;
+  } cases[] = {
+      {law.single,
+       {22750, 55100, 115000, 250000},
+       {3412, 12471, 31040, 79640},
+       3800,
+       950,
+       25000,
+       34000},
+      {law.joint,
+       {38000, 91850, 140000, 250000},
+       {5700, 20778, 35705, 75305},
+       6350,
+       750,
+       32000,
+       44000},
+  };
+  for (const auto& c : cases) {
+    for (size_t i = 0; i < c.tops.size(); ++i) {
+      EXPECT_EQ(c.figures.bracketTops[i], c.tops[i]) << i;
+      EXPECT_EQ(c.figures.bracketBaseTaxes[i], c.baseTaxes[i]) << i;
+    }
+    EXPECT_EQ(c.figures.standardDeduction, c.standard);
+    EXPECT_EQ(c.figures.extraDeduction, c.extra);
+    EXPECT_EQ(c.figures.firstThreshold, c.firstThreshold);
+    EXPECT_EQ(c.figures.secondThreshold, c.secondThreshold);
+    EXPECT_EQ(c.figures.personalExemption, 2450);
+    EXPECT_EQ(c.figures.seniorDeduction, 0);
+  }
+  // The rates are 32-bit floats: the top one a little below 0.396.
+  const std::array<float, 5> rates = {0.15f, 0.28f, 0.31f, 0.36f, 0.396f};
+  for (size_t i = 0; i < rates.size(); ++i) EXPECT_EQ(law.bracketRates[i], rates[i]) << i;
+  EXPECT_LT(law.bracketRates[4], 0.396);
+  EXPECT_EQ(law.firstTierShare, 0.5);
+  EXPECT_EQ(law.secondTierShare, 0.85f);
 }
 
 TEST(TaxLaw, ThePlanChoosesItsLaw) {
@@ -74,6 +119,8 @@ TEST(TaxLaw, ThePlanChoosesItsLaw) {
   EXPECT_EQ(TaxLawOf(plan).nominalYear, 2027);
 }
 
+// A benefit can start at 62 under every rule set; the exempt amounts of the earnings test
+// are SSA's of 2026 and 2027.
 TEST(RuleSets, EachNamesItsYearAndItsLaw) {
   const struct {
     RuleSet rules;
@@ -94,11 +141,24 @@ TEST(RuleSets, EachNamesItsYearAndItsLaw) {
     UseRuleSet(plan, cases[i].rules);
     EXPECT_EQ(plan.inputs.currentYear, cases[i].currentYear);
     EXPECT_EQ(&TaxLawOf(plan), data.taxLaw);
+    EXPECT_EQ(FirstClaimAge(cases[i].rules), 62) << data.name;
     ASSERT_EQ(data.currentBenefitLaw != nullptr, cases[i].currentLaw) << data.name;
     if (data.currentBenefitLaw) {
       EXPECT_EQ(data.currentBenefitLaw->currentYear, cases[i].currentYear);
       EXPECT_EQ(data.currentBenefitLaw->earningsExempt, cases[i].earningsExempt);
     }
+  }
+}
+
+// The benefit formula of an earnings record: the years from 1951 indexed to the wages of
+// the year of 60, the 35 highest, and 90 %, 32 % and 15 % of the average in the three
+// parts the bend points mark (20 CFR 404.211; ssa.gov/oact/cola/piaformula.html).
+TEST(RuleSets, CurrentLawWorksARecordByTheFormulaOfToday) {
+  for (const BenefitLaw* law : {&BenefitLawOf2026(), &BenefitLawOf2027()}) {
+    EXPECT_EQ(law->formula.firstCountedYear, 1951);
+    EXPECT_EQ(law->formula.indexingAge, 60);
+    EXPECT_EQ(law->formula.yearsCounted, 35);
+    EXPECT_EQ(law->formula.percents, (std::array<int, 3>{90, 32, 15}));
   }
 }
 

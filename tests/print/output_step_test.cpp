@@ -12,7 +12,7 @@ class OutputStepTest : public ShellTest {
  protected:
   void SetUp() override {
     SetDefaultInputs(s.plan);
-    SetTaxYearConstants(s.plan);
+    UseRuleSet(s.plan, RuleSet::k1994);
     RedrawMainScreen(s);
     kit.SetColor(0, 7);
     kit.LocateCursor(10, 1);

@@ -19,7 +19,7 @@ class ReportLinesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetDefaultInputs(plan);
-    SetTaxYearConstants(plan);
+    UseRuleSet(plan, RuleSet::k1994);
   }
   // The lines of the age rows, after the input data and the heading and before the
   // five closing lines.

@@ -62,7 +62,7 @@ class ResultsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetDefaultInputs(s.plan);
-    SetTaxYearConstants(s.plan);
+    UseRuleSet(s.plan, RuleSet::k1994);
     kit.InitMenus();
     DefineMenus(s);
   }

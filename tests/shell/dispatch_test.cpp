@@ -10,7 +10,7 @@ class DispatchTest : public ShellTest {
   void SetUp() override {
     kit.InitMenus();
     SetDefaultInputs(s.plan);
-    SetTaxYearConstants(s.plan);
+    UseRuleSet(s.plan, RuleSet::k1994);
     RedrawMainScreen(s);
   }
   // Chooses a menu item by its hot keys; the page stays open on its first box.

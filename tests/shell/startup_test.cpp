@@ -95,7 +95,6 @@ TEST_F(StartupTest, StartPlanTakesThePlaceOfTheDefaults) {
   EXPECT_EQ(s.plan.inputs.retirementAge, 65);
   EXPECT_EQ(s.plan.inputs.currentYear, 1994);
   EXPECT_EQ(s.plan.tables.earnedIncome[64], 25000);
-  EXPECT_EQ(s.plan.tax.standardDeductionSingle, 3800);
   ExpectMainScreen(0);
 }
 

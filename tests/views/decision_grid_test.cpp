@@ -9,8 +9,8 @@
 
 #include "cli/headless.h"
 #include "engine/calculation.h"
+#include "engine/deduction_floors.h"
 #include "engine/plan_fixture.h"
-#include "entry/income_tax_screen.h"
 #include "plan/rounding.h"
 #include "plan/rule_set.h"
 #include "results/figure_range.h"
@@ -45,10 +45,12 @@ TEST(DecisionGridTest, CoversTheStartAgesAndLifeExpectanciesTheInputsAllow) {
     EXPECT_EQ(grid.firstStartAge, c.firstStart);
     ASSERT_EQ(grid.rows.size(), static_cast<size_t>(99 - c.firstLife + 1));
     EXPECT_EQ(grid.startAges.size(), static_cast<size_t>(70 - c.firstStart + 1));
-    for (const GridRow& row : grid.rows)
-      for (int16_t s = 62; s <= 70; ++s)
-        EXPECT_EQ(row.cells[s - 62].has_value(), s >= c.firstStart && s < row.lifeExpectancy)
+    for (const GridRow& row : grid.rows) {
+      ASSERT_EQ(row.cells.size(), grid.startAges.size());
+      for (int16_t s = c.firstStart; s <= 70; ++s)
+        EXPECT_EQ(row.cells[s - c.firstStart].has_value(), s < row.lifeExpectancy)
             << "current age " << c.currentAge << ", life " << row.lifeExpectancy << ", start " << s;
+    }
     EXPECT_EQ(grid.rows.front().lifeExpectancy, c.firstLife);
   }
 }
@@ -114,7 +116,7 @@ TEST(DecisionGridTest, EachCellIsAFullCalculationWithThatStartAgeAndLifeExpectan
     for (const GridRow& row : grid.rows) {
       for (int16_t s = grid.firstStartAge; s < row.lifeExpectancy && s <= 70; ++s) {
         const Plan alone = CellPlan(plan, s, row.lifeExpectancy);
-        const GridCell& cell = *row.cells[s - 62];
+        const GridCell& cell = *row.cells[s - grid.firstStartAge];
         EXPECT_EQ(cell.finalCumulativeWithInterest,
                   alone.tables.cumulativeWithInterest[LastTableAge(alone.inputs)])
             << "life " << row.lifeExpectancy << ", start " << s << ", "

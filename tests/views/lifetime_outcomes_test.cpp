@@ -11,8 +11,8 @@
 #include <random>
 
 #include "engine/calculation.h"
+#include "engine/deduction_floors.h"
 #include "engine/plan_fixture.h"
-#include "entry/income_tax_screen.h"
 
 namespace velmora {
 namespace {

@@ -68,7 +68,7 @@ TEST(Odds, OneStartAgeWeighsItsGridColumn) {
   double expected = 0;
   for (const GridRow& row : grid.rows)
     expected += odds.worker.LastYear(row.lifeExpectancy) *
-                row.cells[70 - kFirstStartAge]->finalCumulativeWithInterest;
+                row.cells[70 - grid.firstStartAge]->finalCumulativeWithInterest;
   for (int life = 70; life <= kLifeTableLastAge; ++life) {
     if (life > 70 && life < 100) continue;
     Plan lived = plan;

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "entry/income_tax_screen.h"
+#include "engine/deduction_floors.h"
 #include "plan/plan.h"
 #include "plan/rule_set.h"
 

@@ -1,7 +1,8 @@
+#include "engine/deduction_floors.h"
+
 #include <algorithm>
 
 #include "engine/filing.h"
-#include "entry/income_tax_screen.h"
 #include "plan/tax_law.h"
 
 namespace velmora {
@@ -11,7 +12,7 @@ namespace velmora {
 void ApplyDeductionFloors(Plan& plan) {
   const TaxLaw& law = TaxLawOf(plan);
   const PlanInputs& in = plan.inputs;
-  for (int age = 62; age <= LastTaxedAge(law, in); ++age) {
+  for (int age = FirstClaimAge(in.rules); age <= LastTaxedAge(law, in); ++age) {
     const Filing filing = FilingAt(law, in, age);
     const float floor = static_cast<float>(filing.figures->standardDeduction +
                                            filing.olderPersons * filing.figures->extraDeduction);
