@@ -224,14 +224,15 @@ bool IsStatementRoot(const xmlNode* root) {
 
 }  // namespace
 
-EarningsRecord ReadStatementText(std::string_view text) {
+EarningsRecord ReadStatementText(std::string_view text, bool converted) {
   const XmlLibrary& xml = LoadedXmlLibrary();
   const std::unique_ptr<xmlParserCtxt, ContextFree> context(xml.newParserCtxt());
   if (!context) throw std::bad_alloc();
   constexpr int kOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
                            XML_PARSE_NOCDATA | XML_PARSE_BIG_LINES;
+  const int options = kOptions | (converted ? XML_PARSE_IGNORE_ENC : 0);
   const std::unique_ptr<xmlDoc, DocumentFree> doc(xml.ctxtReadMemory(
-      context.get(), text.data(), static_cast<int>(text.size()), nullptr, nullptr, kOptions));
+      context.get(), text.data(), static_cast<int>(text.size()), nullptr, nullptr, options));
   if (!doc) {
     const xmlError* error = xml.ctxtGetLastError(context.get());
     throw RecordRefusal{error != nullptr ? error->line : 0, "", "not XML: " + ParserWords(error)};

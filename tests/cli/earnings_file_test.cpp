@@ -41,6 +41,12 @@ const RecordedYear* YearIn(const EarningsRecord& record, int year) {
   return nullptr;
 }
 
+struct RefusedCase {
+  const char* label;
+  std::string text;
+  std::string message;
+};
+
 // A statement with the given rows inside its EarningsRecord.
 std::string Statement(const std::string& rows, const std::string& ns = "2.0") {
   return "<?xml version=\"1.0\"?>\n<osss:OnlineSocialSecurityStatementData "
@@ -100,6 +106,91 @@ TEST(EarningsFile, BothNamespacesCentsAndYearsNotYetPosted) {
   EXPECT_EQ(typed.years[0].line, 4);
 }
 
+// Text in UTF-16 (width 2) or UTF-32 (width 4), each character one unit in the byte
+// order given, after a byte-order mark if asked.
+std::string Wide(const std::u16string& text, int width, bool bigEndian, bool mark) {
+  std::string bytes;
+  auto put = [&](char16_t unit) {
+    for (int i = 0; i < width; ++i) {
+      const int shift = 8 * (bigEndian ? width - 1 - i : i);
+      bytes += static_cast<char>(shift < 16 ? (unit >> shift) & 0xFF : 0);
+    }
+  };
+  if (mark) put(u'\uFEFF');
+  for (char16_t unit : text) put(unit);
+  return bytes;
+}
+
+std::u16string Widened(const std::string& ascii) {
+  return std::u16string(ascii.begin(), ascii.end());
+}
+
+// The same text in UTF-8, for characters below U+0800.
+std::string Narrowed(const std::u16string& text) {
+  std::string bytes;
+  for (char16_t unit : text) {
+    if (unit < 0x80) {
+      bytes += static_cast<char>(unit);
+      continue;
+    }
+    bytes += static_cast<char>(0xC0 | (unit >> 6));
+    bytes += static_cast<char>(0x80 | (unit & 0x3F));
+  }
+  return bytes;
+}
+
+// A statement that says it is in the encoding given, with an estimate whose name is not
+// ASCII.
+std::u16string WideStatement(const std::u16string& encoding = u"UTF-16") {
+  std::u16string text = Widened(Statement(Row("2024", "2024", "41250.5")));
+  text.replace(text.find(u"?>"), 0, u" encoding=\"" + encoding + u"\"");
+  text.replace(text.find(u"</osss:Online"), 0,
+               u"<osss:EstimatedBenefits><osss:Esp\u00e9r>1</osss:Esp\u00e9r>"
+               u"</osss:EstimatedBenefits>\n");
+  return text;
+}
+
+TEST(EarningsFile, ByteOrderMarksAndWideEncodingsAreRead) {
+  const struct {
+    const char* label;
+    std::string text;
+  } cases[] = {
+      {"UTF-8 mark", "\xEF\xBB\xBF" + Narrowed(WideStatement(u"UTF-8"))},
+      {"UTF-16LE mark", Wide(WideStatement(), 2, false, true)},
+      {"UTF-16BE mark", Wide(WideStatement(), 2, true, true)},
+      {"UTF-16LE without a mark", Wide(WideStatement(), 2, false, false)},
+      {"UTF-16BE without a mark", Wide(WideStatement(), 2, true, false)},
+      {"UTF-32LE mark", Wide(WideStatement(), 4, false, true)},
+      {"UTF-32BE mark", Wide(WideStatement(), 4, true, true)},
+      {"UTF-16LE typed", Wide(u"\n\n\n2024,41250.50\r\n", 2, false, true)},
+      {"UTF-8 mark typed", "\xEF\xBB\xBF\n\n\n2024,41250.50\r\n"},
+  };
+  for (const auto& c : cases) {
+    const std::variant<EarningsRecord, std::string> read = ReadEarningsText(c.text, "record");
+    ASSERT_TRUE(std::holds_alternative<EarningsRecord>(read))
+        << c.label << ": " << std::get<std::string>(read);
+    const EarningsRecord& record = std::get<EarningsRecord>(read);
+    ASSERT_EQ(record.years.size(), 1u) << c.label;
+    EXPECT_EQ(record.years[0].cents, 4125050) << c.label;
+    EXPECT_EQ(record.years[0].line, 4) << c.label;
+    if (std::string(c.label).find("typed") != std::string::npos) continue;
+    ASSERT_EQ(record.estimates.size(), 1u) << c.label;
+    EXPECT_EQ(record.estimates[0].name, "Esp\xC3\xA9r") << c.label;
+  }
+}
+
+TEST(EarningsFile, TextThatBreaksItsEncodingIsRefusedNamingIt) {
+  const RefusedCase cases[] = {
+      {"lone surrogate", Wide(u"<a>\n\xD800</a>", 2, false, true),
+       "record:2: is in UTF-16LE from its start, but byte 11 is not"},
+      {"odd byte", Wide(u"year,earnings\n2024,1", 2, true, true) + std::string(1, '\0'),
+       "record:2: is in UTF-16BE from its start, but byte 43 is not"},
+      {"beyond Unicode", Wide(u"<", 4, true, true) + std::string("\x7F\0\0\0", 4),
+       "record:1: is in UTF-32BE from its start, but byte 9 is not"},
+  };
+  for (const RefusedCase& c : cases) EXPECT_EQ(Refusal(c.text), c.message) << c.label;
+}
+
 TEST(EarningsFile, ThreeCentsOverThreeYearsGoOneToEach) {
   const EarningsRecord record = Read(Statement(Row("2001", "2003", "100.02")));
   ASSERT_EQ(record.years.size(), 3u);
@@ -107,12 +198,6 @@ TEST(EarningsFile, ThreeCentsOverThreeYearsGoOneToEach) {
   EXPECT_EQ(record.years[1].cents, 3334);
   EXPECT_EQ(record.years[2].cents, 3334);
 }
-
-struct RefusedCase {
-  const char* label;
-  std::string text;
-  std::string message;
-};
 
 TEST(EarningsFile, FilesThatAreNotRecordsAreRefusedWithLineAndElement) {
   const RefusedCase cases[] = {
