@@ -60,6 +60,19 @@ std::string Row(const std::string& start, const std::string& end, const std::str
          fica + "</osss:FicaEarnings></osss:Earnings>\n";
 }
 
+// count attributes named from first on, each as name="".
+std::string Attributes(const std::string& name, int first, int count) {
+  std::string text;
+  for (int i = first; i < first + count; ++i) text += " " + name + std::to_string(i) + "=\"u\"";
+  return text;
+}
+
+// A row of 2000 whose element carries the attributes given besides its years.
+std::string RowWith(const std::string& attributes) {
+  return "<osss:Earnings startYear=\"2000\" endYear=\"2000\"" + attributes +
+         "><osss:FicaEarnings>1</osss:FicaEarnings></osss:Earnings>\n";
+}
+
 TEST(EarningsFile, SampleStatementGivesBirthYearsAndEstimates) {
   const EarningsRecord record = Read(DataText("sample-statement.xml"));
   ASSERT_TRUE(record.birth);
@@ -246,13 +259,54 @@ TEST(EarningsFile, FilesThatAreNotRecordsAreRefusedWithLineAndElement) {
        "earnings record"},
       {"control characters", "\x1b[2J,5\n",
        "record:1: year: must be a year from 1937, not '\\u001b[2J'"},
+      {"a long amount", "2000," + std::string(100000, '1') + "\n",
+       "record:1: earnings of 2000: must be dollars such as 52000 or 52000.50, not "
+       "'1111111111111111111111111111111111111111'..."},
+      {"a long figure", Statement(Row("2000", "2000", std::string(100000, '1'))),
+       "record:4: osss:FicaEarnings of 2000: must be dollars such as 52000 or 52000.50, not "
+       "'1111111111111111111111111111111111111111'..."},
+      {"many attributes", Statement(RowWith(Attributes("a", 0, 31))),
+       "record:4: osss:Earnings: has more than 32 attributes, and an element of a statement "
+       "file has two at most"},
+      {"many attributes after a \"<\" in a value",
+       Statement("<osss:Earnings startYear=\"<b" + Attributes("a", 0, 33) + "/>\">\n"),
+       "record:4: b: has more than 32 attributes, and an element of a statement file has two at "
+       "most"},
+      {"many namespaces",
+       Statement(RowWith(Attributes("xmlns:a", 0, 16)) + "<x" + Attributes("xmlns:b", 0, 16) +
+                 "/>\n"),
+       "record:5: x: declares more than 32 namespaces in the file, and a statement file "
+       "declares a few"},
   };
   for (const RefusedCase& c : cases) {
     const std::string message = Refusal(c.text);
     EXPECT_EQ(message.substr(0, c.message.size()), c.message) << c.label << ": " << message;
     EXPECT_EQ(message.find('\x1b'), std::string::npos) << c.label;
     EXPECT_EQ(message.find('\n'), std::string::npos) << c.label;
+    EXPECT_LT(message.size(), 200u) << c.label;
   }
+}
+
+// Up to the limits a statement reads: 32 attributes on an element, 32 namespaces declared
+// (the root's one among them), markup that the parser passes over not counted.
+TEST(EarningsFile, AttributesAndNamespacesWithinTheLimitsAreRead) {
+  const std::string text =
+      Statement(RowWith(Attributes("a", 0, 30)) + "<x" + Attributes("xmlns:b", 0, 31) + "/>\n" +
+                "<!-- <x" + Attributes("c", 0, 40) + "/> -->\n" + "<![CDATA[<x" +
+                Attributes("d", 0, 40) + "/>]]>\n" + "<?x" + Attributes("e", 0, 40) + "?>\n");
+  EXPECT_EQ(Read(text).years.size(), 1u);
+}
+
+// Estimates within estimates are read once, as part of those around them.
+TEST(EarningsFile, EstimatesWithinEstimatesAreReadOnce) {
+  std::string text = Statement(Row("2000", "2000", "1"));
+  text.insert(text.find("</osss:OnlineSocial"),
+              "<osss:EstimatedBenefits><a><osss:EstimatedBenefits><b>1</b>"
+              "</osss:EstimatedBenefits></a></osss:EstimatedBenefits>\n");
+  const EarningsRecord record = Read(text);
+  ASSERT_EQ(record.estimates.size(), 1u);
+  EXPECT_EQ(record.estimates[0].name, "a");
+  EXPECT_EQ(record.estimates[0].figures, "b 1");
 }
 
 // Ten levels of ten references each would stand for 10^10 letters if they were expanded.
