@@ -9,8 +9,6 @@
 namespace velmora {
 namespace {
 
-constexpr size_t kLongestName = 40;
-
 class MarkupScan {
  public:
   explicit MarkupScan(std::string_view text) : text_(text) {}
@@ -63,7 +61,7 @@ class MarkupScan {
     if (attributes > kMostAttributes)
       throw RecordRefusal{LineAt(tag), ElementAt(tag),
                           "has more than " + std::to_string(kMostAttributes) +
-                              " attributes, and an element of a statement file has two at most"};
+                              " attributes, which no element of a statement file has"};
     const std::string_view name = NameBefore(equals);
     if (name != "xmlns" && !name.starts_with("xmlns:")) return;
     if (++namespaces_ > kMostNamespaces)
@@ -81,7 +79,7 @@ class MarkupScan {
 
   std::string ElementAt(size_t tag) const {
     const size_t end = std::min(text_.find_first_of(" \t\r\n/>=\"'", tag + 1), text_.size());
-    return ui::EscapedText(text_.substr(tag + 1, std::min(end - tag - 1, kLongestName)));
+    return ui::EscapedText(text_.substr(tag + 1, std::min(end - tag - 1, kLongestShown)));
   }
 
   int LineAt(size_t at) const {

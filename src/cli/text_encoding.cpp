@@ -18,14 +18,15 @@ struct Encoding {
   const char* name;
 };
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 // The longer marks first: UTF-32LE's starts with UTF-16LE's. Without a mark, a statement
 // file still starts with "<", which tells the width and the byte order.
-constexpr Encoding kEncodings[] = {
-    {"\xEF\xBB\xBF"sv, true, "UTF-8"},        {"\xFF\xFE\x00\x00"sv, true, "UTF-32LE"},
-    {"\x00\x00\xFE\xFF"sv, true, "UTF-32BE"}, {"\xFF\xFE"sv, true, "UTF-16LE"},
-    {"\xFE\xFF"sv, true, "UTF-16BE"},         {"<\x00\x00\x00"sv, false, "UTF-32LE"},
-    {"\x00\x00\x00<"sv, false, "UTF-32BE"},   {"<\x00"sv, false, "UTF-16LE"},
-    {"\x00<"sv, false, "UTF-16BE"},
+constexpr Encoding kWideEncodings[] = {
+    {"\xFF\xFE\x00\x00"sv, true, "UTF-32LE"}, {"\x00\x00\xFE\xFF"sv, true, "UTF-32BE"},
+    {"\xFF\xFE"sv, true, "UTF-16LE"},         {"\xFE\xFF"sv, true, "UTF-16BE"},
+    {"<\x00\x00\x00"sv, false, "UTF-32LE"},   {"\x00\x00\x00<"sv, false, "UTF-32BE"},
+    {"<\x00"sv, false, "UTF-16LE"},           {"\x00<"sv, false, "UTF-16BE"},
 };
 
 struct IconvClose {
@@ -59,11 +60,9 @@ std::string Converted(std::string_view raw, const Encoding& from) {
 }  // namespace
 
 Utf8Text TextInUtf8(std::string_view raw) {
-  for (const Encoding& encoding : kEncodings) {
-    if (!raw.starts_with(encoding.start)) continue;
-    if (encoding.name == kEncodings[0].name)
-      return {std::string(raw.substr(encoding.start.size())), false};
-    return {Converted(raw, encoding), true};
+  if (raw.starts_with(kUtf8Mark)) return {std::string(raw.substr(kUtf8Mark.size())), false};
+  for (const Encoding& encoding : kWideEncodings) {
+    if (raw.starts_with(encoding.start)) return {Converted(raw, encoding), true};
   }
   return {std::string(raw), false};
 }

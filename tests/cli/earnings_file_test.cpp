@@ -266,12 +266,11 @@ TEST(EarningsFile, FilesThatAreNotRecordsAreRefusedWithLineAndElement) {
        "record:4: osss:FicaEarnings of 2000: must be dollars such as 52000 or 52000.50, not "
        "'1111111111111111111111111111111111111111'..."},
       {"many attributes", Statement(RowWith(Attributes("a", 0, 31))),
-       "record:4: osss:Earnings: has more than 32 attributes, and an element of a statement "
-       "file has two at most"},
+       "record:4: osss:Earnings: has more than 32 attributes, which no element of a "
+       "statement file has"},
       {"many attributes after a \"<\" in a value",
        Statement("<osss:Earnings startYear=\"<b" + Attributes("a", 0, 33) + "/>\">\n"),
-       "record:4: b: has more than 32 attributes, and an element of a statement file has two at "
-       "most"},
+       "record:4: b: has more than 32 attributes, which no element of a statement file has"},
       {"many namespaces",
        Statement(RowWith(Attributes("xmlns:a", 0, 16)) + "<x" + Attributes("xmlns:b", 0, 16) +
                  "/>\n"),
