@@ -54,6 +54,8 @@ BM_RunCalculationMarriedWithIncomes2026|RunCalculation, married, incomes to 99, 
 BM_DecisionGridStartUpPlan|Decision grid (--grid), start-up plan
 BM_DecisionGridMarriedWithIncomes|Decision grid (--grid), married, incomes to 99
 BM_LoadPlanFile|LoadPlanFile, the example plan
+BM_StatementOfElementsOfTheMostAttributes|A 1 MiB statement, elements of 32 attributes
+BM_StatementOfDeepEstimates|A 1 MiB statement, estimates nested 250 deep
 BM_OddsSingleWorker|Odds (--odds), single worker, 9 x 58 lifetimes
 BM_OddsCouple|Odds (--odds), couple, 81 x 3,364 pairs of lives
 BM_SharedOutcomesOnePair|One start pair's 3,364 pairs of lives, shared

@@ -2,14 +2,13 @@
 
 #include "cli/record_builder.h"
 #include "cli/statement_file.h"
+#include "cli/text_encoding.h"
 #include "cli/typed_record.h"
 #include "cli/whole_file.h"
 #include "ui/quoted_text.h"
 
 namespace velmora {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string Located(const std::string& name, int line) {
   const std::string shown = ui::EscapedText(name);
@@ -25,11 +24,10 @@ bool LooksLikeXml(std::string_view text) {
 
 std::variant<EarningsRecord, std::string> ReadEarningsText(std::string_view text,
                                                            const std::string& name) {
-  if (text.starts_with(kByteOrderMark) && !LooksLikeXml(text.substr(kByteOrderMark.size())))
-    text.remove_prefix(kByteOrderMark.size());
   try {
-    if (LooksLikeXml(text)) return ReadStatementText(text);
-    return ReadTypedRecord(text);
+    const Utf8Text utf8 = TextInUtf8(text);
+    if (LooksLikeXml(utf8.text)) return ReadStatementText(utf8.text, utf8.converted);
+    return ReadTypedRecord(utf8.text);
   } catch (const RecordRefusal& refusal) {
     const std::string what = refusal.what.empty() ? "" : refusal.what + ": ";
     return Located(name, refusal.line) + ": " + what + refusal.rule;

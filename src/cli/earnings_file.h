@@ -13,7 +13,8 @@ namespace velmora {
 
 // The record in the file at path ("-": standard input), or the message that names the
 // file, the line and the element or field at fault. Text that starts with "<" is read as
-// a statement file, anything else as typed lines.
+// a statement file, anything else as typed lines, either in UTF-8 (with or without its
+// byte-order mark), UTF-16 or UTF-32.
 std::variant<EarningsRecord, std::string> LoadEarningsFile(const std::string& path);
 
 // The same for text already read; name stands for the file in messages.

@@ -287,9 +287,8 @@ void SetFutureEarnings(PlanInputs& in, const json& value, const FileFields& fiel
            "is used only with an earnings record under current law, and this plan follows the "
            "rules of 1994 (" +
                RulesSource(fields, choice) + ")");
-  const YearSeries& maximum = TaxableMaximum();
-  const int32_t highest = maximum.At(in.currentYear).value_or(maximum.values.back());
-  in.futureEarnings = static_cast<int32_t>(WholeNumber(value, "futureEarnings", 0, highest));
+  in.futureEarnings =
+      static_cast<int32_t>(WholeNumber(value, "futureEarnings", 0, HighestFutureEarnings(in)));
 }
 
 // A statement's date of birth gives currentAge when the file gives none, and must agree
@@ -427,6 +426,11 @@ class OverflowLocator : public json::json_sax_t {
 };
 
 }  // namespace
+
+int32_t HighestFutureEarnings(const PlanInputs& in) {
+  const YearSeries& maximum = TaxableMaximum();
+  return maximum.At(in.currentYear).value_or(maximum.values.back());
+}
 
 std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::string& path,
                                              RulesChoice rules, const RecordBirth* birth) {

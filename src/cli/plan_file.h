@@ -28,4 +28,8 @@ std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::s
                                              RulesChoice rules = {},
                                              const RecordBirth* birth = nullptr);
 
+// The most futureEarnings a plan file may give under the plan's rules: the taxable maximum
+// of the rules' year, the most a year can count.
+int32_t HighestFutureEarnings(const PlanInputs& in);
+
 }  // namespace velmora

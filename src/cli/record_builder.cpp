@@ -14,6 +14,11 @@ bool AllDigits(std::string_view text) {
 
 }  // namespace
 
+std::string ShownText(std::string_view text) {
+  if (text.size() <= kLongestShown) return ui::QuotedText(text);
+  return ui::QuotedText(text.substr(0, kLongestShown)) + "...";
+}
+
 std::optional<int> RecordYear(std::string_view text) {
   if (text.size() != 4 || !AllDigits(text)) return std::nullopt;
   const int year = std::stoi(std::string(text));
@@ -23,7 +28,7 @@ std::optional<int> RecordYear(std::string_view text) {
 
 std::optional<int64_t> RecordAmount(std::string_view text, int line, const std::string& what) {
   if (text == "-1") return std::nullopt;
-  const std::string shown = ui::QuotedText(std::string(text));
+  const std::string shown = ShownText(text);
   if (text.starts_with("-"))
     throw RecordRefusal{line, what,
                         "must not be negative (-1 marks a year not yet posted), not " + shown};

@@ -18,6 +18,13 @@ struct RecordRefusal {
   std::string rule;
 };
 
+// A figure longer than this is no figure; messages show its start.
+inline constexpr size_t kLongestShown = 40;
+
+// Text of the file as a message shows it: quoted and escaped, and cut after kLongestShown
+// characters ("..." after it).
+std::string ShownText(std::string_view text);
+
 // Years before it have no taxed earnings.
 inline constexpr int kFirstRecordYear = 1937;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/earnings_file.h"
+#include "cli/plan_file.h"
 #include "plan/benefit_law.h"
 #include "ui/quoted_text.h"
 
@@ -11,12 +12,19 @@ namespace {
 
 constexpr int16_t kHighestBenefit = 9999;
 
-RecordAssumptions AssumptionsOf(const Plan& plan, const BenefitLaw& law) {
+// The last posted year's earnings stand for the years to come, within the range of the
+// plan field, so that a plan saved with them reads back; no year counts more anyway.
+int32_t DefaultFutureEarnings(const Plan& plan, const EarningsRecord& record) {
+  return std::min(LastPostedEarnings(record), HighestFutureEarnings(plan.inputs));
+}
+
+RecordAssumptions AssumptionsOf(const Plan& plan, const EarningsRecord& record,
+                                const BenefitLaw& law) {
   RecordAssumptions assumed;
   assumed.birthYear = plan.inputs.currentYear - plan.inputs.currentAge;
   assumed.ruleYear = plan.inputs.currentYear;
   assumed.fullRetirementMonths = ValueForYear(law.fullRetirementAge, assumed.birthYear);
-  assumed.futureEarnings = plan.inputs.futureEarnings;
+  assumed.futureEarnings = plan.inputs.futureEarnings.value_or(DefaultFutureEarnings(plan, record));
   assumed.earnedIncome = &plan.tables.earnedIncome;
   return assumed;
 }
@@ -36,7 +44,7 @@ std::variant<RecordBenefit, std::string> ApplyEarningsRecord(Plan& plan,
   if (std::optional<std::string> problem = CheckRecordYears(record, plan.inputs.currentYear, name))
     return *problem;
   std::variant<RecordBenefit, std::string> worked =
-      ComputeRecordBenefit(*law, record, AssumptionsOf(plan, *law));
+      ComputeRecordBenefit(*law, record, AssumptionsOf(plan, record, *law));
   if (const std::string* problem = std::get_if<std::string>(&worked))
     return shown + ": " + *problem;
   const RecordBenefit& benefit = std::get<RecordBenefit>(worked);

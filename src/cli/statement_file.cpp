@@ -1,11 +1,11 @@
 #include "cli/statement_file.h"
 
-#include <algorithm>
 #include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "cli/statement_markup.h"
 #include "cli/xml_library.h"
 #include "ui/quoted_text.h"
 
@@ -15,8 +15,6 @@ namespace {
 constexpr const char* kRoot = "OnlineSocialSecurityStatementData";
 constexpr const char* kNamespaces[] = {"http://ssa.gov/osss/schemas/1.0",
                                        "http://ssa.gov/osss/schemas/2.0"};
-// A figure longer than this is no figure; messages show its start.
-constexpr size_t kLongestShown = 40;
 
 struct DocumentFree {
   void operator()(xmlDoc* doc) const { LoadedXmlLibrary().freeDoc(doc); }
@@ -45,11 +43,6 @@ std::string Trimmed(std::string text) {
   const size_t first = text.find_first_not_of(space);
   if (first == std::string::npos) return "";
   return text.substr(first, text.find_last_not_of(space) - first + 1);
-}
-
-std::string Shown(const std::string& text) {
-  if (text.size() <= kLongestShown) return ui::QuotedText(text);
-  return ui::QuotedText(text.substr(0, kLongestShown)) + "...";
 }
 
 std::string TextOf(const xmlNode* node) {
@@ -84,12 +77,16 @@ class Statement {
     return found;
   }
 
-  // Every element of that name within the document, in its order.
+  // Every element of that name within the document, in its order, but those within one
+  // found: each is read whole, and a file of such elements nested deep would have each
+  // part of it read once for every one around it.
   void Find(const xmlNode* from, const char* local, std::vector<const xmlNode*>& found) const {
     for (const xmlNode* n = from->children; n != nullptr; n = n->next) {
       if (n->type != XML_ELEMENT_NODE) continue;
-      if (Is(n, local)) found.push_back(n);
-      Find(n, local, found);
+      if (Is(n, local))
+        found.push_back(n);
+      else
+        Find(n, local, found);
     }
   }
 
@@ -117,7 +114,7 @@ class Statement {
     const int day = shaped ? std::stoi(text.substr(8, 2)) : 0;
     if (!shaped || year < kFirstRecordYear - 100 || day < 1 || day > DaysIn(year, month))
       throw RecordRefusal{LineOf(node), NameOf(node),
-                          "must be a date such as 1964-03-02, not " + Shown(text)};
+                          "must be a date such as 1964-03-02, not " + ShownText(text)};
     return {static_cast<int16_t>(year), static_cast<int8_t>(month), static_cast<int8_t>(day)};
   }
 
@@ -167,7 +164,7 @@ class Statement {
     if (!year)
       throw RecordRefusal{
           LineOf(row), what,
-          "must be a year from " + std::to_string(kFirstRecordYear) + ", not " + Shown(text)};
+          "must be a year from " + std::to_string(kFirstRecordYear) + ", not " + ShownText(text)};
     return *year;
   }
 
@@ -207,13 +204,6 @@ std::string ParserWords(const xmlError* error) {
   return ui::EscapedText(Trimmed(error->message));
 }
 
-// The parser keeps no line for a document type declaration.
-int LineOfText(std::string_view text, size_t at) {
-  if (at == std::string_view::npos) return 0;
-  return 1 + static_cast<int>(
-                 std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(at), '\n'));
-}
-
 bool IsStatementRoot(const xmlNode* root) {
   if (Chars(root->name) != kRoot || root->ns == nullptr) return false;
   for (const char* uri : kNamespaces) {
@@ -224,21 +214,20 @@ bool IsStatementRoot(const xmlNode* root) {
 
 }  // namespace
 
-EarningsRecord ReadStatementText(std::string_view text) {
+EarningsRecord ReadStatementText(std::string_view text, bool converted) {
+  CheckStatementMarkup(text);
   const XmlLibrary& xml = LoadedXmlLibrary();
   const std::unique_ptr<xmlParserCtxt, ContextFree> context(xml.newParserCtxt());
   if (!context) throw std::bad_alloc();
   constexpr int kOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
                            XML_PARSE_NOCDATA | XML_PARSE_BIG_LINES;
+  const int options = kOptions | (converted ? XML_PARSE_IGNORE_ENC : 0);
   const std::unique_ptr<xmlDoc, DocumentFree> doc(xml.ctxtReadMemory(
-      context.get(), text.data(), static_cast<int>(text.size()), nullptr, nullptr, kOptions));
+      context.get(), text.data(), static_cast<int>(text.size()), nullptr, nullptr, options));
   if (!doc) {
     const xmlError* error = xml.ctxtGetLastError(context.get());
     throw RecordRefusal{error != nullptr ? error->line : 0, "", "not XML: " + ParserWords(error)};
   }
-  if (doc->intSubset != nullptr)
-    throw RecordRefusal{LineOfText(text, text.find("<!DOCTYPE")), "",
-                        "has a document type declaration, which a statement file never has"};
   const xmlNode* root = xml.docGetRootElement(doc.get());
   if (root == nullptr) throw RecordRefusal{0, "", "not XML: it has no element"};
   if (!IsStatementRoot(root))

@@ -12,7 +12,9 @@ namespace velmora {
 
 // The record of a statement file's text, or the RecordRefusal that names the line and the
 // element at fault. The file is read with its network access, document type and entities
-// refused, so that nothing outside it is ever fetched or expanded.
-EarningsRecord ReadStatementText(std::string_view text);
+// refused, so that nothing outside it is ever fetched or expanded. Text converted to
+// UTF-8 from another encoding (converted) is read as UTF-8 whatever its XML declaration
+// says.
+EarningsRecord ReadStatementText(std::string_view text, bool converted = false);
 
 }  // namespace velmora

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "cli/record_builder.h"
-#include "ui/quoted_text.h"
 
 namespace velmora {
 namespace {
@@ -26,13 +25,13 @@ void ReadLine(std::string_view line, int number, RecordBuilder& builder) {
   if (comma == std::string_view::npos || line.find(',', comma + 1) != std::string_view::npos)
     throw RecordRefusal{number, "",
                         "must be year,earnings such as 1998,41250 (dollars without commas), not " +
-                            ui::QuotedText(line.substr(0, 40))};
+                            ShownText(line)};
   const std::string_view yearText = Trimmed(line.substr(0, comma));
   const std::optional<int> year = RecordYear(yearText);
   if (!year)
-    throw RecordRefusal{number, "year",
-                        "must be a year from " + std::to_string(kFirstRecordYear) + ", not " +
-                            ui::QuotedText(yearText.substr(0, 40))};
+    throw RecordRefusal{
+        number, "year",
+        "must be a year from " + std::to_string(kFirstRecordYear) + ", not " + ShownText(yearText)};
   const std::string what = "earnings of " + std::to_string(*year);
   builder.Add(*year, *year, RecordAmount(Trimmed(line.substr(comma + 1)), number, what), number,
               "year");

@@ -41,6 +41,12 @@ const RecordedYear* YearIn(const EarningsRecord& record, int year) {
   return nullptr;
 }
 
+struct RefusedCase {
+  const char* label;
+  std::string text;
+  std::string message;
+};
+
 // A statement with the given rows inside its EarningsRecord.
 std::string Statement(const std::string& rows, const std::string& ns = "2.0") {
   return "<?xml version=\"1.0\"?>\n<osss:OnlineSocialSecurityStatementData "
@@ -52,6 +58,19 @@ std::string Statement(const std::string& rows, const std::string& ns = "2.0") {
 std::string Row(const std::string& start, const std::string& end, const std::string& fica) {
   return "<osss:Earnings startYear=\"" + start + "\" endYear=\"" + end + "\"><osss:FicaEarnings>" +
          fica + "</osss:FicaEarnings></osss:Earnings>\n";
+}
+
+// count attributes named from first on, each as name="".
+std::string Attributes(const std::string& name, int first, int count) {
+  std::string text;
+  for (int i = first; i < first + count; ++i) text += " " + name + std::to_string(i) + "=\"u\"";
+  return text;
+}
+
+// A row of 2000 whose element carries the attributes given besides its years.
+std::string RowWith(const std::string& attributes) {
+  return "<osss:Earnings startYear=\"2000\" endYear=\"2000\"" + attributes +
+         "><osss:FicaEarnings>1</osss:FicaEarnings></osss:Earnings>\n";
 }
 
 TEST(EarningsFile, SampleStatementGivesBirthYearsAndEstimates) {
@@ -100,6 +119,91 @@ TEST(EarningsFile, BothNamespacesCentsAndYearsNotYetPosted) {
   EXPECT_EQ(typed.years[0].line, 4);
 }
 
+// Text in UTF-16 (width 2) or UTF-32 (width 4), each character one unit in the byte
+// order given, after a byte-order mark if asked.
+std::string Wide(const std::u16string& text, int width, bool bigEndian, bool mark) {
+  std::string bytes;
+  auto put = [&](char16_t unit) {
+    for (int i = 0; i < width; ++i) {
+      const int shift = 8 * (bigEndian ? width - 1 - i : i);
+      bytes += static_cast<char>(shift < 16 ? (unit >> shift) & 0xFF : 0);
+    }
+  };
+  if (mark) put(u'\uFEFF');
+  for (char16_t unit : text) put(unit);
+  return bytes;
+}
+
+std::u16string Widened(const std::string& ascii) {
+  return std::u16string(ascii.begin(), ascii.end());
+}
+
+// The same text in UTF-8, for characters below U+0800.
+std::string Narrowed(const std::u16string& text) {
+  std::string bytes;
+  for (char16_t unit : text) {
+    if (unit < 0x80) {
+      bytes += static_cast<char>(unit);
+      continue;
+    }
+    bytes += static_cast<char>(0xC0 | (unit >> 6));
+    bytes += static_cast<char>(0x80 | (unit & 0x3F));
+  }
+  return bytes;
+}
+
+// A statement that says it is in the encoding given, with an estimate whose name is not
+// ASCII.
+std::u16string WideStatement(const std::u16string& encoding = u"UTF-16") {
+  std::u16string text = Widened(Statement(Row("2024", "2024", "41250.5")));
+  text.replace(text.find(u"?>"), 0, u" encoding=\"" + encoding + u"\"");
+  text.replace(text.find(u"</osss:Online"), 0,
+               u"<osss:EstimatedBenefits><osss:Esp\u00e9r>1</osss:Esp\u00e9r>"
+               u"</osss:EstimatedBenefits>\n");
+  return text;
+}
+
+TEST(EarningsFile, ByteOrderMarksAndWideEncodingsAreRead) {
+  const struct {
+    const char* label;
+    std::string text;
+  } cases[] = {
+      {"UTF-8 mark", "\xEF\xBB\xBF" + Narrowed(WideStatement(u"UTF-8"))},
+      {"UTF-16LE mark", Wide(WideStatement(), 2, false, true)},
+      {"UTF-16BE mark", Wide(WideStatement(), 2, true, true)},
+      {"UTF-16LE without a mark", Wide(WideStatement(), 2, false, false)},
+      {"UTF-16BE without a mark", Wide(WideStatement(), 2, true, false)},
+      {"UTF-32LE mark", Wide(WideStatement(), 4, false, true)},
+      {"UTF-32BE mark", Wide(WideStatement(), 4, true, true)},
+      {"UTF-16LE typed", Wide(u"\n\n\n2024,41250.50\r\n", 2, false, true)},
+      {"UTF-8 mark typed", "\xEF\xBB\xBF\n\n\n2024,41250.50\r\n"},
+  };
+  for (const auto& c : cases) {
+    const std::variant<EarningsRecord, std::string> read = ReadEarningsText(c.text, "record");
+    ASSERT_TRUE(std::holds_alternative<EarningsRecord>(read))
+        << c.label << ": " << std::get<std::string>(read);
+    const EarningsRecord& record = std::get<EarningsRecord>(read);
+    ASSERT_EQ(record.years.size(), 1u) << c.label;
+    EXPECT_EQ(record.years[0].cents, 4125050) << c.label;
+    EXPECT_EQ(record.years[0].line, 4) << c.label;
+    if (std::string(c.label).find("typed") != std::string::npos) continue;
+    ASSERT_EQ(record.estimates.size(), 1u) << c.label;
+    EXPECT_EQ(record.estimates[0].name, "Esp\xC3\xA9r") << c.label;
+  }
+}
+
+TEST(EarningsFile, TextThatBreaksItsEncodingIsRefusedNamingIt) {
+  const RefusedCase cases[] = {
+      {"lone surrogate", Wide(u"<a>\n\xD800</a>", 2, false, true),
+       "record:2: is in UTF-16LE from its start, but byte 11 is not"},
+      {"odd byte", Wide(u"year,earnings\n2024,1", 2, true, true) + std::string(1, '\0'),
+       "record:2: is in UTF-16BE from its start, but byte 43 is not"},
+      {"beyond Unicode", Wide(u"<", 4, true, true) + std::string("\x7F\0\0\0", 4),
+       "record:1: is in UTF-32BE from its start, but byte 9 is not"},
+  };
+  for (const RefusedCase& c : cases) EXPECT_EQ(Refusal(c.text), c.message) << c.label;
+}
+
 TEST(EarningsFile, ThreeCentsOverThreeYearsGoOneToEach) {
   const EarningsRecord record = Read(Statement(Row("2001", "2003", "100.02")));
   ASSERT_EQ(record.years.size(), 3u);
@@ -107,12 +211,6 @@ TEST(EarningsFile, ThreeCentsOverThreeYearsGoOneToEach) {
   EXPECT_EQ(record.years[1].cents, 3334);
   EXPECT_EQ(record.years[2].cents, 3334);
 }
-
-struct RefusedCase {
-  const char* label;
-  std::string text;
-  std::string message;
-};
 
 TEST(EarningsFile, FilesThatAreNotRecordsAreRefusedWithLineAndElement) {
   const RefusedCase cases[] = {
@@ -161,13 +259,53 @@ TEST(EarningsFile, FilesThatAreNotRecordsAreRefusedWithLineAndElement) {
        "earnings record"},
       {"control characters", "\x1b[2J,5\n",
        "record:1: year: must be a year from 1937, not '\\u001b[2J'"},
+      {"a long amount", "2000," + std::string(100000, '1') + "\n",
+       "record:1: earnings of 2000: must be dollars such as 52000 or 52000.50, not "
+       "'1111111111111111111111111111111111111111'..."},
+      {"a long figure", Statement(Row("2000", "2000", std::string(100000, '1'))),
+       "record:4: osss:FicaEarnings of 2000: must be dollars such as 52000 or 52000.50, not "
+       "'1111111111111111111111111111111111111111'..."},
+      {"many attributes", Statement(RowWith(Attributes("a", 0, 31))),
+       "record:4: osss:Earnings: has more than 32 attributes, which no element of a "
+       "statement file has"},
+      {"many attributes after a \"<\" in a value",
+       Statement("<osss:Earnings startYear=\"<b" + Attributes("a", 0, 33) + "/>\">\n"),
+       "record:4: b: has more than 32 attributes, which no element of a statement file has"},
+      {"many namespaces",
+       Statement(RowWith(Attributes("xmlns:a", 0, 16)) + "<x" + Attributes("xmlns:b", 0, 16) +
+                 "/>\n"),
+       "record:5: x: declares more than 32 namespaces in the file, and a statement file "
+       "declares a few"},
   };
   for (const RefusedCase& c : cases) {
     const std::string message = Refusal(c.text);
     EXPECT_EQ(message.substr(0, c.message.size()), c.message) << c.label << ": " << message;
     EXPECT_EQ(message.find('\x1b'), std::string::npos) << c.label;
     EXPECT_EQ(message.find('\n'), std::string::npos) << c.label;
+    EXPECT_LT(message.size(), 200u) << c.label;
   }
+}
+
+// Up to the limits a statement reads: 32 attributes on an element, 32 namespaces declared
+// (the root's one among them), markup that the parser passes over not counted.
+TEST(EarningsFile, AttributesAndNamespacesWithinTheLimitsAreRead) {
+  const std::string text =
+      Statement(RowWith(Attributes("a", 0, 30)) + "<x" + Attributes("xmlns:b", 0, 31) + "/>\n" +
+                "<!-- <x" + Attributes("c", 0, 40) + "/> -->\n" + "<![CDATA[<x" +
+                Attributes("d", 0, 40) + "/>]]>\n" + "<?x" + Attributes("e", 0, 40) + "?>\n");
+  EXPECT_EQ(Read(text).years.size(), 1u);
+}
+
+// Estimates within estimates are read once, as part of those around them.
+TEST(EarningsFile, EstimatesWithinEstimatesAreReadOnce) {
+  std::string text = Statement(Row("2000", "2000", "1"));
+  text.insert(text.find("</osss:OnlineSocial"),
+              "<osss:EstimatedBenefits><a><osss:EstimatedBenefits><b>1</b>"
+              "</osss:EstimatedBenefits></a></osss:EstimatedBenefits>\n");
+  const EarningsRecord record = Read(text);
+  ASSERT_EQ(record.estimates.size(), 1u);
+  EXPECT_EQ(record.estimates[0].name, "a");
+  EXPECT_EQ(record.estimates[0].figures, "b 1");
 }
 
 // Ten levels of ten references each would stand for 10^10 letters if they were expanded.

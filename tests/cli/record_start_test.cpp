@@ -105,6 +105,15 @@ TEST_F(RecordStartTest, TypedRecordTakesItsYearOfBirthFromThePlan) {
   EXPECT_GT(busy.plan.inputs.monthlyBenefit, 3437);
 }
 
+// Wages above the taxable maximum assume the maximum for the years to come, the most a
+// plan file takes: $184,500 in 2026, $192,300 in 2027 (ssa-taxable-maximum.csv).
+TEST_F(RecordStartTest, DefaultFutureEarningsStopAtTheTaxableMaximum) {
+  const std::string record = Typed("2024,500000\n2025,500000\n");
+  const std::string plan = R"({"currentAge": 40})";
+  EXPECT_EQ(Started(With(record, plan, RuleSet::k2026)).plan.inputs.futureEarnings, 184500);
+  EXPECT_EQ(Started(With(record, plan, RuleSet::k2027)).plan.inputs.futureEarnings, 192300);
+}
+
 TEST_F(RecordStartTest, PlansAndRecordsThatDisagreeAreRefused) {
   EXPECT_EQ(Refusal(With(kStatement, R"({"currentAge": 60})")),
             planPath + ": currentAge: is 60, but the date of birth 1964-03-02 in " + kStatement +
