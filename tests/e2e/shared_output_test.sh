@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Two runs writing one file at the same time both succeed and the file is always whole:
+# while the first holds its new file under its temporary name (VELMORA_TEST_HOLD makes
+# it wait there for a FIFO), a second run replaces the same file, its clean-up sparing
+# the first's file; the first's rename, the later, wins. For --chart and for --save.
+. "$(dirname "$0")/lib.sh"
+
+program=$1
+examples="$(cd "$(dirname "$0")/../.." && pwd)/examples"
+dir="$E2E_DIR/shared"
+mkdir -p "$dir"
+hold="$E2E_DIR/hold"
+mkfifo "$hold"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+temporaries() { find "$dir" -name '.velmora-*' | wc -l; }
+# A temporary file in dir that passes the check given (a command, the file last): the
+# first run holds it, whole and locked, and waits.
+held() {
+  local file
+  for file in "$dir"/.velmora-*; do
+    [ -f "$file" ] && "$@" "$file" && return 0
+  done
+  return 1
+}
+# A whole plan with the monthly benefit given.
+plan_with_benefit() { grep -qF "\"monthlyBenefit\": $1" "$2" && [ "$(tail -c 2 "$2")" = "}" ]; }
+# Lets the held run go on (its one held file; any later ones go through).
+release() { timeout 10 sh -c ': >"$0"' "$hold" || fail "no run was held"; }
+# The second session runs on a tmux server of its own, as e2e_tmux does the first.
+second_tmux() { tmux -S "$E2E_DIR/second.sock" "$@"; }
+# A held run waits with the signals that end it held back: a test that fails lets it go
+# before it ends the sessions.
+trap 'timeout 2 sh -c ": >\"\$0\"" "$hold" 2>/dev/null; second_tmux kill-server >/dev/null 2>&1; e2e_cleanup' EXIT
+
+"$program" --chart - >"$E2E_DIR/first.svg" || fail "--chart - failed"
+"$program" --chart - --plan "$examples/married-early.json" >"$E2E_DIR/second.svg" ||
+  fail "--chart - of the second plan failed"
+cmp -s "$E2E_DIR/first.svg" "$E2E_DIR/second.svg" && fail "the two charts should differ"
+
+VELMORA_TEST_HOLD=$hold timeout -s KILL 20 "$program" --chart "$dir/same.svg" 2>"$E2E_DIR/first.err" &
+first=$!
+e2e_wait_until "the first chart to be held" "$E2E_TIMEOUT" held cmp -s "$E2E_DIR/first.svg"
+timeout 20 "$program" --chart "$dir/same.svg" --plan "$examples/married-early.json" \
+  2>"$E2E_DIR/second.err" || fail "the second chart failed: $(cat "$E2E_DIR/second.err")"
+cmp -s "$dir/same.svg" "$E2E_DIR/second.svg" || fail "the second chart is not the file"
+[ "$(temporaries)" = 1 ] || fail "the first run's file went: $(ls -A "$dir")"
+release
+wait "$first" || fail "the first chart failed: $(cat "$E2E_DIR/first.err")"
+cmp -s "$dir/same.svg" "$E2E_DIR/first.svg" || fail "the later rename, the first chart's, did not win"
+[ "$(temporaries)" = 0 ] || fail "left behind: $(ls -A "$dir")"
+echo "two charts: ok"
+
+# Two sessions saving into one plan: the first is held in the save of its first entry,
+# the second saves its own entry and leaves; neither shows "Plan not saved".
+main_prompt="Select an item by using a mouse, arrows keys or press a highlighted letter"
+entry_prompt="Enter data and/or press ENTER if correct"
+plan="$dir/shared.json"
+second_has() { second_tmux capture-pane -p -t second | grep -qF -- "$1"; }
+second_wait_for() { e2e_wait_until "'$1' in the second session" "$E2E_TIMEOUT" second_has "$1"; }
+second_lacks() { ! second_has "$1"; }
+second_wait_gone() { e2e_wait_until "'$1' to go in the second session" "$E2E_TIMEOUT" second_lacks "$1"; }
+
+E2E_ENV=("VELMORA_TEST_HOLD=$hold")
+e2e_start "$program" --save "$plan"
+e2e_wait_for "VELMORA"
+e2e_keys Tab Enter
+e2e_wait_for "$main_prompt"
+e2e_open_data_input 1 " Social Security "
+e2e_keys Down
+e2e_wait_for "$entry_prompt"
+e2e_type 1700
+e2e_keys Enter
+e2e_wait_until "the first save to be held" "$E2E_TIMEOUT" held plan_with_benefit 1700
+
+second_tmux -f "$E2E_DIR/tmux.conf" new-session -d -s second -x 80 -y 25 \
+  env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM="$E2E_TERM" \
+  sh -c '"$@"; echo $? >"$0"' "$E2E_DIR/second.status" "$program" --save "$plan"
+second_wait_for "VELMORA"
+second_tmux send-keys -t second Tab Enter
+second_wait_for "$main_prompt"
+second_tmux send-keys -t second M-d
+second_wait_for "Tax Information"
+second_tmux send-keys -t second Down Enter
+second_wait_for " Social Security "
+second_tmux send-keys -t second Down
+second_wait_for "$entry_prompt"
+second_tmux send-keys -t second -l 1800
+second_tmux send-keys -t second Enter
+second_wait_gone "$entry_prompt"
+second_tmux send-keys -t second Enter
+second_wait_gone " Social Security "
+second_tmux send-keys -t second M-f x
+second_wait_for "Press Tab to Select and then press Enter"
+second_tmux send-keys -t second Enter
+e2e_wait_until "the second session to end" "$E2E_TIMEOUT" test -s "$E2E_DIR/second.status"
+[ "$(cat "$E2E_DIR/second.status")" = 0 ] || fail "the second session ended with $(cat "$E2E_DIR/second.status")"
+grep -q '"monthlyBenefit": 1800' "$plan" || fail "the second session's plan is not the file"
+[ "$(temporaries)" = 1 ] || fail "the first session's file went: $(ls -A "$dir")"
+
+release
+e2e_wait_gone "$entry_prompt"
+e2e_assert_not_contains "Plan not saved"
+grep -q '"monthlyBenefit": 1700' "$plan" || e2e_fail "the later rename, the first session's, did not win"
+e2e_keys Enter
+e2e_wait_gone " Social Security "
+e2e_exit_by_menu
+e2e_assert_exit_status 0
+grep -q '"monthlyBenefit": 1700' "$plan" || e2e_fail "the first session's plan is not the file at exit"
+[ "$(temporaries)" = 0 ] || e2e_fail "left behind: $(ls -A "$dir")"
+echo "two saves: ok"
