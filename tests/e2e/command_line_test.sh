@@ -86,6 +86,31 @@ if [ "$(id -u)" -ne 0 ]; then  # root may write anywhere
   grep -qF "is not writable" "$dir/err" || fail "save refusal: $(cat "$dir/err")"
 fi
 
+# An output that names an input, by its name or through a link, is refused before any
+# work, and the input stays as it was; the plan file may be saved over, being edited.
+cp "$plan" "$dir/input.json"
+printf '2020,50000\n2021,52000\n' >"$dir/record.csv"
+ln -s input.json "$dir/link.json"
+ln "$dir/record.csv" "$dir/hard.csv"
+for args in "|--chart $dir/input.json --plan $dir/input.json|--chart and --plan|input.json" \
+  "|--chart $dir/link.json --plan $dir/input.json|--chart and --plan|link.json" \
+  "|--chart $dir/hard.csv --earnings $dir/record.csv|--chart and --earnings|hard.csv" \
+  "|--save $dir/record.csv --earnings $dir/record.csv|--save and --earnings|record.csv" \
+  "|--printer $dir/link.json --plan $dir/input.json|--printer and --plan|link.json" \
+  "|--printer $dir/hard.csv --earnings $dir/record.csv|--printer and --earnings|hard.csv" \
+  "VELMORA_PRINTER=$dir/input.json|--plan $dir/link.json|VELMORA_PRINTER and --plan|input.json"; do
+  IFS='|' read -r settings call options name <<<"$args"
+  # shellcheck disable=SC2086
+  env TERM=xterm $settings "$velmora" $call >"$dir/out" 2>"$dir/err" </dev/null
+  status=$?
+  [ "$status" = 2 ] || fail "$settings $call ended with $status, not 2"
+  [ "$(cat "$dir/err")" = "velmora: $options name the same file, $dir/$name; an output must not be written into an input" ] ||
+    fail "$settings $call said: $(cat "$dir/err")"
+  cmp -s "$plan" "$dir/input.json" || fail "$settings $call changed the plan"
+  [ "$(cat "$dir/record.csv")" = "$(printf '2020,50000\n2021,52000')" ] || fail "$settings $call changed the record"
+done
+rm "$dir/input.json" "$dir/record.csv" "$dir/link.json" "$dir/hard.csv"
+
 echo '{"currentAge": 62, "retirementAge": 75}' >"$dir/bad.json"
 for mode in "" --report --csv; do
   # shellcheck disable=SC2086
