@@ -50,7 +50,13 @@ for args in --help --version --report --csv; do
   grep -q "could not be written: No space left on device" "$dir/err" ||
     fail "velmora $args to a full device said: $(cat "$dir/err")"
 done
-status=$( ("$velmora" --csv 2>"$dir/err"; echo $? >"$dir/status") | true; cat "$dir/status")
+# The pipe's reader has gone before the program starts: the test holds a FIFO open to
+# read and write (which waits for nobody), opens its write end, then lets the reader go.
+mkfifo "$dir/closed"
+exec 3<>"$dir/closed" 4>"$dir/closed" 3<&-
+"$velmora" --csv >&4 2>"$dir/err" 4>&-
+status=$?
+exec 4>&-
 [ "$status" = 1 ] || fail "--csv into a closed pipe ended with $status"
 grep -q "could not be written: Broken pipe" "$dir/err" || fail "closed pipe: $(cat "$dir/err")"
 
@@ -68,10 +74,15 @@ timeout 10 "$velmora" --report --plan "$dir/fifo" >"$dir/out" 2>"$dir/err" </dev
 status=$?
 [ "$status" = 2 ] || fail "a FIFO without a writer ended with $status"
 grep -qxF "velmora: $dir/fifo: is empty, not a plan" "$dir/err" || fail "FIFO: $(cat "$dir/err")"
-(sleep 0.5; cat "$plan") >"$dir/fifo" &
-timeout 10 "$velmora" --csv --plan "$dir/fifo" >"$dir/out" 2>"$dir/err" </dev/null ||
-  fail "a FIFO with a writer: $(cat "$dir/err")"
-wait
+# The test is the writer before the program opens the FIFO, and writes the plan only
+# then; a read end of its own keeps what is written should the program open it later.
+exec 5<>"$dir/fifo" 6<"$dir/fifo"
+timeout 10 "$velmora" --csv --plan "$dir/fifo" >"$dir/out" 2>"$dir/err" </dev/null 5>&- 6<&- &
+reader=$!
+cat "$plan" >&5
+exec 5>&-
+wait "$reader" || fail "a FIFO with a writer: $(cat "$dir/err")"
+exec 6<&-
 cmp -s "$dir/from-file" "$dir/out" || fail "a FIFO with a writer gives other figures"
 
 # A save path that could never be written is refused before the terminal is touched.
