@@ -99,9 +99,11 @@ grep -q '"monthlyBenefit": 1800' "$plan" || fail "the second session's plan is n
 [ "$(temporaries)" = 1 ] || fail "the first session's file went: $(ls -A "$dir")"
 
 release
+plan_has_first() { grep -q '"monthlyBenefit": 1700' "$plan"; }
+e2e_wait_until "the later rename, the first session's, to win" "$E2E_TIMEOUT" plan_has_first
 e2e_wait_gone "$entry_prompt"
 e2e_assert_not_contains "Plan not saved"
-grep -q '"monthlyBenefit": 1700' "$plan" || e2e_fail "the later rename, the first session's, did not win"
+# A box that said the plan was not saved would take this key, and the screen would stay.
 e2e_keys Enter
 e2e_wait_gone " Social Security "
 e2e_exit_by_menu
