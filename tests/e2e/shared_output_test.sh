@@ -27,11 +27,11 @@ held() {
 plan_with_benefit() { grep -qF "\"monthlyBenefit\": $1" "$2" && [ "$(tail -c 2 "$2")" = "}" ]; }
 # Lets the held run go on (its one held file; any later ones go through).
 release() { timeout 10 sh -c ': >"$0"' "$hold" || fail "no run was held"; }
-# The second session runs on a tmux server of its own, as e2e_tmux does the first.
-second_tmux() { tmux -S "$E2E_DIR/second.sock" "$@"; }
+# Runs a helper of lib.sh on the second session, which has a tmux server of its own.
+second() { E2E_SOCKET="$E2E_DIR/second.sock" "$@"; }
 # A held run waits with the signals that end it held back: a test that fails lets it go
 # before it ends the sessions.
-trap 'timeout 2 sh -c ": >\"\$0\"" "$hold" 2>/dev/null; second_tmux kill-server >/dev/null 2>&1; e2e_cleanup' EXIT
+trap 'timeout 2 sh -c ": >\"\$0\"" "$hold" 2>/dev/null; second e2e_tmux kill-server >/dev/null 2>&1; e2e_cleanup' EXIT
 
 "$program" --chart - >"$E2E_DIR/first.svg" || fail "--chart - failed"
 "$program" --chart - --plan "$examples/married-early.json" >"$E2E_DIR/second.svg" ||
@@ -56,56 +56,49 @@ echo "two charts: ok"
 main_prompt="Select an item by using a mouse, arrows keys or press a highlighted letter"
 entry_prompt="Enter data and/or press ENTER if correct"
 plan="$dir/shared.json"
-second_has() { second_tmux capture-pane -p -t second | grep -qF -- "$1"; }
-second_wait_for() { e2e_wait_until "'$1' in the second session" "$E2E_TIMEOUT" second_has "$1"; }
-second_lacks() { ! second_has "$1"; }
-second_wait_gone() { e2e_wait_until "'$1' to go in the second session" "$E2E_TIMEOUT" second_lacks "$1"; }
+# Types a monthly benefit on the Social Security screen and leaves it; each step saves.
+save_benefit() {
+  e2e_open_data_input 1 " Social Security "
+  e2e_keys Down
+  e2e_wait_for "$entry_prompt"
+  e2e_type "$1"
+  e2e_keys Enter
+}
+leave_screen() {
+  e2e_wait_gone "$entry_prompt"
+  e2e_assert_not_contains "Plan not saved"
+  # A box that said the plan was not saved would take this key, and the screen would stay.
+  e2e_keys Enter
+  e2e_wait_gone " Social Security "
+}
 
 E2E_ENV=("VELMORA_TEST_HOLD=$hold")
 e2e_start "$program" --save "$plan"
 e2e_wait_for "VELMORA"
 e2e_keys Tab Enter
 e2e_wait_for "$main_prompt"
-e2e_open_data_input 1 " Social Security "
-e2e_keys Down
-e2e_wait_for "$entry_prompt"
-e2e_type 1700
-e2e_keys Enter
+save_benefit 1700
 e2e_wait_until "the first save to be held" "$E2E_TIMEOUT" held plan_with_benefit 1700
 
-second_tmux -f "$E2E_DIR/tmux.conf" new-session -d -s second -x 80 -y 25 \
-  env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM="$E2E_TERM" \
-  sh -c '"$@"; echo $? >"$0"' "$E2E_DIR/second.status" "$program" --save "$plan"
-second_wait_for "VELMORA"
-second_tmux send-keys -t second Tab Enter
-second_wait_for "$main_prompt"
-second_tmux send-keys -t second M-d
-second_wait_for "Tax Information"
-second_tmux send-keys -t second Down Enter
-second_wait_for " Social Security "
-second_tmux send-keys -t second Down
-second_wait_for "$entry_prompt"
-second_tmux send-keys -t second -l 1800
-second_tmux send-keys -t second Enter
-second_wait_gone "$entry_prompt"
-second_tmux send-keys -t second Enter
-second_wait_gone " Social Security "
-second_tmux send-keys -t second M-f x
-second_wait_for "Press Tab to Select and then press Enter"
-second_tmux send-keys -t second Enter
-e2e_wait_until "the second session to end" "$E2E_TIMEOUT" test -s "$E2E_DIR/second.status"
-[ "$(cat "$E2E_DIR/second.status")" = 0 ] || fail "the second session ended with $(cat "$E2E_DIR/second.status")"
+E2E_ENV=()
+second e2e_start "$program" --save "$plan"
+second e2e_wait_for "VELMORA"
+second e2e_keys Tab Enter
+second e2e_wait_for "$main_prompt"
+second save_benefit 1800
+second leave_screen
+second e2e_exit_by_menu
+second e2e_assert_exit_status 0
+# The first session's status goes to the same file when it ends.
+rm "$E2E_DIR/status"
+E2E_EXIT_STATUS=""
 grep -q '"monthlyBenefit": 1800' "$plan" || fail "the second session's plan is not the file"
 [ "$(temporaries)" = 1 ] || fail "the first session's file went: $(ls -A "$dir")"
 
 release
 plan_has_first() { grep -q '"monthlyBenefit": 1700' "$plan"; }
 e2e_wait_until "the later rename, the first session's, to win" "$E2E_TIMEOUT" plan_has_first
-e2e_wait_gone "$entry_prompt"
-e2e_assert_not_contains "Plan not saved"
-# A box that said the plan was not saved would take this key, and the screen would stay.
-e2e_keys Enter
-e2e_wait_gone " Social Security "
+leave_screen
 e2e_exit_by_menu
 e2e_assert_exit_status 0
 grep -q '"monthlyBenefit": 1700' "$plan" || e2e_fail "the first session's plan is not the file at exit"
