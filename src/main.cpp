@@ -18,7 +18,7 @@
 #include "cli/chart_file.h"
 #include "cli/command_line.h"
 #include "cli/headless.h"
-#include "cli/output_target.h"
+#include "cli/output_checks.h"
 #include "cli/printer_timeout.h"
 #include "cli/record_working.h"
 #include "cli/rule_set_name.h"
@@ -29,7 +29,6 @@
 #include "shell/startup.h"
 #include "ui/kit.h"
 #include "ui/ncurses_terminal.h"
-#include "ui/quoted_text.h"
 
 namespace {
 
@@ -113,11 +112,9 @@ int Run(const std::vector<std::string>& args) {
   if (options.mode == velmora::RunMode::kHelp) return WriteStandardOutput(velmora::UsageText());
   if (options.mode == velmora::RunMode::kVersion)
     return WriteStandardOutput(velmora::VersionText());
-  if (options.saveFile) {
-    if (const std::optional<std::string> problem = velmora::OutputTargetProblem(*options.saveFile))
-      return Refuse("--save " + velmora::ui::EscapedText(*options.saveFile) + ": " + *problem,
-                    false);
-  }
+  if (const std::optional<std::string> problem =
+          velmora::OutputsProblem(options, std::getenv("VELMORA_PRINTER")))
+    return Refuse(*problem, false);
   const auto environmentRules = velmora::EnvironmentRules(std::getenv("VELMORA_RULES"));
   if (const std::string* error = std::get_if<std::string>(&environmentRules))
     return Refuse(*error, false);

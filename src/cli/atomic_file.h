@@ -16,8 +16,14 @@ namespace velmora {
 // The new file has a short name of its own (".velmora-" and a mark of path's name), so
 // no name that path may have is made too long. Signals that end the program wait until
 // it is renamed or removed; one left by a kill that cannot wait is removed by the next
-// replacement of the same path.
+// replacement of the same path. The new file is locked (flock) until it is renamed, and
+// only files whose lock can be taken are removed as left behind: runs that replace one
+// path at the same time all succeed, and the last rename wins.
 std::optional<std::string> ReplaceFile(const std::string& path, std::string_view text);
+
+// The start of the temporary names of path's new files: ".velmora-", eight hex digits
+// that stand for path's name, "-"; six random characters follow.
+std::string TemporaryPrefix(const std::string& path);
 
 // The folder of path ("." for a bare name).
 std::string FolderOf(const std::string& path);

@@ -7,16 +7,18 @@
 
 namespace velmora {
 
+bool PrinterIsPath(const std::string& destination) {
+  return !destination.empty() && destination != "lp" && !destination.starts_with("lp:");
+}
+
 std::unique_ptr<Printer> MakePrinter(const std::string& destination) {
+  if (PrinterIsPath(destination)) return std::make_unique<FilePrinter>(destination);
   if (destination.empty()) return std::make_unique<DefaultPrinter>();
   if (destination == "lp") return std::make_unique<LpPrinter>(std::nullopt);
-  if (destination.starts_with("lp:")) {
-    const std::string queue = destination.substr(3);
-    if (const std::optional<std::string> problem = QueueNameProblem(queue))
-      throw std::invalid_argument("printer " + ui::QuotedText(destination) + ": " + *problem);
-    return std::make_unique<LpPrinter>(queue);
-  }
-  return std::make_unique<FilePrinter>(destination);
+  const std::string queue = destination.substr(3);  // after "lp:"
+  if (const std::optional<std::string> problem = QueueNameProblem(queue))
+    throw std::invalid_argument("printer " + ui::QuotedText(destination) + ": " + *problem);
+  return std::make_unique<LpPrinter>(queue);
 }
 
 }  // namespace velmora

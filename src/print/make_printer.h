@@ -14,4 +14,7 @@ namespace velmora {
 // cannot be handed to lp.
 std::unique_ptr<Printer> MakePrinter(const std::string& destination);
 
+// Whether the destination is a path rather than CUPS.
+bool PrinterIsPath(const std::string& destination);
+
 }  // namespace velmora

@@ -1,6 +1,8 @@
 #include "cli/atomic_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -148,6 +150,26 @@ TEST_F(AtomicFileTest, TheNextReplacementRemovesWhatAKillLeft) {
   ASSERT_EQ(ReplaceFile(path, "plan\n"), std::nullopt);
   EXPECT_EQ(FileCount(), 2u);
   EXPECT_EQ(Contents(), "plan\n");
+}
+
+// A temporary file whose lock is held belongs to a run still writing it: the clean-up
+// spares it, and removes one that nobody holds.
+TEST_F(AtomicFileTest, TheCleanUpSparesATemporaryFileThatIsLocked) {
+  const std::string held = (folder / (TemporaryPrefix(path) + "held01")).string();
+  const std::string left = (folder / (TemporaryPrefix(path) + "left01")).string();
+  std::ofstream(held) << "being written";
+  std::ofstream(left) << "left by a kill";
+  const int fd = open(held.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(flock(fd, LOCK_EX), 0);
+  ASSERT_EQ(ReplaceFile(path, "plan\n"), std::nullopt);
+  EXPECT_TRUE(fs::exists(held));
+  EXPECT_FALSE(fs::exists(left));
+  close(fd);
+  ASSERT_EQ(ReplaceFile(path, "plan again\n"), std::nullopt);
+  EXPECT_FALSE(fs::exists(held));
+  EXPECT_EQ(FileCount(), 1u);
+  EXPECT_EQ(Contents(), "plan again\n");
 }
 
 }  // namespace

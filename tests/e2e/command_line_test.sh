@@ -50,7 +50,13 @@ for args in --help --version --report --csv; do
   grep -q "could not be written: No space left on device" "$dir/err" ||
     fail "velmora $args to a full device said: $(cat "$dir/err")"
 done
-status=$( ("$velmora" --csv 2>"$dir/err"; echo $? >"$dir/status") | true; cat "$dir/status")
+# The pipe's reader has gone before the program starts: the test holds a FIFO open to
+# read and write (which waits for nobody), opens its write end, then lets the reader go.
+mkfifo "$dir/closed"
+exec 3<>"$dir/closed" 4>"$dir/closed" 3<&-
+"$velmora" --csv >&4 2>"$dir/err" 4>&-
+status=$?
+exec 4>&-
 [ "$status" = 1 ] || fail "--csv into a closed pipe ended with $status"
 grep -q "could not be written: Broken pipe" "$dir/err" || fail "closed pipe: $(cat "$dir/err")"
 
@@ -68,10 +74,15 @@ timeout 10 "$velmora" --report --plan "$dir/fifo" >"$dir/out" 2>"$dir/err" </dev
 status=$?
 [ "$status" = 2 ] || fail "a FIFO without a writer ended with $status"
 grep -qxF "velmora: $dir/fifo: is empty, not a plan" "$dir/err" || fail "FIFO: $(cat "$dir/err")"
-(sleep 0.5; cat "$plan") >"$dir/fifo" &
-timeout 10 "$velmora" --csv --plan "$dir/fifo" >"$dir/out" 2>"$dir/err" </dev/null ||
-  fail "a FIFO with a writer: $(cat "$dir/err")"
-wait
+# The test is the writer before the program opens the FIFO, and writes the plan only
+# then; a read end of its own keeps what is written should the program open it later.
+exec 5<>"$dir/fifo" 6<"$dir/fifo"
+timeout 10 "$velmora" --csv --plan "$dir/fifo" >"$dir/out" 2>"$dir/err" </dev/null 5>&- 6<&- &
+reader=$!
+cat "$plan" >&5
+exec 5>&-
+wait "$reader" || fail "a FIFO with a writer: $(cat "$dir/err")"
+exec 6<&-
 cmp -s "$dir/from-file" "$dir/out" || fail "a FIFO with a writer gives other figures"
 
 # A save path that could never be written is refused before the terminal is touched.
@@ -85,6 +96,31 @@ if [ "$(id -u)" -ne 0 ]; then  # root may write anywhere
   expect 2 --save "$dir/locked/plan.json"
   grep -qF "is not writable" "$dir/err" || fail "save refusal: $(cat "$dir/err")"
 fi
+
+# An output that names an input, by its name or through a link, is refused before any
+# work, and the input stays as it was; the plan file may be saved over, being edited.
+cp "$plan" "$dir/input.json"
+printf '2020,50000\n2021,52000\n' >"$dir/record.csv"
+ln -s input.json "$dir/link.json"
+ln "$dir/record.csv" "$dir/hard.csv"
+for args in "|--chart $dir/input.json --plan $dir/input.json|--chart and --plan|input.json" \
+  "|--chart $dir/link.json --plan $dir/input.json|--chart and --plan|link.json" \
+  "|--chart $dir/hard.csv --earnings $dir/record.csv|--chart and --earnings|hard.csv" \
+  "|--save $dir/record.csv --earnings $dir/record.csv|--save and --earnings|record.csv" \
+  "|--printer $dir/link.json --plan $dir/input.json|--printer and --plan|link.json" \
+  "|--printer $dir/hard.csv --earnings $dir/record.csv|--printer and --earnings|hard.csv" \
+  "VELMORA_PRINTER=$dir/input.json|--plan $dir/link.json|VELMORA_PRINTER and --plan|input.json"; do
+  IFS='|' read -r settings call options name <<<"$args"
+  # shellcheck disable=SC2086
+  env TERM=xterm $settings "$velmora" $call >"$dir/out" 2>"$dir/err" </dev/null
+  status=$?
+  [ "$status" = 2 ] || fail "$settings $call ended with $status, not 2"
+  [ "$(cat "$dir/err")" = "velmora: $options name the same file, $dir/$name; an output must not be written into an input" ] ||
+    fail "$settings $call said: $(cat "$dir/err")"
+  cmp -s "$plan" "$dir/input.json" || fail "$settings $call changed the plan"
+  [ "$(cat "$dir/record.csv")" = "$(printf '2020,50000\n2021,52000')" ] || fail "$settings $call changed the record"
+done
+rm "$dir/input.json" "$dir/record.csv" "$dir/link.json" "$dir/hard.csv"
 
 echo '{"currentAge": 62, "retirementAge": 75}' >"$dir/bad.json"
 for mode in "" --report --csv; do

@@ -206,6 +206,16 @@ e2e_wait_until() {
   e2e_fail "waited ${seconds}s for $what"
 }
 
+# Whether the program has read every key sent to it: the input queue of the pane's
+# terminal is empty (FIONREAD, asked by perl-base, which every Debian system has).
+e2e_keys_read() {
+  perl -e 'open(my $tty, "<", $ARGV[0]) or exit 1; my $n = pack("L", 0);
+    ioctl($tty, 0x541B, $n) or exit 1; exit(unpack("L", $n) == 0 ? 0 : 1)' \
+    "$(e2e_tmux display -p -t e2e '#{pane_tty}')"
+}
+# Waits until the program has read the keys sent, for keys that show nothing.
+e2e_wait_keys_read() { e2e_wait_until "the keys to be read" "$E2E_TIMEOUT" e2e_keys_read; }
+
 e2e_screen_has() { e2e_screen | grep -qF -- "$1"; }
 e2e_screen_lacks() { ! e2e_screen_has "$1"; }
 

@@ -26,8 +26,10 @@ chart "$dir/fifo"
   fail "FIFO without a reader: $(cat "$dir/err")"
 cat "$dir/fifo" >"$dir/through.svg" &
 reader=$!
-sleep 0.3
+# Opening the write end waits until the reader has opened the other.
+exec 4>"$dir/fifo"
 chart "$dir/fifo"
+exec 4>&-
 wait "$reader"
 [ "$status" = 0 ] || fail "a chart into a FIFO with a reader ended with $status: $(cat "$dir/err")"
 cmp -s "$dir/through.svg" "$dir/expected.svg" || fail "the reader of the FIFO got another chart"

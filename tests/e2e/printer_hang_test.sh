@@ -126,11 +126,11 @@ echo "file-size limit: ok"
 # drawn afresh.
 start_with "$velmora" --plan "$plan" --printer /dev/tty
 print_from_menu
-e2e_wait_for "$main_prompt"
-sleep 0.5
-e2e_assert_not_contains "Your Input Data"
-e2e_assert_not_contains "breakeven year"
-e2e_assert_at 1 3 "Files"
+drawn_afresh() {
+  e2e_screen_has "$main_prompt" && e2e_screen_lacks "Your Input Data" &&
+    e2e_screen_lacks "breakeven year" && [ "$(e2e_row 1 | cut -c 3-7)" = Files ]
+}
+e2e_wait_until "the screen to be drawn afresh" "$E2E_TIMEOUT" drawn_afresh
 leave
 echo "printer /dev/tty: ok"
 echo "printer hangs: ok"

@@ -142,4 +142,16 @@ leave_through_exit
 reopens "the spouse removed"
 grep -qF '"spouseOwnBenefit": 0' "$saved" || e2e_fail "the spouse's own benefit stayed: $(cat "$saved")"
 "$program" --csv --rules 1994 --plan "$saved" >/dev/null 2>&1 || e2e_fail "--rules 1994 refuses the saved plan"
+
+# The terminal itself, by any name, is refused before the screen starts: a plan written
+# there would stand over the screens. The refusal is all the pane shows.
+for target in /dev/tty /dev/stdout; do
+  e2e_tmux kill-server >/dev/null 2>&1
+  E2E_EXIT_STATUS=""
+  e2e_start "$program" --save "$target"
+  e2e_wait_exit
+  e2e_assert_exit_status 2
+  e2e_assert_at 1 1 "velmora: --save $target: is a terminal; the plan would cover the screens"
+  [ "$(e2e_screen | grep -c .)" = 1 ] || e2e_fail "--save $target left more than its refusal"
+done
 echo "save: ok"

@@ -27,7 +27,7 @@ shrink_and_restore() {  # rows, columns
 E2E_ROWS=24 e2e_start "$1"
 message_for 24 80
 e2e_keys Enter
-sleep 0.3
+e2e_wait_keys_read
 e2e_resize 25 80
 e2e_wait_for "Use Tab key to highlight selection, then press Enter."
 e2e_assert_contains "< Color >"
