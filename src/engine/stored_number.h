@@ -28,9 +28,9 @@ inline float RoundedFloat(double value) {
 template <typename Int>
 Int ClampedWhole(double whole) {
   if (std::isnan(whole)) return 0;
-  constexpr double kLowest = std::numeric_limits<Int>::min();
-  constexpr double kHighest = std::numeric_limits<Int>::max();
-  return static_cast<Int>(std::clamp(whole, kLowest, kHighest));
+  if (whole <= std::numeric_limits<Int>::min()) return std::numeric_limits<Int>::min();
+  if (whole >= std::numeric_limits<Int>::max()) return std::numeric_limits<Int>::max();
+  return static_cast<Int>(whole);
 }
 
 }  // namespace velmora
