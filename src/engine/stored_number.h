@@ -1,9 +1,9 @@
 #pragma once
 // How a worked-out figure becomes a stored one. A formula is evaluated in double and
-// becomes a float once, when it is stored; a whole-dollar figure is made whole from that
-// float, so a product of 9599.9999995 that is stored as 9600 truncates to 9600, not 9599.
+// becomes a float once, when it is stored; a whole-dollar figure is truncated or
+// rounded from that float, so a product of 9599.9999995 that is stored as 9600
+// truncates to 9600, not 9599.
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
