@@ -21,15 +21,15 @@ void Clear(std::initializer_list<AgeTable*> tables, AgeSpan ages) {
   }
 }
 
-// The benefits, taxes and yearly figures at every computed age; the running sums of the
-// comparison from firstAge on.
+// The benefits and yearly figures at every computed age; the taxes and the running sums
+// of the comparison from firstAge on.
 void ClearOutputTables(AgeTables& t, int firstAge, int lastAge) {
-  Clear({&t.baseBenefit, &t.optionBenefit, &t.baseSpouseBenefit, &t.optionSpouseBenefit, &t.baseTax,
-         &t.optionTax, &t.baseNetIncome, &t.optionNetIncome, &t.yearlyDifference},
+  Clear({&t.baseBenefit, &t.optionBenefit, &t.baseSpouseBenefit, &t.optionSpouseBenefit,
+         &t.baseNetIncome, &t.optionNetIncome, &t.yearlyDifference},
         ComputedAges(kFirstComputedAge, lastAge));
-  Clear(
-      {&t.cumulativeDifference, &t.yearInterest, &t.accumulatedInterest, &t.cumulativeWithInterest},
-      ComputedAges(firstAge, lastAge));
+  Clear({&t.baseTax, &t.optionTax, &t.cumulativeDifference, &t.yearInterest, &t.accumulatedInterest,
+         &t.cumulativeWithInterest},
+        ComputedAges(firstAge, lastAge));
 }
 
 // The monthly figures and the yearly benefits by the rules of the plan's rule set; the
@@ -58,7 +58,7 @@ void RunCalculationFrom(Plan& plan, int firstChangedAge) {
   plan.inputs.breakevenAge = 0;
   ClearOutputTables(plan.tables, firstAge, LastComputedAge(plan.inputs));
   BuildBenefits(plan);
-  ComputeIncomeTaxes(plan);
+  ComputeIncomeTaxes(plan, firstAge);
   CompareCases(plan, firstAge);
 }
 

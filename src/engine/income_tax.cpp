@@ -116,7 +116,7 @@ float TaxedBenefit(const TaxLaw& law, const AgeTable& own, const AgeTable& spous
 
 }  // namespace
 
-void ComputeIncomeTaxes(Plan& plan) {
+void ComputeIncomeTaxes(Plan& plan, int firstAge) {
   const TaxLaw& law = TaxLawOf(plan);
   const PlanInputs& in = plan.inputs;
   AgeTables& t = plan.tables;
@@ -124,6 +124,7 @@ void ComputeIncomeTaxes(Plan& plan) {
   const double yearlyPriceRise = YearlyPriceRise(law, in);
   double priceRise = std::pow(yearlyPriceRise, in.birthYear + ages.first - law.nominalYear);
   for (int age = ages.first; age <= ages.last; ++age, priceRise *= yearlyPriceRise) {
+    if (age < firstAge) continue;
     const YearFigures year =
         FiguresOfYear(law, FilingAt(law, in, age), in.birthYear + age, priceRise);
     const float earned = t.earnedIncome[age];
