@@ -8,10 +8,12 @@
 
 #include <bit>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "engine/calculation.h"
 #include "plan/rule_set.h"
+#include "plan_fixture.h"
 #include "random_plans.h"
 
 namespace velmora {
@@ -105,6 +107,83 @@ TEST_P(ReferenceCalculationTest, EveryFigureOfRandomPlansIsTheReferences) {
     }
   }
 }
+
+// The reference itself gives the worked figures of the rules: whatever it agrees with,
+// it is not merely the engine over again.
+struct Anchor {
+  const char* name;
+  Plan (*plan)();
+  const char* figure;
+  AgeTable AgeTables::*table;  // none for breakevenAge
+  int age;
+  float expected;
+};
+
+Plan SingleEarlyStart() {
+  return EarlyStartPlan(false);
+}
+Plan MarriedEarlyStart() {
+  return EarlyStartPlan(true);
+}
+// Other income of 40,000 at 67, with the deduction the Tax Information screen gives.
+Plan CurrentLawTaxYear(RuleSet rules, float deduction) {
+  Plan plan = CurrentLawPlan(rules);
+  plan.inputs.retirementAge = 65;
+  plan.tables.otherIncome[67] = 40000;
+  plan.tables.deduction[67] = deduction;
+  return plan;
+}
+Plan TaxYear2026() {
+  return CurrentLawTaxYear(RuleSet::k2026, 16100 + 2050);
+}
+Plan TaxYear2027() {
+  return CurrentLawTaxYear(RuleSet::k2027, 16600 + 2100);
+}
+// A worker of 65 in 2027, before the benefit, with the senior deduction.
+Plan SeniorYear2027() {
+  Plan plan = CurrentLawPlan(RuleSet::k2027);
+  plan.inputs.currentAge = 65;
+  plan.inputs.retirementAge = 67;
+  plan.tables.otherIncome[65] = 40000;
+  plan.tables.deduction[65] = 16600 + 2100;
+  return plan;
+}
+// Earnings at 62 that withhold the whole year's benefit of a start at 62.
+Plan EarningsTest2026() {
+  Plan plan = Plan2026();
+  plan.tables.earnedIncome[62] = 44480;
+  return plan;
+}
+
+const Anchor kAnchors[] = {
+    {"SingleBreaksEvenAt79", SingleEarlyStart, "breakevenAge", nullptr, 0, 79},
+    {"MarriedBreaksEvenAt78", MarriedEarlyStart, "breakevenAge", nullptr, 0, 78},
+    {"Rules2026Tax3598", TaxYear2026, "baseTax", &AgeTables::baseTax, 67, 3598},
+    {"Rules2027Tax3524", TaxYear2027, "baseTax", &AgeTables::baseTax, 67, 3524},
+    {"Rules2027SeniorTax1580", SeniorYear2027, "baseTax", &AgeTables::baseTax, 65, 1580},
+    {"Rules2026WithheldYear", EarningsTest2026, "optionBenefit", &AgeTables::optionBenefit, 62, 0},
+    {"Rules2026RecomputedAsFrom63", EarningsTest2026, "optionBenefit", &AgeTables::optionBenefit,
+     67, 12 * 750},
+};
+
+// Named by the case, not by the bytes of its pointers.
+void PrintTo(const Anchor& anchor, std::ostream* out) {
+  *out << anchor.name;
+}
+
+class ReferenceAnchorTest : public testing::TestWithParam<Anchor> {};
+
+TEST_P(ReferenceAnchorTest, TheReferenceGivesTheRulesWorkedFigure) {
+  const Anchor& anchor = GetParam();
+  const Plan r = ReferenceCalculation(anchor.plan());
+  const float actual = anchor.table ? (r.tables.*anchor.table)[anchor.age] : r.inputs.breakevenAge;
+  EXPECT_EQ(actual, anchor.expected) << anchor.figure << " at age " << anchor.age;
+}
+
+INSTANTIATE_TEST_SUITE_P(SheetsAndSpecification, ReferenceAnchorTest, testing::ValuesIn(kAnchors),
+                         [](const testing::TestParamInfo<Anchor>& anchorCase) {
+                           return std::string(anchorCase.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(EveryRuleSet, ReferenceCalculationTest,
                          testing::Values(RuleSet::k1994, RuleSet::k2026, RuleSet::k2027),
