@@ -3,7 +3,6 @@
 // the worker's own benefit, the spouse benefit while both live and the survivor benefit
 // when the spouse outlives the worker.
 
-#include "engine/age_span.h"
 #include "plan/plan.h"
 
 namespace velmora {
@@ -12,9 +11,7 @@ namespace velmora {
 // computed ages; writes only the ages that draw a benefit. Every amount grows by the
 // cost-of-living rate over inflation once a year, starting in its own first year. An
 // inflation rate of -100 % or less leaves no real value to grow: every stream is then 0.
-// Returns the span of the ages it wrote: none before firstAge, whose entries an earlier
-// run of the same streams left.
-AgeSpan BuildBenefitStreams(Plan& plan, int firstAge = kFirstComputedAge);
+void BuildBenefitStreams(Plan& plan);
 
 // The yearly real growth of every benefit: the cost-of-living rate over inflation; 0 at
 // an inflation rate of -100 % or below, where no real value is left.

@@ -1,6 +1,7 @@
 #include "engine/calculation.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "engine/age_span.h"
 #include "engine/benefit_rules.h"
@@ -14,33 +15,36 @@
 namespace velmora {
 namespace {
 
-// Only the tables that the streams and the taxes fill at some ages need clearing; the
-// comparison writes its own tables at every computed age. All six are cleared in one pass
-// over the ages.
-void ClearSparseTables(AgeTables& t, AgeSpan ages) {
-  for (int age = ages.first; age <= ages.last; ++age) {
-    t.baseBenefit[age] = 0;
-    t.optionBenefit[age] = 0;
-    t.baseSpouseBenefit[age] = 0;
-    t.optionSpouseBenefit[age] = 0;
-    t.baseTax[age] = 0;
-    t.optionTax[age] = 0;
+void Clear(std::initializer_list<AgeTable*> tables, AgeSpan ages) {
+  for (AgeTable* table : tables) {
+    for (int age = ages.first; age <= ages.last; ++age) (*table)[age] = 0;
   }
 }
 
-// The monthly figures and the yearly benefits by the rules of the plan's rule set, and
-// the ages they were written at; the taxes and the comparison read the rule set's data
-// themselves.
-AgeSpan BuildBenefits(Plan& plan, int firstAge) {
+// The benefits and yearly figures at every computed age; the taxes and the running sums
+// of the comparison from firstAge on.
+void ClearOutputTables(AgeTables& t, int firstAge, int lastAge) {
+  Clear({&t.baseBenefit, &t.optionBenefit, &t.baseSpouseBenefit, &t.optionSpouseBenefit,
+         &t.baseNetIncome, &t.optionNetIncome, &t.yearlyDifference},
+        ComputedAges(kFirstComputedAge, lastAge));
+  Clear({&t.baseTax, &t.optionTax, &t.cumulativeDifference, &t.yearInterest, &t.accumulatedInterest,
+         &t.cumulativeWithInterest},
+        ComputedAges(firstAge, lastAge));
+}
+
+// The monthly figures and the yearly benefits by the rules of the plan's rule set; the
+// taxes and the comparison read the rule set's data themselves.
+void BuildBenefits(Plan& plan) {
   if (const BenefitLaw* law = RuleSetDataOf(plan.inputs.rules).currentBenefitLaw) {
     ComputeCurrentBenefitRules(plan, *law);
-    return BuildCurrentBenefitStreams(plan, *law, firstAge);
+    BuildCurrentBenefitStreams(plan, *law);
+    return;
   }
   ComputeNormalRetirementAges(plan);
   ComputeEarlyReduction(plan);
   ComputeLateCredit(plan);
   ComputeSpouseEarlyReduction(plan);
-  return BuildBenefitStreams(plan, firstAge);
+  BuildBenefitStreams(plan);
 }
 
 }  // namespace
@@ -50,12 +54,12 @@ void RunCalculation(Plan& plan) {
 }
 
 void RunCalculationFrom(Plan& plan, int firstChangedAge) {
-  plan.inputs.breakevenAge = 0;
   const int firstAge = std::max(firstChangedAge, kFirstComputedAge);
-  ClearSparseTables(plan.tables, ComputedAges(firstAge, LastComputedAge(plan.inputs)));
-  const AgeSpan benefits = BuildBenefits(plan, firstAge);
-  const AgeSpan taxes = ComputeIncomeTaxes(plan, firstAge);
-  CompareCases(plan, Hull(benefits, taxes), firstAge);
+  plan.inputs.breakevenAge = 0;
+  ClearOutputTables(plan.tables, firstAge, LastComputedAge(plan.inputs));
+  BuildBenefits(plan);
+  ComputeIncomeTaxes(plan, firstAge);
+  CompareCases(plan, firstAge);
 }
 
 int16_t LastTableAge(const PlanInputs& inputs) {

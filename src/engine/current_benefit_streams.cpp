@@ -167,19 +167,11 @@ CaseParts SetUpCase(const BenefitLaw& law, const PlanInputs& in, const CaseStart
   return c;
 }
 
-// What one case's tables end with: the worker's running amount, and the ages written.
-struct BuiltCase {
-  float workerAmount;
-  AgeSpan written;
-};
-
-// Fills one case's two tables year by year, from firstAge on; the years before it are
-// still gone through, for the running amounts. The survivor's limit is taken on
-// baseAmount, the BASE CASE's running amount at the worker's death (this case's own when
-// it is the BASE CASE).
-BuiltCase BuildCase(const BenefitLaw& law, const Plan& plan, const CaseStarts& starts,
-                    const float* baseAmount, int firstAge, AgeTable& benefit,
-                    AgeTable& spouseBenefit) {
+// Fills one case's two tables year by year and returns the worker's running amount at
+// the end. The survivor's limit is taken on baseAmount, the BASE CASE's running amount at
+// the worker's death (this case's own when it is the BASE CASE).
+float BuildCase(const BenefitLaw& law, const Plan& plan, const CaseStarts& starts,
+                const float* baseAmount, AgeTable& benefit, AgeTable& spouseBenefit) {
   const PlanInputs& in = plan.inputs;
   const float growth = GrowthFactor(in);
   CaseParts c = SetUpCase(law, in, starts);
@@ -201,27 +193,24 @@ BuiltCase BuildCase(const BenefitLaw& law, const Plan& plan, const CaseStarts& s
                             law.survivorFloor);
     }
     const float survivor = c.survivor.Pay(age, growth);
-    if (age < firstAge) continue;
     // The survivor receives the larger of the two benefits, never both.
     benefit[age] = record.worker;
     spouseBenefit[age] = c.survivor.Covers(age) ? std::max(survivor, own)
                                                 : static_cast<float>(double{record.spouse} + own);
   }
-  return {c.worker.amount, ComputedAges(std::max(ages.first, firstAge), ages.last)};
+  return c.worker.amount;
 }
 
 }  // namespace
 
-AgeSpan BuildCurrentBenefitStreams(Plan& plan, const BenefitLaw& law, int firstAge) {
+void BuildCurrentBenefitStreams(Plan& plan, const BenefitLaw& law) {
   const PlanInputs& in = plan.inputs;
   AgeTables& t = plan.tables;
-  const BuiltCase base =
+  const float baseWorkerAmount =
       BuildCase(law, plan, {in.normalRetirementAge, in.spouseNormalRetirementAge}, nullptr,
-                firstAge, t.baseBenefit, t.baseSpouseBenefit);
-  const BuiltCase option =
-      BuildCase(law, plan, {in.retirementAge, in.spouseRetirementAge}, &base.workerAmount, firstAge,
-                t.optionBenefit, t.optionSpouseBenefit);
-  return Hull(base.written, option.written);
+                t.baseBenefit, t.baseSpouseBenefit);
+  BuildCase(law, plan, {in.retirementAge, in.spouseRetirementAge}, &baseWorkerAmount,
+            t.optionBenefit, t.optionSpouseBenefit);
 }
 
 }  // namespace velmora

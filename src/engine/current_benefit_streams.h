@@ -4,7 +4,6 @@
 // own benefit while both live, the survivor benefit after the worker's death, and the
 // earnings test with its recomputation at full retirement age.
 
-#include "engine/age_span.h"
 #include "plan/benefit_law.h"
 #include "plan/plan.h"
 
@@ -12,9 +11,7 @@ namespace velmora {
 
 // Needs ComputeCurrentBenefitRules of the same run and law, and the four benefit tables
 // cleared for the computed ages. The spouse's entry of a year is the sum of the entries
-// of its parts. Returns the span of the ages it wrote: none before firstAge, whose entries
-// an earlier run of the same streams left.
-AgeSpan BuildCurrentBenefitStreams(Plan& plan, const BenefitLaw& law,
-                                   int firstAge = kFirstComputedAge);
+// of its parts.
+void BuildCurrentBenefitStreams(Plan& plan, const BenefitLaw& law);
 
 }  // namespace velmora

@@ -1,12 +1,11 @@
 #include "engine/income_tax.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/age_span.h"
 #include "engine/filing.h"
-#include "engine/stored_number.h"
+#include "plan/rounding.h"
 #include "plan/tax_law.h"
 
 namespace velmora {
@@ -25,40 +24,50 @@ struct YearFigures {
   float seniorPhaseOutStart;
 };
 
+// A figure fixed in nominal dollars, in the constant dollars of a year whose prices have
+// risen by priceRise since the law's year.
+float InConstantDollars(double figure, double priceRise) {
+  return static_cast<float>(figure / priceRise);
+}
+
 YearFigures FiguresOfYear(const TaxLaw& law, const Filing& filing, int year, double priceRise) {
   const FilingFigures& f = *filing.figures;
-  const auto constant = [priceRise](double figure) {
-    return static_cast<float>(priceRise == 1.0 ? figure : figure / priceRise);
-  };
   return {&f,
           static_cast<double>(filing.persons),
           filing.olderPersons,
-          constant(f.firstThreshold),
-          constant(f.secondThreshold),
+          InConstantDollars(f.firstThreshold, priceRise),
+          InConstantDollars(f.secondThreshold, priceRise),
           year >= law.seniorFirstYear && year <= law.seniorLastYear,
-          constant(f.seniorDeduction),
-          constant(f.seniorPhaseOutStart)};
+          InConstantDollars(f.seniorDeduction, priceRise),
+          InConstantDollars(f.seniorPhaseOutStart, priceRise)};
+}
+
+// Prices rise by the inflation rate every year from the law's year on. Without a real
+// value left (at -100 % or below) every benefit is 0 and the figures stay as the law
+// states them; so they do when the law fixes none in nominal dollars.
+double YearlyPriceRise(const TaxLaw& law, const PlanInputs& in) {
+  const double yearly = 1.0 + in.inflationRate / 100.0;
+  if (law.nominalYear == 0 || !(yearly > 0)) return 1.0;
+  return yearly;
 }
 
 // Nothing of the benefit is taxable up to the first threshold, half of what lies above
 // it up to the second, and 85 % beyond that on top of the first tier; never more than
-// half, or 85 %, of the benefit itself. Each tier's figure is worked out and the right one
-// chosen, without a branch, so that a loop of them runs side by side.
+// half, or 85 %, of the benefit itself.
 float TaxableBenefit(const TaxLaw& law, const YearFigures& year, float provisionalIncome,
                      float benefit) {
   const double t1 = year.firstThreshold;
   const double t2 = year.secondThreshold;
+  if (provisionalIncome <= t1) return 0;
   const double firstTierOfBenefit = double{benefit} * law.firstTierShare;
-  const double betweenThresholds =
-      std::min((provisionalIncome - t1) * law.firstTierShare, firstTierOfBenefit);
-  const double fullFirstTier = (t2 - t1) * law.firstTierShare;
-  const double firstTier =
-      law.firstTierLimitedByBenefit ? std::min(fullFirstTier, firstTierOfBenefit) : fullFirstTier;
-  const double aboveSecond = std::min(firstTier + (provisionalIncome - t2) * law.secondTierShare,
-                                      double{benefit} * law.secondTierShare);
-  const float taxable =
-      static_cast<float>(provisionalIncome <= t2 ? betweenThresholds : aboveSecond);
-  return provisionalIncome <= t1 ? 0.0f : taxable;
+  if (provisionalIncome <= t2) {
+    return static_cast<float>(
+        std::min((provisionalIncome - t1) * law.firstTierShare, firstTierOfBenefit));
+  }
+  double firstTier = (t2 - t1) * law.firstTierShare;
+  if (law.firstTierLimitedByBenefit) firstTier = std::min(firstTier, firstTierOfBenefit);
+  return static_cast<float>(std::min(firstTier + (provisionalIncome - t2) * law.secondTierShare,
+                                     double{benefit} * law.secondTierShare));
 }
 
 // Each person of the older age deducts the senior amount, less the phase-out rate on the
@@ -83,21 +92,18 @@ float BracketTax(const TaxLaw& law, const FilingFigures& f, float taxableIncome)
                             f.bracketBaseTaxes[bracket - 1]);
 }
 
-// The income the tax starts from: earned and other income and the taxable benefit.
-float AdjustedGross(const TaxLaw& law, const YearFigures& year, float earned, float other,
-                    float benefit) {
+// One case's tax of a year on its taxed benefit.
+float IncomeTax(const TaxLaw& law, const YearFigures& year, float earned, float other,
+                float deduction, float benefit) {
   const float provisionalIncome = static_cast<float>(double{earned} + other + benefit / 2.0);
   const float taxableBenefit = TaxableBenefit(law, year, provisionalIncome, benefit);
-  return static_cast<float>(double{earned} + other + taxableBenefit);
-}
-
-// The income taxed: the adjusted gross less the deductions and exemptions.
-float TaxableIncome(const TaxLaw& law, const YearFigures& year, float adjustedGross,
-                    float deduction) {
+  const float adjustedGross = static_cast<float>(double{earned} + other + taxableBenefit);
   const double seniorDeductions = SeniorDeductions(law, year, adjustedGross);
-  return std::max(static_cast<float>(((double{adjustedGross} - deduction) - seniorDeductions) -
-                                     year.persons * year.filing->personalExemption),
-                  0.0f);
+  const float taxableIncome =
+      std::max(static_cast<float>(((double{adjustedGross} - deduction) - seniorDeductions) -
+                                  year.persons * year.filing->personalExemption),
+               0.0f);
+  return TruncateTowardZero(BracketTax(law, *year.filing, taxableIncome));
 }
 
 // The benefit a case's tax counts: the worker's own, or the household's.
@@ -106,97 +112,27 @@ float TaxedBenefit(const TaxLaw& law, const AgeTable& own, const AgeTable& spous
   return static_cast<float>(double{own[age]} + spouse[age]);
 }
 
-// Prices rise by the inflation rate every year from the law's year on. Without a real
-// value left (at -100 % or below) every benefit is 0 and the figures stay as the law
-// states them; so they do when the law fixes none in nominal dollars.
-class PriceRise {
- public:
-  PriceRise(const TaxLaw& law, const PlanInputs& in, int firstYear)
-      : yearly_(1.0 + in.inflationRate / 100.0) {
-    if (law.nominalYear == 0 || !(yearly_ > 0)) {
-      yearly_ = 1.0;
-      return;
-    }
-    sinceLawYear_ = std::pow(yearly_, firstYear - law.nominalYear);
-  }
-  double SinceLawYear() const { return sinceLawYear_; }
-  void NextYear() { sinceLawYear_ *= yearly_; }
-
- private:
-  double yearly_;
-  double sinceLawYear_ = 1.0;
-};
-
-// Under a law whose figures all follow prices and whose filing never changes, as in
-// 1994, the figures of the first year serve every year.
-bool FiguresChangeByYear(const TaxLaw& law) {
-  return law.singleAfterDeath || law.nominalYear != 0 || law.seniorFirstYear <= law.seniorLastYear;
-}
-
-// The taxes of both cases at every age, with the figures of each year from figuresOf(age):
-// the benefits taxed, the adjusted gross incomes, then the taxable incomes, then the taxes
-// by the brackets, made whole.
-// Each year stands alone, so each pass runs over several years at once where it can.
-template <typename FiguresOf>
-void TaxAges(const TaxLaw& law, const FiguresOf& figuresOf, AgeTables& tables, AgeSpan ages) {
-  std::array<float, kAgeTableSize> baseIncome;
-  std::array<float, kAgeTableSize> optionIncome;
-  for (int age = ages.first; age <= ages.last; ++age) {
-    baseIncome[age] = TaxedBenefit(law, tables.baseBenefit, tables.baseSpouseBenefit, age);
-    optionIncome[age] = TaxedBenefit(law, tables.optionBenefit, tables.optionSpouseBenefit, age);
-  }
-  for (int age = ages.first; age <= ages.last; ++age) {
-    const YearFigures& year = figuresOf(age);
-    const float earned = tables.earnedIncome[age];
-    const float other = tables.otherIncome[age];
-    baseIncome[age] = AdjustedGross(law, year, earned, other, baseIncome[age]);
-    optionIncome[age] = AdjustedGross(law, year, earned, other, optionIncome[age]);
-  }
-  for (int age = ages.first; age <= ages.last; ++age) {
-    const YearFigures& year = figuresOf(age);
-    const float deduction = tables.deduction[age];
-    baseIncome[age] = TaxableIncome(law, year, baseIncome[age], deduction);
-    optionIncome[age] = TaxableIncome(law, year, optionIncome[age], deduction);
-  }
-  for (int age = ages.first; age <= ages.last; ++age) {
-    const FilingFigures& filing = *figuresOf(age).filing;
-    tables.baseTax[age] = BracketTax(law, filing, baseIncome[age]);
-    tables.optionTax[age] = BracketTax(law, filing, optionIncome[age]);
-  }
-  // The taxes in whole dollars, apart from the brackets' search, so that this runs side
-  // by side.
-  for (int age = ages.first; age <= ages.last; ++age) {
-    tables.baseTax[age] = TruncateTowardZero(tables.baseTax[age]);
-    tables.optionTax[age] = TruncateTowardZero(tables.optionTax[age]);
-  }
-}
-
 }  // namespace
 
-// Flattened: the steps of a year are small, and called apart they cost more than they do.
-// The prices rise from the first taxed year on, whichever year is the first taxed now.
-[[gnu::flatten]] AgeSpan ComputeIncomeTaxes(Plan& plan, int firstAge) {
+void ComputeIncomeTaxes(Plan& plan, int firstAge) {
   const TaxLaw& law = TaxLawOf(plan);
   const PlanInputs& in = plan.inputs;
+  AgeTables& t = plan.tables;
   const AgeSpan ages = ComputedAges(FirstClaimAge(in.rules), LastTaxedAge(law, in));
-  const AgeSpan taxed = ComputedAges(std::max(ages.first, firstAge), ages.last);
-  PriceRise priceRise(law, in, in.birthYear + ages.first);
-  const auto figuresAt = [&](int age) {
-    return FiguresOfYear(law, FilingAt(law, in, age), in.birthYear + age, priceRise.SinceLawYear());
-  };
-  if (!FiguresChangeByYear(law)) {
-    const YearFigures figures = figuresAt(ages.first);
-    TaxAges(
-        law, [&figures](int) -> const YearFigures& { return figures; }, plan.tables, taxed);
-    return taxed;
+  const double yearlyPriceRise = YearlyPriceRise(law, in);
+  double priceRise = std::pow(yearlyPriceRise, in.birthYear + ages.first - law.nominalYear);
+  for (int age = ages.first; age <= ages.last; ++age, priceRise *= yearlyPriceRise) {
+    if (age < firstAge) continue;
+    const YearFigures year =
+        FiguresOfYear(law, FilingAt(law, in, age), in.birthYear + age, priceRise);
+    const float earned = t.earnedIncome[age];
+    const float other = t.otherIncome[age];
+    const float deduction = t.deduction[age];
+    t.baseTax[age] = IncomeTax(law, year, earned, other, deduction,
+                               TaxedBenefit(law, t.baseBenefit, t.baseSpouseBenefit, age));
+    t.optionTax[age] = IncomeTax(law, year, earned, other, deduction,
+                                 TaxedBenefit(law, t.optionBenefit, t.optionSpouseBenefit, age));
   }
-  std::array<YearFigures, kAgeTableSize> yearFigures;
-  for (int age = ages.first; age <= ages.last; ++age, priceRise.NextYear())
-    yearFigures[age] = figuresAt(age);
-  TaxAges(
-      law, [&yearFigures](int age) -> const YearFigures& { return yearFigures[age]; }, plan.tables,
-      taxed);
-  return taxed;
 }
 
 }  // namespace velmora

@@ -6,11 +6,11 @@
 
 namespace velmora {
 
-// baseTax and optionTax for the ages 62 to lifeExpectancy, from that age's incomes and
-// deduction and the worker's own benefit of the case (spouse and survivor amounts are
-// not added yet, and are not taxed). A married worker files jointly with two exemptions
-// in every year. Returns the ages it wrote: none before firstAge, whose taxes an earlier
-// run of the same plan left.
-AgeSpan ComputeIncomeTaxes(Plan& plan, int firstAge = kFirstComputedAge);
+// baseTax and optionTax for the ages 62 to the last taxed age, from that age's incomes
+// and deduction and the benefit of the case the law taxes: under the 1994 rules the
+// worker's own (spouse and survivor amounts are not added yet, and are not taxed), and
+// a married worker files jointly with two exemptions in every year. The taxes before
+// firstAge are those an earlier run of the same plan left.
+void ComputeIncomeTaxes(Plan& plan, int firstAge = kFirstComputedAge);
 
 }  // namespace velmora

@@ -1,9 +1,9 @@
 #pragma once
 // How a worked-out figure becomes a stored one. A formula is evaluated in double and
-// becomes a float once, when it is stored; a whole-dollar figure is made whole from that
-// float, so a product of 9599.9999995 that is stored as 9600 truncates to 9600, not 9599.
+// becomes a float once, when it is stored; a whole-dollar figure is truncated or
+// rounded from that float, so a product of 9599.9999995 that is stored as 9600
+// truncates to 9600, not 9599.
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -28,9 +28,9 @@ inline float RoundedFloat(double value) {
 template <typename Int>
 Int ClampedWhole(double whole) {
   if (std::isnan(whole)) return 0;
-  constexpr double kLowest = std::numeric_limits<Int>::min();
-  constexpr double kHighest = std::numeric_limits<Int>::max();
-  return static_cast<Int>(std::clamp(whole, kLowest, kHighest));
+  if (whole <= std::numeric_limits<Int>::min()) return std::numeric_limits<Int>::min();
+  if (whole >= std::numeric_limits<Int>::max()) return std::numeric_limits<Int>::max();
+  return static_cast<Int>(whole);
 }
 
 }  // namespace velmora

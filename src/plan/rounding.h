@@ -1,9 +1,8 @@
 #pragma once
 // The two ways a number becomes whole in this program. Both are worked out with exact
 // operations only, so that they neither depend on nor touch the floating-point rounding
-// mode, and both are inline: the calculation makes whole figures at every age.
+// mode, and both are inline: the calculation truncates and rounds figures at every age.
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -16,18 +15,10 @@ inline double TruncateTowardZero(double value) {
   return std::copysign(static_cast<double>(static_cast<int64_t>(value)), value);
 }
 
-// The same for a float, without a trip through double: from 2^23 on every float is
-// whole already. Without a branch, so that a loop of them runs side by side: only a
-// value below 2^23 is converted, and the others are kept.
+// The same for a float: from 2^23 on every float is whole already.
 inline float TruncateTowardZero(float value) {
-  // NaN is not below 2^23, and with the magnitude compared as a float no flag is raised.
-  const bool fractional = std::fabs(value) < 0x1p23f;
-  const float whole = static_cast<float>(static_cast<int32_t>(fractional ? value : 0.0f));
-  // The whole part has the value's sign or is +0, so or-ing in the value's sign bit makes
-  // -0.5 give -0.
-  const uint32_t sign = std::bit_cast<uint32_t>(value) & 0x80000000u;
-  const float signedWhole = std::bit_cast<float>(std::bit_cast<uint32_t>(whole) | sign);
-  return fractional ? signedWhole : value;
+  if (!(std::fabs(value) < 0x1p23f)) return value;
+  return std::copysign(static_cast<float>(static_cast<int32_t>(value)), value);
 }
 
 // Nearest whole number, a tie going to the even neighbour: 2.5 gives 2, 3.5 gives 4.
