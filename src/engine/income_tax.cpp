@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/age_span.h"
 #include "engine/filing.h"
@@ -121,7 +122,12 @@ class PriceRise {
     }
     sinceLawYear_ = std::pow(yearly_, firstYear - law.nominalYear);
   }
-  double SinceLawYear() const { return sinceLawYear_; }
+  // Prices that fall for long enough near -100 % fall below the least double; they are
+  // taken as that, which puts the law's figures beyond any income, as a price rise just
+  // above it does, and never divides them by 0.
+  double SinceLawYear() const {
+    return std::max(sinceLawYear_, std::numeric_limits<double>::denorm_min());
+  }
   void NextYear() { sinceLawYear_ *= yearly_; }
 
  private:

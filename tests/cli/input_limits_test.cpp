@@ -1,16 +1,20 @@
-// The age screen, a plan file and an earnings record's date of birth keep the same ages:
-// every whole age at the edge of a field's range is kept by all of them or by none. The
-// screen is given the age as a user would reach it, with a fraction it drops where the
-// whole age itself is not taken (a current age of 19 is kept from 19.5).
+// The input screens, a plan file and an earnings record's date of birth keep the same
+// values: every whole age at the edge of a field's range is kept by all of them or by
+// none, and so is every inflation rate. The screen is given an age as a user would reach
+// it, with a fraction it drops where the whole age itself is not taken (a current age of
+// 19 is kept from 19.5).
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ostream>
 #include <string>
 #include <variant>
 
 #include "cli/plan_file.h"
 #include "entry/age_data_screen.h"
 #include "entry/entry_fixture.h"
+#include "entry/interest_rates_screen.h"
 
 namespace velmora {
 namespace {
@@ -60,6 +64,10 @@ const EdgeCase kOtherAgeEdges[] = {
     {"SpouseLifeExpectancy99", kSpouseLife, "spouseLifeExpectancy", "99.5", 99, true},
     {"SpouseLifeExpectancy100", kSpouseLife, "spouseLifeExpectancy", "100", 100, false},
 };
+
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // The spouse's later ages need a spouse, here one of 60.
 bool NeedsSpouse(const EdgeCase& c) {
@@ -122,6 +130,47 @@ INSTANTIATE_TEST_SUITE_P(OtherAges, InputLimitsTest, ::testing::ValuesIn(kOtherA
                          CaseName<EdgeCase>);
 INSTANTIATE_TEST_SUITE_P(CurrentAge, BirthLimitsTest, ::testing::ValuesIn(kCurrentAgeEdges),
                          CaseName<EdgeCase>);
+
+// The inflation rate is tested on the float it becomes, by the rates screen and a plan
+// file alike.
+struct RateEdge {
+  const char* name;
+  const char* typed;  // on the screen and in the file
+  bool kept;
+};
+
+const RateEdge kInflationEdges[] = {
+    {"Minus100", "-100", false},
+    {"BecomesMinus100AsAFloat", "-99.999999999", false},
+    {"FloatJustAboveMinus100", "-99.999992", true},
+    {"Plus100", "100", true},
+};
+
+void PrintTo(const RateEdge& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class InflationLimitsTest : public EntryScreenTest,
+                            public ::testing::WithParamInterface<RateEdge> {};
+
+TEST_P(InflationLimitsTest, TheRatesScreenKeepsTheRateWhenAPlanFileMay) {
+  const RateEdge& c = GetParam();
+  const float rate = std::strtof(c.typed, nullptr);
+  term.Press(ui::Key::Down, 2);
+  Enter(c.typed);
+  EXPECT_FALSE(Run(InterestRatesScreen));
+  EXPECT_EQ(in.inflationRate == rate, c.kept) << "the screen keeps " << in.inflationRate;
+
+  const std::string text = std::string(R"({"inflationRate": )") + c.typed + "}";
+  const std::variant<Plan, std::string> read = ReadPlanText(text, "plan.json");
+  EXPECT_EQ(std::holds_alternative<Plan>(read), c.kept) << Outcome(read);
+  if (const Plan* plan = std::get_if<Plan>(&read)) {
+    EXPECT_EQ(plan->inputs.inflationRate, rate);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inflation, InflationLimitsTest, ::testing::ValuesIn(kInflationEdges),
+                         CaseName<RateEdge>);
 
 }  // namespace
 }  // namespace velmora
