@@ -170,8 +170,8 @@ const std::map<std::string, FieldReader>& FieldReaders() {
        }},
       {"spouseOwnBenefit",
        [](const std::string& name, const json& v, Plan&, FileFields& fields) {
-         fields.spouseOwnBenefit =
-             Whole(v, name, limits.spouseOwnBenefit.low, limits.spouseOwnBenefit.high);
+         const InputLimit& own = kInputLimits.spouseOwnBenefit;
+         fields.spouseOwnBenefit = Whole(v, name, own.low, own.high);
        }},
       {"sex", [](const std::string& name, const json& v, Plan& plan,
                  FileFields&) { plan.inputs.sex = SexOf(v, name); }},
