@@ -7,14 +7,12 @@
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <string_view>
 
 namespace velmora {
 
 // The values a field may hold: from low to high, both included, or above low when
 // aboveLow is set. Ages and dollars are whole; rates are percent per year.
 struct InputLimit {
-  std::string_view field;  // the name in the planning record and in a plan file
   double low;
   double high;
   bool aboveLow = false;
@@ -23,31 +21,32 @@ struct InputLimit {
 // A rate may be as low as a 32-bit float goes.
 constexpr double kLowestFloat = -std::numeric_limits<float>::max();
 
+// Named as the fields of the planning record and of a plan file.
 struct InputLimits {
   // The age screen takes a current age typed above 19 and keeps its whole years, so
   // 19.5 is kept as 19.
-  InputLimit currentAge{"currentAge", 19, 65};
+  InputLimit currentAge{19, 65};
   // The first and the last age at which a benefit can start; the income tables begin
   // at the first.
-  InputLimit retirementAge{"retirementAge", 62, 70};
+  InputLimit retirementAge{62, 70};
   // Never below the retirement age.
-  InputLimit lifeExpectancy{"lifeExpectancy", 62, 99};
+  InputLimit lifeExpectancy{62, 99};
   // A spouse's age typed below 20 records the worker as not married (0); above the
   // spouse's last start age it has no start to make.
-  InputLimit spouseAge{"spouseAge", 20, 70};
-  InputLimit spouseRetirementAge{"spouseRetirementAge", 62, 70};
-  InputLimit spouseLifeExpectancy{"spouseLifeExpectancy", 62, 99};
+  InputLimit spouseAge{20, 70};
+  InputLimit spouseRetirementAge{62, 70};
+  InputLimit spouseLifeExpectancy{62, 99};
   // The benefit screen keeps a larger amount as 9999; the field is 16 bits wide.
-  InputLimit monthlyBenefit{"monthlyBenefit", std::numeric_limits<int16_t>::min(), 9999};
-  InputLimit spouseOwnBenefit{"spouseOwnBenefit", 0, 9999};
+  InputLimit monthlyBenefit{std::numeric_limits<int16_t>::min(), 9999};
+  InputLimit spouseOwnBenefit{0, 9999};
   // The rates screen keeps a larger rate as 100.
-  InputLimit interestRate{"interestRate", kLowestFloat, 100};
+  InputLimit interestRate{kLowestFloat, 100};
   // At -100 % or below money keeps no value, and prices would be divided by 0; the test
   // is made on the stored float, since -99.999999999 is -100 once it is one.
-  InputLimit inflationRate{"inflationRate", -100, 100, true};
-  InputLimit colaRate{"colaRate", kLowestFloat, 100};
+  InputLimit inflationRate{-100, 100, true};
+  InputLimit colaRate{kLowestFloat, 100};
   // Every probability of dying of the life table is multiplied by it.
-  InputLimit mortality{"mortality", 0.25, 4};
+  InputLimit mortality{0.25, 4};
 };
 
 inline constexpr InputLimits kInputLimits{};
