@@ -11,7 +11,8 @@ jobs=${VELMORA_JOBS:-$(nproc)}  # parallel build and test jobs
 
 # UBSan's "undefined" leaves out the floating-point checks: a float too large for the
 # integer it is converted to, and a division by a zero float (nothing here divides by
-# zero on purpose: the inflation divisor is kept above zero by the rates screen).
+# zero on purpose: the inflation rate's limit keeps its divisor above zero, and the price
+# rise of the tax figures never falls below the least double).
 sanitizers=address,undefined,float-cast-overflow,float-divide-by-zero
 # Every report stops the program with a failure, leaks included.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1

@@ -16,8 +16,8 @@
 #include "engine/calculation.h"
 #include "engine/deduction_floors.h"
 #include "plan/earnings_series.h"
+#include "plan/input_limits.h"
 #include "ui/quoted_text.h"
-#include "views/lifetime_odds.h"
 
 namespace velmora {
 namespace {
@@ -38,7 +38,7 @@ std::string Shown(const json& value) {
   return value.dump(-1, ' ', true);
 }
 
-// A whole number within [low, high]; other numbers, and other types, are refused.
+// A whole number from low to high; other numbers, and other types, are refused.
 int64_t WholeNumber(const json& value, const std::string& field, int64_t low, int64_t high) {
   const std::string rule =
       "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high);
@@ -49,8 +49,9 @@ int64_t WholeNumber(const json& value, const std::string& field, int64_t low, in
   return static_cast<int64_t>(v);
 }
 
-int16_t Whole(const json& value, const std::string& field, int low, int high) {
-  return static_cast<int16_t>(WholeNumber(value, field, low, high));
+int16_t Whole(const json& value, const std::string& field, double low, double high) {
+  return static_cast<int16_t>(
+      WholeNumber(value, field, static_cast<int64_t>(low), static_cast<int64_t>(high)));
 }
 
 // A number that a 32-bit float holds.
@@ -61,12 +62,11 @@ float Amount(const json& value, const std::string& field) {
   return v;
 }
 
-float Rate(const json& value, const std::string& field, std::optional<float> above) {
+// The limit is tested on the float, as the rates screen stores it.
+float Rate(const json& value, const std::string& field, const InputLimit& limit) {
   const float v = Amount(value, field);
-  if (v > 100) Refuse(field, "must be at most 100, not " + Shown(value));
-  if (above && !(v > *above))
-    Refuse(field,
-           "must be above " + std::to_string(static_cast<int>(*above)) + ", not " + Shown(value));
+  if (v > limit.high) Refuse(field, "must be " + HighText(limit) + ", not " + Shown(value));
+  if (!Within(limit, v)) Refuse(field, "must be " + LowText(limit) + ", not " + Shown(value));
   return v;
 }
 
@@ -91,23 +91,31 @@ struct FileFields {
 using FieldReader = std::function<void(const std::string&, const json&, Plan&, FileFields&)>;
 
 template <int16_t PlanInputs::*kField>
-FieldReader WholeField(int low, int high) {
-  return [=](const std::string& name, const json& v, Plan& plan, FileFields&) {
-    plan.inputs.*kField = Whole(v, name, low, high);
+FieldReader WholeField(const InputLimit& limit) {
+  return [&limit](const std::string& name, const json& v, Plan& plan, FileFields&) {
+    plan.inputs.*kField = Whole(v, name, limit.low, limit.high);
   };
 }
 
+// 0 stands for a spouse's age left unset; the range is tested once the defaults are in.
 template <std::optional<int16_t> FileFields::*kField>
-FieldReader SpouseField(int high) {
-  return [=](const std::string& name, const json& v, Plan&, FileFields& fields) {
-    fields.*kField = Whole(v, name, 0, high);
+FieldReader SpouseField(const InputLimit& limit) {
+  return [&limit](const std::string& name, const json& v, Plan&, FileFields& fields) {
+    fields.*kField = Whole(v, name, 0, limit.high);
+  };
+}
+
+// 0 (not married) or an age that the pairing of the spouse's ages tests later.
+FieldReader SpouseAgeField() {
+  return [](const std::string& name, const json& v, Plan& plan, FileFields&) {
+    plan.inputs.spouseAge = Whole(v, name, 0, kInputLimits.spouseAge.high);
   };
 }
 
 template <float PlanInputs::*kField>
-FieldReader RateField(std::optional<float> above) {
-  return [=](const std::string& name, const json& v, Plan& plan, FileFields&) {
-    plan.inputs.*kField = Rate(v, name, above);
+FieldReader RateField(const InputLimit& limit) {
+  return [&limit](const std::string& name, const json& v, Plan& plan, FileFields&) {
+    plan.inputs.*kField = Rate(v, name, limit);
   };
 }
 
@@ -128,26 +136,28 @@ Sex SexOf(const json& value, const std::string& field) {
 
 // Every probability of dying of the life table is multiplied by it.
 double Mortality(const json& value, const std::string& field) {
-  const std::string rule = "must be a number from 0.25 to 4";
+  const std::string rule = "must be a number " + RangeText(kInputLimits.mortality);
   if (!value.is_number()) Refuse(field, rule + ", not " + Shown(value));
   const double v = value.get<double>();
-  if (!(v >= kLeastMortality && v <= kMostMortality)) Refuse(field, rule + ", not " + Shown(value));
+  if (!Within(kInputLimits.mortality, v)) Refuse(field, rule + ", not " + Shown(value));
   return v;
 }
 
 const std::map<std::string, FieldReader>& FieldReaders() {
+  const InputLimits& limits = kInputLimits;
   static const std::map<std::string, FieldReader> readers{
-      // The age screen takes 19.5 as a current age (it is above 19) and keeps 19.
-      {"currentAge", WholeField<&PlanInputs::currentAge>(19, 65)},
-      {"retirementAge", WholeField<&PlanInputs::retirementAge>(62, 70)},
-      {"lifeExpectancy", WholeField<&PlanInputs::lifeExpectancy>(62, 99)},
-      {"spouseAge", WholeField<&PlanInputs::spouseAge>(0, 70)},
-      {"spouseRetirementAge", SpouseField<&FileFields::spouseRetirementAge>(70)},
-      {"spouseLifeExpectancy", SpouseField<&FileFields::spouseLifeExpectancy>(99)},
-      {"monthlyBenefit", WholeField<&PlanInputs::monthlyBenefit>(-32768, 9999)},
-      {"interestRate", RateField<&PlanInputs::interestRate>(std::nullopt)},
-      {"inflationRate", RateField<&PlanInputs::inflationRate>(-100.0f)},
-      {"colaRate", RateField<&PlanInputs::colaRate>(std::nullopt)},
+      {"currentAge", WholeField<&PlanInputs::currentAge>(limits.currentAge)},
+      {"retirementAge", WholeField<&PlanInputs::retirementAge>(limits.retirementAge)},
+      {"lifeExpectancy", WholeField<&PlanInputs::lifeExpectancy>(limits.lifeExpectancy)},
+      {"spouseAge", SpouseAgeField()},
+      {"spouseRetirementAge",
+       SpouseField<&FileFields::spouseRetirementAge>(limits.spouseRetirementAge)},
+      {"spouseLifeExpectancy",
+       SpouseField<&FileFields::spouseLifeExpectancy>(limits.spouseLifeExpectancy)},
+      {"monthlyBenefit", WholeField<&PlanInputs::monthlyBenefit>(limits.monthlyBenefit)},
+      {"interestRate", RateField<&PlanInputs::interestRate>(limits.interestRate)},
+      {"inflationRate", RateField<&PlanInputs::inflationRate>(limits.inflationRate)},
+      {"colaRate", RateField<&PlanInputs::colaRate>(limits.colaRate)},
       {"earnedIncome", TableField(&AgeTables::earnedIncome)},
       {"otherIncome", TableField(&AgeTables::otherIncome)},
       {"deduction", TableField(&AgeTables::deduction)},
@@ -160,7 +170,8 @@ const std::map<std::string, FieldReader>& FieldReaders() {
        }},
       {"spouseOwnBenefit",
        [](const std::string& name, const json& v, Plan&, FileFields& fields) {
-         fields.spouseOwnBenefit = Whole(v, name, 0, 9999);
+         const InputLimit& own = kInputLimits.spouseOwnBenefit;
+         fields.spouseOwnBenefit = Whole(v, name, own.low, own.high);
        }},
       {"sex", [](const std::string& name, const json& v, Plan& plan,
                  FileFields&) { plan.inputs.sex = SexOf(v, name); }},
@@ -201,8 +212,12 @@ void CheckWorkerAges(const PlanInputs& in) {
   RequireNotBelow("lifeExpectancy", in.lifeExpectancy, "retirementAge", in.retirementAge);
 }
 
-// A spouse left without a retirement age or life expectancy gets 70 and 99, as on the
-// age screen; without a spouse both must be 0 or left out.
+int16_t LatestAge(const InputLimit& limit) {
+  return static_cast<int16_t>(limit.high);
+}
+
+// A spouse left without a retirement age or life expectancy gets the latest of each, as
+// on the age screen; without a spouse both must be 0 or left out.
 void SetSpouseAges(PlanInputs& in, const FileFields& fields) {
   const int16_t retirement = fields.spouseRetirementAge.value_or(0);
   const int16_t life = fields.spouseLifeExpectancy.value_or(0);
@@ -212,15 +227,15 @@ void SetSpouseAges(PlanInputs& in, const FileFields& fields) {
     if (fields.spouseSex) Refuse("spouseSex", "needs a spouse (spouseAge above 0)");
     return;
   }
-  if (in.spouseAge < 20)
-    Refuse("spouseAge",
-           "must be 0 (not married) or at least 20, not " + std::to_string(in.spouseAge));
+  const InputLimits& limits = kInputLimits;
+  if (!Within(limits.spouseAge, in.spouseAge))
+    Refuse("spouseAge", "must be 0 (not married) or " + LowText(limits.spouseAge) + ", not " +
+                            std::to_string(in.spouseAge));
   in.spouseSex = fields.spouseSex.value_or(Sex::kUnknown);
-  in.spouseRetirementAge = retirement == 0 ? 70 : retirement;
-  in.spouseLifeExpectancy = life == 0 ? 99 : life;
-  const int16_t firstClaimAge = FirstClaimAge(in.rules);
-  if (in.spouseRetirementAge < firstClaimAge)
-    Refuse("spouseRetirementAge", "must be from " + std::to_string(firstClaimAge) + " to 70, not " +
+  in.spouseRetirementAge = retirement == 0 ? LatestAge(limits.spouseRetirementAge) : retirement;
+  in.spouseLifeExpectancy = life == 0 ? LatestAge(limits.spouseLifeExpectancy) : life;
+  if (!Within(limits.spouseRetirementAge, in.spouseRetirementAge))
+    Refuse("spouseRetirementAge", "must be " + RangeText(limits.spouseRetirementAge) + ", not " +
                                       std::to_string(retirement));
   RequireNotAbove("spouseAge", in.spouseAge, "spouseRetirementAge", in.spouseRetirementAge);
   RequireNotBelow("spouseLifeExpectancy", in.spouseLifeExpectancy, "spouseRetirementAge",

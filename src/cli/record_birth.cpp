@@ -2,14 +2,9 @@
 
 #include <cstdio>
 
+#include "plan/input_limits.h"
+
 namespace velmora {
-namespace {
-
-// The current ages the age screen takes.
-constexpr int kYoungest = 20;
-constexpr int kOldest = 65;
-
-}  // namespace
 
 std::string DateText(const BirthDate& date) {
   char text[24];
@@ -25,9 +20,9 @@ std::optional<std::string> TakeAgeFromBirth(PlanInputs& in, const RecordBirth& b
                             std::to_string(in.currentYear);
   if (planGivesAge && in.currentAge != age)
     return "is " + std::to_string(in.currentAge) + ", but " + gives;
-  if (age < kYoungest || age > kOldest)
-    return gives + ", and Velmora plans for current ages from " + std::to_string(kYoungest) +
-           " to " + std::to_string(kOldest);
+  const InputLimit& limit = kInputLimits.currentAge;
+  if (!Within(limit, age))
+    return gives + ", and Velmora plans for current ages " + RangeText(limit);
   in.currentAge = static_cast<int16_t>(age);
   return std::nullopt;
 }

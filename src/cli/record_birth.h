@@ -20,7 +20,7 @@ std::string DateText(const BirthDate& date);
 
 // Sets currentAge from the date of birth under the plan's rule set, or says why it cannot:
 // the plan gives another currentAge (planGivesAge), or the age lies outside those the
-// age screen takes.
+// age screen keeps.
 std::optional<std::string> TakeAgeFromBirth(PlanInputs& in, const RecordBirth& birth,
                                             bool planGivesAge);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/age_span.h"
 #include "engine/filing.h"
@@ -25,9 +26,12 @@ struct YearFigures {
 };
 
 // A figure fixed in nominal dollars, in the constant dollars of a year whose prices have
-// risen by priceRise since the law's year.
+// risen by priceRise since the law's year. Prices that fall for long enough near -100 %
+// fall below the least double; they are taken as that, which puts the law's figures
+// beyond any income, as a price rise just above it does, and never divides them by 0.
 float InConstantDollars(double figure, double priceRise) {
-  return static_cast<float>(figure / priceRise);
+  return static_cast<float>(figure /
+                            std::max(priceRise, std::numeric_limits<double>::denorm_min()));
 }
 
 YearFigures FiguresOfYear(const TaxLaw& law, const Filing& filing, int year, double priceRise) {

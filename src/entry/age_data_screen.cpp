@@ -6,6 +6,7 @@
 
 #include "entry/item_list.h"
 #include "entry/screen_output.h"
+#include "plan/input_limits.h"
 #include "plan/rounding.h"
 #include "plan/rule_set.h"
 #include "ui/entry_box.h"
@@ -101,24 +102,32 @@ void Highlight(ui::Kit& kit, int item) {
   PaintHighlight(kit, kWindowArea, item == 0 ? kReturnLine : ScreenArea{row, 47, row, 48});
 }
 
-// Every test of an age is made on the number as typed; only the stored value drops the
-// fraction (19.5 passes "above 19" and stores 19). A retirement age must be 62 or more
-// as typed, since 61.5 would be stored as a start at 61, which no one can make.
+// An age is stored without its fraction, and the years it keeps must lie within the
+// field's limits: 70.9 is kept as a retirement age of 70, and 61.5 is refused, since it
+// would be a start at 61, which no one can make.
+bool Kept(const InputLimit& limit, double v) {
+  return Within(limit, TruncateTowardZero(v));
+}
+
+// The tests against the other ages are made on the number as typed. A current age must
+// also be typed above the least one kept: 19.5 is kept as 19, 19 itself is refused.
 bool Accepts(const PlanInputs& in, int item, double v) {
+  const InputLimits& limits = kInputLimits;
   switch (item) {
     case kCurrentAge:
-      return v > 19 && v < 66;
+      return v > limits.currentAge.low && Kept(limits.currentAge, v);
     case kRetirementAge:
-      return v >= 62 && v < 71 && v >= in.currentAge && v < in.lifeExpectancy;
+      return Kept(limits.retirementAge, v) && v >= in.currentAge && v < in.lifeExpectancy;
     case kLifeExpectancy:
-      return v > in.currentAge && v > in.retirementAge && v < 100;
+      return v > in.currentAge && v > in.retirementAge && Kept(limits.lifeExpectancy, v);
     case kSpouseAge:
       return v <= in.spouseRetirementAge && v < in.spouseLifeExpectancy;
     case kSpouseRetirement:
-      return in.spouseAge > 0 && v >= in.spouseAge && v >= 62 && v < 71 &&
+      return in.spouseAge > 0 && v >= in.spouseAge && Kept(limits.spouseRetirementAge, v) &&
              v < in.spouseLifeExpectancy;
     case kSpouseLife:
-      return in.spouseAge > 0 && v > in.spouseAge && v > in.spouseRetirementAge && v < 100;
+      return in.spouseAge > 0 && v > in.spouseAge && v > in.spouseRetirementAge &&
+             Kept(limits.spouseLifeExpectancy, v);
     default:
       return false;
   }
@@ -147,14 +156,17 @@ void FollowCurrentAge(PlanInputs& in) {
 std::optional<std::string_view> EnterAge(PlanInputs& in, int item, double v,
                                          std::string_view typed) {
   if (item == kSpouseAge) {
-    if (v < 20) {
+    const InputLimits& limits = kInputLimits;
+    if (v < limits.spouseAge.low) {
       RecordNotMarried(in);
       return "0";
     }
-    // The spouse's other two ages get their defaults even when the age itself is then
-    // ignored; leaving the screen clears them again for a worker still single.
-    if (in.spouseRetirementAge == 0) in.spouseRetirementAge = 70;
-    if (in.spouseLifeExpectancy == 0) in.spouseLifeExpectancy = 99;
+    // The spouse's other two ages get the latest of each even when the age itself is
+    // then ignored; leaving the screen clears them again for a worker still single.
+    if (in.spouseRetirementAge == 0)
+      in.spouseRetirementAge = WholeYears(limits.spouseRetirementAge.high);
+    if (in.spouseLifeExpectancy == 0)
+      in.spouseLifeExpectancy = WholeYears(limits.spouseLifeExpectancy.high);
   }
   if (!Accepts(in, item, v)) return std::nullopt;
   in.*kAgeRows[item - 1].field = WholeYears(v);

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "entry/screen_output.h"
+#include "plan/input_limits.h"
 #include "plan/rounding.h"
 #include "ui/entry_box.h"
 #include "ui/number_text.h"
@@ -21,7 +22,9 @@ constexpr int16_t kWindow = 3;
 constexpr int16_t kValueRow = 5;
 constexpr int16_t kValueCol = 24;
 constexpr int16_t kValueWidth = 7;
-constexpr int16_t kHighestBenefit = 9999;
+constexpr InputLimit kBenefitLimit = kInputLimits.monthlyBenefit;
+constexpr InputLimit kSpouseOwnLimit = kInputLimits.spouseOwnBenefit;
+constexpr auto kHighestBenefit = static_cast<int16_t>(kBenefitLimit.high);
 constexpr int16_t kSpouseOwnRow = 6;
 constexpr int16_t kSpouseOwnCol = 52;
 constexpr int16_t kRefusalRow = 15;
@@ -56,10 +59,10 @@ constexpr std::array<PlacedText, 10> kCurrentLawTexts{{
 }};
 
 // Amounts above the highest benefit are stored as that; a number that rounds below the
-// 16-bit range has no place in the field and leaves the old amount.
+// lowest has no place in the field and leaves the old amount.
 void StoreBenefit(int16_t& benefit, double typed) {
   const double whole = RoundHalfEven(typed);
-  if (whole < INT16_MIN) return;
+  if (whole < kBenefitLimit.low) return;
   benefit = static_cast<int16_t>(std::min<double>(whole, kHighestBenefit));
 }
 
@@ -91,7 +94,7 @@ std::optional<int16_t> SpouseOwnBenefitOf(const std::string& typed) {
   double value = NAN;
   const char* end = typed.data() + last + 1;
   const auto [stop, error] = std::from_chars(typed.data() + first, end, value);
-  if (error != std::errc() || stop != end || value < 0 || value > kHighestBenefit ||
+  if (error != std::errc() || stop != end || !Within(kSpouseOwnLimit, value) ||
       value != std::floor(value))
     return std::nullopt;
   return static_cast<int16_t>(value);
@@ -112,7 +115,8 @@ void EnterSpouseOwnBenefit(Session& s) {
               ui::NumberText(*own));
     KeepPlan(s);
   } else {
-    PrintAt(s.kit, kRefusalRow, 2, "Not taken: enter whole dollars from 0 to 9999.", -1);
+    PrintAt(s.kit, kRefusalRow, 2,
+            "Not taken: enter whole dollars " + RangeText(kSpouseOwnLimit) + ".", -1);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "entry/float_entry.h"
 #include "entry/item_list.h"
 #include "entry/screen_output.h"
+#include "plan/input_limits.h"
 #include "ui/entry_box.h"
 #include "ui/number_text.h"
 
@@ -19,20 +20,19 @@ constexpr int16_t kValueCol = 40;
 constexpr int16_t kValueWidth = 75 - kValueCol + 1;  // to the window's right edge
 constexpr ScreenArea kWindowArea{3, 4, 24, 75};
 constexpr ScreenArea kReturnLine{12, 34, 12, 52};
-constexpr float kHighestRate = 100;
 
 // Item 1 is the "(% year)" row; the rates are items 2 to 4 on window rows 11 to 13.
 constexpr int kFirstRate = 2;
-constexpr int kInflation = 3;
 
 struct RateRow {
   std::string_view label;
   float PlanInputs::*field;
+  const InputLimit& limit;
 };
 constexpr std::array<RateRow, 3> kRateRows{{
-    {"Interest rate = ", &PlanInputs::interestRate},
-    {"Inflation rate = ", &PlanInputs::inflationRate},
-    {"Cost of Living Adjustment = ", &PlanInputs::colaRate},
+    {"Interest rate = ", &PlanInputs::interestRate, kInputLimits.interestRate},
+    {"Inflation rate = ", &PlanInputs::inflationRate, kInputLimits.inflationRate},
+    {"Cost of Living Adjustment = ", &PlanInputs::colaRate, kInputLimits.colaRate},
 }};
 
 constexpr std::array<PlacedText, 8> kTexts{{
@@ -77,20 +77,22 @@ void Highlight(ui::Kit& kit, int item) {
   PaintHighlight(kit, kWindowArea, item == 0 ? kReturnLine : ScreenArea{row, 43, row, 45});
 }
 
-// A rate above 100 is stored as 100, however large it was typed. Inflation of -100 %
-// or less would leave no money value at all, so it is refused; the test is made on the
-// float, since -99.999999999 is -100 once it is one.
+// A rate above its highest is stored as that, however large it was typed; one below its
+// limits (inflation of -100 % or less) is refused. The limits are tested on the float,
+// since -99.999999999 is -100 once it is one.
 void StoreRate(PlanInputs& in, int item, double typed) {
-  const auto rate = FloatEntry(std::min<double>(typed, kHighestRate));
-  if (!rate || (item == kInflation && *rate <= -100)) return;
-  in.*RateOf(item).field = *rate;
+  const RateRow& row = RateOf(item);
+  const auto rate = FloatEntry(std::min(typed, row.limit.high));
+  if (!rate || !Within(row.limit, *rate)) return;
+  in.*row.field = *rate;
 }
 
 void EnterRate(Session& s, int item) {
   const std::string typed = ui::ReadEntryText(s.kit, 19, 20, 67, kIfCorrectPrompt);
   PlanInputs& in = s.plan.inputs;
   if (!typed.empty()) StoreRate(in, item, ui::ReadNumber(typed));
-  for (const RateRow& row : kRateRows) in.*row.field = std::min(in.*row.field, kHighestRate);
+  for (const RateRow& row : kRateRows)
+    in.*row.field = std::min(in.*row.field, static_cast<float>(row.limit.high));
   ShowRates(s.kit, in);
   if (!typed.empty()) KeepPlan(s);
 }

@@ -8,10 +8,6 @@
 
 namespace velmora {
 
-// The health adjustments a plan may give: every probability of dying is multiplied by it.
-constexpr double kLeastMortality = 0.25;
-constexpr double kMostMortality = 4;
-
 class LifetimeOdds {
  public:
   // A person of the given sex (known) and current age (0 to the table's last age), who

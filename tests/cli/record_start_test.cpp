@@ -133,7 +133,7 @@ TEST_F(RecordStartTest, DateOfBirthOutsideThePlannedAgesIsRefused) {
   WriteFile(recordPath, old);
   EXPECT_EQ(Refusal(With(recordPath)),
             "the date of birth 1951-07-01 in " + recordPath +
-                " gives 75 in 2026, and Velmora plans for current ages from 20 to 65");
+                " gives 75 in 2026, and Velmora plans for current ages from 19 to 65");
 }
 
 TEST_F(RecordStartTest, FutureEarningsMustBeAWholeAmountUpToTheTaxableMaximum) {

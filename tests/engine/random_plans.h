@@ -44,6 +44,18 @@ inline void RandomAges(PlanDice& dice, PlanInputs& in) {
   in.ageDifference = static_cast<int16_t>(in.currentAge - in.spouseAge);
 }
 
+// The ends of the inflation rate's range, which random draws never reach: the float just
+// above -100, a rate a user may well type near it, and the highest.
+struct InflationBound {
+  const char* name;
+  float rate;
+};
+constexpr InflationBound kInflationBounds[] = {
+    {"FloatJustAboveMinus100", -99.99999237060546875f},
+    {"Minus99point999", -99.999f},
+    {"Plus100", 100.0f},
+};
+
 // Under a current law the spouse may also have a benefit of the spouse's own.
 inline Plan RandomPlan(PlanDice& dice, RuleSet rules) {
   Plan plan = StartUpPlan();

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "plan/benefit_law.h"
+#include "plan/input_limits.h"
 #include "plan/plan.h"
 #include "plan/rule_set.h"
 
@@ -142,6 +143,9 @@ TEST(RuleSets, EachNamesItsYearAndItsLaw) {
     EXPECT_EQ(plan.inputs.currentYear, cases[i].currentYear);
     EXPECT_EQ(&TaxLawOf(plan), data.taxLaw);
     EXPECT_EQ(FirstClaimAge(cases[i].rules), 62) << data.name;
+    // The screens and plan files take no start before the law's first claim age.
+    EXPECT_EQ(kInputLimits.retirementAge.low, FirstClaimAge(cases[i].rules)) << data.name;
+    EXPECT_EQ(kInputLimits.spouseRetirementAge.low, FirstClaimAge(cases[i].rules)) << data.name;
     ASSERT_EQ(data.currentBenefitLaw != nullptr, cases[i].currentLaw) << data.name;
     if (data.currentBenefitLaw) {
       EXPECT_EQ(data.currentBenefitLaw->currentYear, cases[i].currentYear);
