@@ -106,10 +106,9 @@ void AppendStartAgeLine(std::string& text, const StartAgeOutcome& outcome, const
     line.PutNumber(in.lifeExpectancy);
   } else {
     std::array<char, kValueCapacity> monthly;
-    const char* monthlyEnd = std::to_chars(monthly.begin(), monthly.end(),
-                                           outcome.firstYearMonthly, std::chars_format::fixed, 0)
-                                 .ptr;
-    line.Put(std::string_view(monthly.data(), monthlyEnd - monthly.data()), 13);
+    const auto written = std::to_chars(monthly.begin(), monthly.end(), outcome.firstYearMonthly,
+                                       std::chars_format::fixed, 0);
+    line.Put(std::string_view(monthly.data(), written.ptr - monthly.data()), 13);
     const int change = outcome.reductionOrCredit;
     line.Put((change > 0 ? "+" : "") + std::to_string(change), 18);
     line.Put(CrossoverText(outcome.crossoverAge), 12);
