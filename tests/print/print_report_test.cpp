@@ -100,7 +100,17 @@ INSTANTIATE_TEST_SUITE_P(EachCondition, PrinterConditionTest,
                                            PrinterCondition::kOutOfPaper,
                                            PrinterCondition::kNotAvailable),
                          [](const ::testing::TestParamInfo<PrinterCondition>& param) {
-                           return "Error" + std::to_string(static_cast<int>(param.param));
+                           switch (param.param) {
+                             case PrinterCondition::kTimeOut:
+                               return "TimeOut";
+                             case PrinterCondition::kFault:
+                               return "Fault";
+                             case PrinterCondition::kOutOfPaper:
+                               return "OutOfPaper";
+                             case PrinterCondition::kNotAvailable:
+                               return "NotAvailable";
+                           }
+                           return "Unknown";
                          });
 
 TEST_F(PrintReportTest, ShorterMessageAfterALongerOneLeavesNoRemains) {
