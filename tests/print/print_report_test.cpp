@@ -99,18 +99,13 @@ INSTANTIATE_TEST_SUITE_P(EachCondition, PrinterConditionTest,
                          ::testing::Values(PrinterCondition::kTimeOut, PrinterCondition::kFault,
                                            PrinterCondition::kOutOfPaper,
                                            PrinterCondition::kNotAvailable),
-                         [](const ::testing::TestParamInfo<PrinterCondition>& param) {
-                           switch (param.param) {
-                             case PrinterCondition::kTimeOut:
-                               return "TimeOut";
-                             case PrinterCondition::kFault:
-                               return "Fault";
-                             case PrinterCondition::kOutOfPaper:
-                               return "OutOfPaper";
-                             case PrinterCondition::kNotAvailable:
-                               return "NotAvailable";
-                           }
-                           return "Unknown";
+                         [](const ::testing::TestParamInfo<PrinterCondition>& test) {
+                           using enum PrinterCondition;
+                           const PrinterCondition c = test.param;
+                           return c == kTimeOut      ? "TimeOut"
+                                  : c == kFault      ? "Fault"
+                                  : c == kOutOfPaper ? "OutOfPaper"
+                                                     : "NotAvailable";
                          });
 
 TEST_F(PrintReportTest, ShorterMessageAfterALongerOneLeavesNoRemains) {
