@@ -31,6 +31,8 @@ install(FILES doc/velmora.bash-completion
         RENAME velmora)
 install(FILES README.md LICENSE doc/debian/copyright ${CMAKE_BINARY_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The README shows the example chart from beside it, as it does in the source tree.
+install(FILES doc/chart-example.svg DESTINATION ${CMAKE_INSTALL_DOCDIR}/doc)
 install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 
 set(CPACK_PACKAGE_NAME velmora)

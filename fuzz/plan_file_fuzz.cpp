@@ -12,8 +12,8 @@
 #include "cli/headless.h"
 #include "cli/plan_file.h"
 #include "engine/calculation.h"
-#include "plan_invariants.h"
 #include "results/report_lines.h"
+#include "support/plan_invariants.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

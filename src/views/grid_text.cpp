@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ui/number_text.h"
-#include "views/fixed_text.h"
 #include "views/grid_reading.h"
 #include "views/plan_caption.h"
 #include "views/view_text.h"
@@ -45,10 +44,7 @@ constexpr Scale kScales[] = {
 // kValueCapacity characters; returns the text's end.
 char* WriteValue(char* first, float value, const Scale& scale) {
   char* const last = first + kValueCapacity;
-  const double scaled = value / scale.unit;
-  char* end = scale.form == std::chars_format::fixed
-                  ? WriteFixed(first, last, scaled, scale.decimals)
-                  : std::to_chars(first, last, scaled, scale.form, scale.decimals).ptr;
+  char* end = std::to_chars(first, last, value / scale.unit, scale.form, scale.decimals).ptr;
   // A loss too small to show reads as 0, not -0.
   if (*first == '-' && std::all_of(first + 1, end, [](char c) { return c == '0' || c == '.'; }))
     end = std::copy(first + 1, end, first);
@@ -109,9 +105,9 @@ void AppendStartAgeLine(std::string& text, const StartAgeOutcome& outcome, const
     line.PutNumber(in.lifeExpectancy);
   } else {
     std::array<char, kValueCapacity> monthly;
-    const char* monthlyEnd =
-        WriteFixed(monthly.begin(), monthly.end(), outcome.firstYearMonthly, 0);
-    line.Put(std::string_view(monthly.data(), monthlyEnd - monthly.data()), 13);
+    const auto written = std::to_chars(monthly.begin(), monthly.end(), outcome.firstYearMonthly,
+                                       std::chars_format::fixed, 0);
+    line.Put(std::string_view(monthly.data(), written.ptr - monthly.data()), 13);
     const int change = outcome.reductionOrCredit;
     line.Put((change > 0 ? "+" : "") + std::to_string(change), 18);
     line.Put(CrossoverText(outcome.crossoverAge), 12);

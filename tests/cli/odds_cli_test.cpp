@@ -130,7 +130,8 @@ TEST(OddsHeadless, TextFitsEightyColumnsAndNamesTheTable) {
 
 TEST(OddsHeadless, FiguresBeyondAFloatWriteNothingAndNameTheRun) {
   // A COLA of 100 % against an inflation of -99.99 %: the benefits pass a float's range
-  // within a few years, though the running difference, made whole, stays a number.
+  // within a few years, though the running difference, rounded to whole dollars, stays a
+  // number.
   const Written written =
       OddsOf(R"({"rules": "2026", "sex": "male", "colaRate": 100, "inflationRate": -99.99})");
   EXPECT_EQ(written.status, 1);

@@ -5,6 +5,7 @@
 
 #include "engine/calculation.h"
 #include "random_plans.h"
+#include "support/case_name.h"
 
 namespace velmora {
 namespace {
@@ -78,7 +79,8 @@ TEST_P(RunCalculationFromTest, AnyAgeOfAnUnchangedPlanGivesTheSameRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRuleSet, RunCalculationFromTest,
-                         testing::Values(RuleSet::k1994, RuleSet::k2026, RuleSet::k2027));
+                         testing::Values(RuleSet::k1994, RuleSet::k2026, RuleSet::k2027),
+                         [](const auto& test) { return RulesName(test.param); });
 
 }  // namespace
 }  // namespace velmora

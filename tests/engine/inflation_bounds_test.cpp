@@ -13,6 +13,7 @@
 
 #include "engine/calculation.h"
 #include "random_plans.h"
+#include "support/case_name.h"
 
 namespace velmora {
 namespace {
@@ -31,11 +32,9 @@ void PrintTo(const BoundCase& c, std::ostream* os) {
 
 std::vector<BoundCase> BoundCases() {
   std::vector<BoundCase> cases;
-  for (const auto& [rules, name] :
-       {std::pair{RuleSet::k1994, "Rules1994"}, std::pair{RuleSet::k2026, "Rules2026"},
-        std::pair{RuleSet::k2027, "Rules2027"}})
+  for (const RuleSet rules : {RuleSet::k1994, RuleSet::k2026, RuleSet::k2027})
     for (const InflationBound& bound : kInflationBounds)
-      cases.push_back({std::string(name) + "_" + bound.name, rules, bound.rate});
+      cases.push_back({RulesName(rules) + "_" + bound.name, rules, bound.rate});
   return cases;
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/calculation.h"
 #include "plan_fixture.h"
+#include "support/case_name.h"
 
 namespace velmora {
 namespace {
@@ -106,12 +107,8 @@ TEST_P(Lifetimes, SpouseOf20LivesTo119PastTheWorkerAgesEveryRunFills) {
   EXPECT_EQ(FinalBalance(plan), 11 * 14880 - 14 * 12000 + 60 * (10639 - 8580));
 }
 
-std::string RulesName(const ::testing::TestParamInfo<RuleSet>& param) {
-  return param.param == RuleSet::k2026 ? "Rules2026" : "Rules2027";
-}
-
 INSTANTIATE_TEST_SUITE_P(CurrentLaw, Lifetimes, ::testing::Values(RuleSet::k2026, RuleSet::k2027),
-                         RulesName);
+                         [](const auto& test) { return RulesName(test.param); });
 
 }  // namespace
 }  // namespace velmora

@@ -20,6 +20,7 @@
 #include "plan/plan.h"
 #include "plan/rule_set.h"
 #include "random_plans.h"
+#include "support/case_name.h"
 
 namespace velmora {
 namespace {
@@ -119,7 +120,8 @@ TEST_P(RandomPlanDigestTest, EveryRandomPlanGivesTheRecordedFigures) {
         << Describe(i, c.rules) << " gives other figures than before";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRuleSet, RandomPlanDigestTest, testing::ValuesIn(kRulesCases));
+INSTANTIATE_TEST_SUITE_P(EveryRuleSet, RandomPlanDigestTest, testing::ValuesIn(kRulesCases),
+                         [](const auto& test) { return RulesName(test.param.rules); });
 
 }  // namespace
 }  // namespace velmora

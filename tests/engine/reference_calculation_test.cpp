@@ -15,6 +15,7 @@
 #include "plan/rule_set.h"
 #include "plan_fixture.h"
 #include "random_plans.h"
+#include "support/case_name.h"
 
 namespace velmora {
 namespace {
@@ -187,9 +188,7 @@ INSTANTIATE_TEST_SUITE_P(SheetsAndSpecification, ReferenceAnchorTest, testing::V
 
 INSTANTIATE_TEST_SUITE_P(EveryRuleSet, ReferenceCalculationTest,
                          testing::Values(RuleSet::k1994, RuleSet::k2026, RuleSet::k2027),
-                         [](const testing::TestParamInfo<RuleSet>& ruleCase) {
-                           return "Rules" + std::string(RuleSetDataOf(ruleCase.param).name);
-                         });
+                         [](const auto& ruleCase) { return RulesName(ruleCase.param); });
 
 }  // namespace
 }  // namespace velmora

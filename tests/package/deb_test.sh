@@ -18,6 +18,7 @@ laid_out=(
   usr/share/man/man1/velmora.1.gz
   usr/share/bash-completion/completions/velmora
   usr/share/doc/velmora/README.md
+  usr/share/doc/velmora/doc/chart-example.svg
   usr/share/doc/velmora/LICENSE
   usr/share/doc/velmora/copyright
   usr/share/doc/velmora/changelog.gz

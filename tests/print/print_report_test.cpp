@@ -99,8 +99,13 @@ INSTANTIATE_TEST_SUITE_P(EachCondition, PrinterConditionTest,
                          ::testing::Values(PrinterCondition::kTimeOut, PrinterCondition::kFault,
                                            PrinterCondition::kOutOfPaper,
                                            PrinterCondition::kNotAvailable),
-                         [](const ::testing::TestParamInfo<PrinterCondition>& param) {
-                           return "Error" + std::to_string(static_cast<int>(param.param));
+                         [](const ::testing::TestParamInfo<PrinterCondition>& test) {
+                           using enum PrinterCondition;
+                           const PrinterCondition c = test.param;
+                           return c == kTimeOut      ? "TimeOut"
+                                  : c == kFault      ? "Fault"
+                                  : c == kOutOfPaper ? "OutOfPaper"
+                                                     : "NotAvailable";
                          });
 
 TEST_F(PrintReportTest, ShorterMessageAfterALongerOneLeavesNoRemains) {

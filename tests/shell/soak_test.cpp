@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "cli/plan_file.h"
-#include "plan_invariants.h"
 #include "print/printer_error.h"
 #include "random_events.h"
 #include "random_signals.h"
@@ -28,6 +27,7 @@
 #include "shell/error_trap.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
+#include "support/plan_invariants.h"
 #include "ui/job_control.h"
 
 namespace velmora {

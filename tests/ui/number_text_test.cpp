@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+#include "support/case_name.h"
+
 namespace velmora::ui {
 namespace {
 
@@ -42,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"abc", 0}, ReadCase{"", 0}, ReadCase{"   ", 0}, ReadCase{"-", 0}, ReadCase{".", 0},
         ReadCase{"-.", 0}, ReadCase{"E5", 0}, ReadCase{"-0", 0},
         // Too small for a double: zero.
-        ReadCase{"1E-999", 0}, ReadCase{"-1E-999", 0}));
+        ReadCase{"1E-999", 0}, ReadCase{"-1E-999", 0}),
+    [](const auto& test) { return CaseName(test.param.text); });
 
 TEST(ReadNumber, TooLargeReadsAsInfinityOfItsSign) {
   const double inf = std::numeric_limits<double>::infinity();
@@ -104,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         // More than seven digits before the point: exponent form.
         FloatCase{12345678.0f, " 1.234568E+07"}, FloatCase{-12345678.0f, "-1.234568E+07"},
         FloatCase{100000000.0f, " 1E+08"}, FloatCase{10000000.0f, " 1E+07"},
-        FloatCase{15000000.0f, " 1.5E+07"}, FloatCase{9.9999999392e-9f, " 1E-08"},
+        FloatCase{15000000.0f, " 1.5E+07"}, FloatCase{16777216.0f, " 1.677722E+07"},
         FloatCase{3.4028235e38f, " 3.402823E+38"},
         // Below 1E-07: exponent form with a negative exponent.
         FloatCase{1e-7f, " .0000001"}, FloatCase{1.5e-7f, " .00000015"}, FloatCase{1e-8f, " 1E-08"},
@@ -113,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         FloatCase{0.0f, " 0"}, FloatCase{-0.0f, " 0"},
         FloatCase{std::numeric_limits<float>::infinity(), " Inf"},
         FloatCase{-std::numeric_limits<float>::infinity(), "-Inf"},
-        FloatCase{std::numeric_limits<float>::quiet_NaN(), " NaN"}));
+        FloatCase{std::numeric_limits<float>::quiet_NaN(), " NaN"}),
+    [](const auto& test) { return CaseName(test.param.value); });
 
 TEST(NumberText, IntegersInFull) {
   EXPECT_EQ(NumberText(int16_t{0}), " 0");

@@ -1,4 +1,4 @@
-#include "plan_invariants.h"
+#include "support/plan_invariants.h"
 
 #include <cmath>
 #include <sstream>
