@@ -8,7 +8,6 @@
 #include <cfenv>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/calculation.h"
