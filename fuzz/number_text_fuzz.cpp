@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "cli/headless.h"
-#include "ui/number_text.h"
+#include "text/number_text.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ std::string NumberPrefix(std::string_view text) {
 }
 
 void CheckReading(std::string_view text) {
-  const double got = velmora::ui::ReadNumber(text);
+  const double got = velmora::text::ReadNumber(text);
   const double wanted = std::strtod(NumberPrefix(text).c_str(), nullptr);
   if (!(got == wanted)) Fail("ReadNumber", text, got, wanted);
 }
@@ -84,7 +84,7 @@ double RoundedTo7(float f) {
 
 void CheckPlainDecimal(float f) {
   if (std::isnan(f)) return;
-  const std::string text = velmora::ui::PlainDecimal(f);
+  const std::string text = velmora::text::PlainDecimal(f);
   const float back = std::strtof(text.c_str(), nullptr);
   if (back != f) Fail("PlainDecimal", text, back, f);
 }
@@ -92,15 +92,15 @@ void CheckPlainDecimal(float f) {
 void CheckFloatText(float f) {
   CheckPlainDecimal(f);
   if (!std::isfinite(f)) return;
-  const std::string text = velmora::ui::NumberText(f);
-  const float back = static_cast<float>(velmora::ui::ReadNumber(text));
+  const std::string text = velmora::text::NumberText(f);
+  const float back = static_cast<float>(velmora::text::ReadNumber(text));
   const float wanted = static_cast<float>(RoundedTo7(f));
   if (back != wanted) Fail("NumberText(float)", text, back, wanted);
 }
 
 void CheckIntegerText(int16_t i) {
-  const std::string text = velmora::ui::NumberText(i);
-  const double back = velmora::ui::ReadNumber(text);
+  const std::string text = velmora::text::NumberText(i);
+  const double back = velmora::text::ReadNumber(text);
   if (back != i) Fail("NumberText(int16)", text, back, i);
 }
 
@@ -109,7 +109,7 @@ void CheckIntegerText(int16_t i) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   CheckReading(text);
-  const double read = velmora::ui::ReadNumber(text);
+  const double read = velmora::text::ReadNumber(text);
   if (std::fabs(read) <= std::numeric_limits<float>::max())
     CheckFloatText(static_cast<float>(read));
   if (size >= sizeof(float)) {

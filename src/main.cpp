@@ -28,7 +28,7 @@
 #include "shell/error_trap.h"
 #include "shell/startup.h"
 #include "ui/kit.h"
-#include "ui/ncurses_terminal.h"
+#include "ui/terminal/ncurses_terminal.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "cli/headless.h"
 #include "cli/output_target.h"
-#include "ui/quoted_text.h"
+#include "text/quoted_text.h"
 #include "views/chart_lines.h"
 #include "views/chart_svg.h"
 
@@ -11,7 +11,7 @@ namespace velmora {
 int WriteChartFile(const Plan& plan, const std::string& path, std::FILE* out, std::FILE* err) {
   if (path != "-") {
     if (const std::optional<std::string> problem = OutputTargetProblem(path)) {
-      std::fprintf(err, "velmora: --chart %s: %s\n", ui::EscapedText(path).c_str(),
+      std::fprintf(err, "velmora: --chart %s: %s\n", text::EscapedText(path).c_str(),
                    problem->c_str());
       return 2;
     }
@@ -25,7 +25,7 @@ int WriteChartFile(const Plan& plan, const std::string& path, std::FILE* out, st
   if (path == "-") return WriteOutput(svg, out, err);
   const std::optional<std::string> problem = WriteOutputFile(path, svg);
   if (!problem) return 0;
-  std::fprintf(err, "velmora: %s: cannot be written: %s\n", ui::EscapedText(path).c_str(),
+  std::fprintf(err, "velmora: %s: cannot be written: %s\n", text::EscapedText(path).c_str(),
                problem->c_str());
   return 1;
 }

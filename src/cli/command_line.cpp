@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "cli/rule_set_name.h"
-#include "ui/quoted_text.h"
+#include "text/quoted_text.h"
 
 namespace velmora {
 namespace {
@@ -81,8 +81,8 @@ class Parser {
       if (arg.starts_with(std::string(option.name) + "="))
         return SetValue(option, arg.substr(option.name.size() + 1));
     }
-    if (arg.starts_with("-")) return "unknown option " + ui::QuotedText(arg);
-    return "unexpected argument " + ui::QuotedText(arg);
+    if (arg.starts_with("-")) return "unknown option " + text::QuotedText(arg);
+    return "unexpected argument " + text::QuotedText(arg);
   }
 
   std::optional<std::string> SetMode(RunMode mode) {
@@ -97,7 +97,7 @@ class Parser {
     if (options_.rules) return std::string("--rules is given more than once");
     options_.rules = RuleSetNamed(value);
     if (!options_.rules)
-      return "--rules must be " + RuleSetNames() + ", not " + ui::QuotedText(value);
+      return "--rules must be " + RuleSetNames() + ", not " + text::QuotedText(value);
     return std::nullopt;
   }
 

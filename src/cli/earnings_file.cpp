@@ -5,13 +5,13 @@
 #include "cli/text_encoding.h"
 #include "cli/typed_record.h"
 #include "cli/whole_file.h"
-#include "ui/quoted_text.h"
+#include "text/quoted_text.h"
 
 namespace velmora {
 namespace {
 
 std::string Located(const std::string& name, int line) {
-  const std::string shown = ui::EscapedText(name);
+  const std::string shown = text::EscapedText(name);
   return line > 0 ? shown + ":" + std::to_string(line) : shown;
 }
 
@@ -38,7 +38,7 @@ std::variant<EarningsRecord, std::string> LoadEarningsFile(const std::string& pa
   const std::string name = path == "-" ? "standard input" : path;
   std::string text;
   if (const std::optional<std::string> problem = ReadWholeFile(path, "an earnings record", text))
-    return ui::EscapedText(name) + ": " + *problem;
+    return text::EscapedText(name) + ": " + *problem;
   return ReadEarningsText(text, name);
 }
 

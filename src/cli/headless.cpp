@@ -9,7 +9,7 @@
 #include "results/figure_range.h"
 #include "results/report_lines.h"
 #include "results/report_title.h"
-#include "ui/number_text.h"
+#include "text/number_text.h"
 #include "views/decision_grid.h"
 #include "views/grid_text.h"
 #include "views/odds.h"
@@ -32,7 +32,7 @@ std::string ComparisonCsv(Plan plan) {
   for (int age = FirstTableAge(plan.inputs); age <= LastTableAge(plan.inputs); ++age) {
     text += std::to_string(age);
     for (const ComparisonColumn& column : kComparisonColumns)
-      text += "," + ui::PlainDecimal((plan.tables.*column.table)[age]);
+      text += "," + text::PlainDecimal((plan.tables.*column.table)[age]);
     text += "\n";
   }
   return text;

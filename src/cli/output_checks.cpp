@@ -8,7 +8,7 @@
 
 #include "cli/output_target.h"
 #include "print/make_printer.h"
-#include "ui/quoted_text.h"
+#include "text/quoted_text.h"
 
 namespace velmora {
 namespace {
@@ -39,7 +39,7 @@ std::optional<std::string> ClashWith(const NamedFile& output,
   for (const NamedFile& input : inputs) {
     if (SameFile(output.path, input.path))
       return output.option + " and " + input.option + " name the same file, " +
-             ui::EscapedText(output.path) + "; an output must not be written into an input";
+             text::EscapedText(output.path) + "; an output must not be written into an input";
   }
   return std::nullopt;
 }
@@ -59,7 +59,7 @@ bool IsTerminal(const std::string& path) {
 std::optional<std::string> SaveTargetProblem(const std::string& path) {
   std::optional<std::string> problem = OutputTargetProblem(path);
   if (!problem && IsTerminal(path)) problem = "is a terminal; the plan would cover the screens";
-  if (problem) return "--save " + ui::EscapedText(path) + ": " + *problem;
+  if (problem) return "--save " + text::EscapedText(path) + ": " + *problem;
   return std::nullopt;
 }
 

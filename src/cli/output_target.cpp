@@ -9,7 +9,7 @@
 
 #include "cli/atomic_file.h"
 #include "print/quiet_write.h"
-#include "ui/quoted_text.h"
+#include "text/quoted_text.h"
 
 namespace velmora {
 namespace {
@@ -38,7 +38,7 @@ std::string LinkTarget(const std::string& link, const std::string& text) {
 
 std::optional<std::string> FolderProblem(const std::string& path) {
   const std::string folder = FolderOf(path);
-  const std::string shown = ui::EscapedText(folder);
+  const std::string shown = text::EscapedText(folder);
   struct stat info;
   if (stat(folder.c_str(), &info) != 0)
     return "the folder " + shown + " cannot be used: " + std::strerror(errno);

@@ -17,7 +17,7 @@
 #include "engine/deduction_floors.h"
 #include "plan/earnings_series.h"
 #include "plan/input_limits.h"
-#include "ui/quoted_text.h"
+#include "text/quoted_text.h"
 
 namespace velmora {
 namespace {
@@ -253,7 +253,7 @@ void ReadTable(AgeTable& table, const json& entries, const std::string& name, co
   const std::string lastName =
       lastAge == plan.inputs.lifeExpectancy ? "lifeExpectancy" : "the comparison's last age";
   for (const auto& [key, value] : entries.items()) {
-    const std::string field = name + ", age " + ui::EscapedText(key);
+    const std::string field = name + ", age " + text::EscapedText(key);
     const bool plain = !key.empty() && key.size() <= 3 &&
                        key.find_first_not_of("0123456789") == std::string::npos &&
                        key.front() != '0';
@@ -327,7 +327,7 @@ Plan PlanOf(const json& document, RulesChoice rules, const RecordBirth* birth) {
   FileFields fields;
   for (const auto& [key, value] : document.items()) {
     const auto reader = FieldReaders().find(key);
-    if (reader == FieldReaders().end()) Refuse(ui::EscapedText(key), UnknownFieldRule(key));
+    if (reader == FieldReaders().end()) Refuse(text::EscapedText(key), UnknownFieldRule(key));
     reader->second(key, value, plan, fields);
   }
   fields.givesCurrentAge = document.contains("currentAge");
@@ -430,7 +430,7 @@ class OverflowLocator : public json::json_sax_t {
     const bool named = !keys_.empty() && !keys_.back().empty();
     const std::string field = named ? FieldName(table, keys_.back()) + ": " : "";
     where_ = Position(text_, byte + 1 - std::min(byte, token.size())) + ": " + field +
-             "is beyond the range of a number: " + ui::EscapedText(token);
+             "is beyond the range of a number: " + text::EscapedText(token);
     return false;
   }
 
@@ -449,13 +449,13 @@ int32_t HighestFutureEarnings(const PlanInputs& in) {
 
 std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::string& path,
                                              RulesChoice rules, const RecordBirth* birth) {
-  const std::string name = ui::EscapedText(path);
+  const std::string name = text::EscapedText(path);
   if (const std::optional<std::string> problem = PrescanProblem(text)) return name + ":" + *problem;
   try {
     return PlanOf(json::parse(text, DuplicateKeyCheck{}), rules, birth);
   } catch (const json::parse_error& error) {
     return name + ":" + Position(text, error.byte) +
-           ": not valid JSON: " + ui::EscapedText(SyntaxDetail(error));
+           ": not valid JSON: " + text::EscapedText(SyntaxDetail(error));
   } catch (const json::out_of_range&) {
     OverflowLocator locator(text);
     json::sax_parse(text, &locator);
@@ -470,7 +470,7 @@ std::variant<Plan, std::string> LoadPlanFile(const std::string& path, RulesChoic
   const std::string name = path == "-" ? "standard input" : path;
   std::string text;
   if (const std::optional<std::string> problem = ReadWholeFile(path, "a plan", text))
-    return ui::EscapedText(name) + ": " + *problem;
+    return text::EscapedText(name) + ": " + *problem;
   return ReadPlanText(text, name, rules, birth);
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/quoted_text.h"
+#include "text/quoted_text.h"
 
 namespace velmora {
 
@@ -22,8 +22,8 @@ std::string Position(std::string_view text, size_t byte) {
 }
 
 std::string FieldName(const std::string& table, const std::string& key) {
-  const std::string shown = ui::EscapedText(key);
-  return table.empty() ? shown : ui::EscapedText(table) + ", age " + shown;
+  const std::string shown = text::EscapedText(key);
+  return table.empty() ? shown : text::EscapedText(table) + ", age " + shown;
 }
 
 }  // namespace velmora

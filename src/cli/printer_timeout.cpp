@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "ui/quoted_text.h"
+#include "text/quoted_text.h"
 
 namespace velmora {
 
@@ -19,7 +19,7 @@ std::variant<std::chrono::milliseconds, std::string> PrinterTimeout(const char* 
   if (!whole || !(seconds > 0 && seconds <= kLongest))
     return "VELMORA_PRINTER_TIMEOUT: must be a number of seconds above 0 and at most 86400, "
            "not " +
-           ui::QuotedText(text);
+           text::QuotedText(text);
   const auto limit = std::chrono::milliseconds(static_cast<long long>(std::ceil(seconds * 1000)));
   return limit;
 }

@@ -1,6 +1,6 @@
 #include "cli/record_builder.h"
 
-#include "ui/quoted_text.h"
+#include "text/quoted_text.h"
 
 namespace velmora {
 namespace {
@@ -15,8 +15,8 @@ bool AllDigits(std::string_view text) {
 }  // namespace
 
 std::string ShownText(std::string_view text) {
-  if (text.size() <= kLongestShown) return ui::QuotedText(text);
-  return ui::QuotedText(text.substr(0, kLongestShown)) + "...";
+  if (text.size() <= kLongestShown) return text::QuotedText(text);
+  return text::QuotedText(text.substr(0, kLongestShown)) + "...";
 }
 
 std::optional<int> RecordYear(std::string_view text) {

@@ -5,7 +5,7 @@
 #include "cli/earnings_file.h"
 #include "cli/plan_file.h"
 #include "plan/benefit_law.h"
-#include "ui/quoted_text.h"
+#include "text/quoted_text.h"
 
 namespace velmora {
 namespace {
@@ -34,7 +34,7 @@ RecordAssumptions AssumptionsOf(const Plan& plan, const EarningsRecord& record,
 std::variant<RecordBenefit, std::string> ApplyEarningsRecord(Plan& plan,
                                                              const EarningsRecord& record,
                                                              const std::string& name) {
-  const std::string shown = ui::EscapedText(name);
+  const std::string shown = text::EscapedText(name);
   // The 1994 rules have no current law to work the record with.
   const BenefitLaw* law = RuleSetDataOf(plan.inputs.rules).currentBenefitLaw;
   if (law == nullptr)

@@ -9,7 +9,7 @@
 #include "cli/record_birth.h"
 #include "plan/earnings_series.h"
 #include "plan/rule_set.h"
-#include "ui/quoted_text.h"
+#include "text/quoted_text.h"
 
 namespace velmora {
 namespace {
@@ -86,7 +86,7 @@ class WorkingText {
   }
 
   void Heading() {
-    Line("The benefit from the earnings record " + ui::EscapedText(name_));
+    Line("The benefit from the earnings record " + text::EscapedText(name_));
     const int birthYear = in_.currentYear - in_.currentAge;
     const std::string born = record_.birth
                                  ? "born " + DateText(*record_.birth)
@@ -196,7 +196,7 @@ class WorkingText {
     Line();
     Line("The statement's own estimates, by the Social Security Administration:");
     for (const StatedEstimate& e : record_.estimates)
-      Line("  " + ui::EscapedText(e.name) + ": " + ui::EscapedText(e.figures));
+      Line("  " + text::EscapedText(e.name) + ": " + text::EscapedText(e.figures));
   }
 
   const PlanInputs& in_;

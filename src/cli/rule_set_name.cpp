@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/quoted_text.h"
+#include "text/quoted_text.h"
 
 namespace velmora {
 namespace {
@@ -47,7 +47,7 @@ std::string CurrentLawNames(std::string_view quote) {
 std::variant<std::optional<RuleSet>, std::string> EnvironmentRules(const char* value) {
   if (value == nullptr) return std::optional<RuleSet>();
   if (const std::optional<RuleSet> rules = RuleSetNamed(value)) return rules;
-  return "VELMORA_RULES: must be " + RuleSetNames() + ", not " + ui::QuotedText(value);
+  return "VELMORA_RULES: must be " + RuleSetNames() + ", not " + text::QuotedText(value);
 }
 
 }  // namespace velmora

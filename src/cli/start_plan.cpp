@@ -4,7 +4,7 @@
 #include "cli/plan_file.h"
 #include "cli/record_birth.h"
 #include "cli/record_plan.h"
-#include "ui/quoted_text.h"
+#include "text/quoted_text.h"
 
 namespace velmora {
 namespace {
@@ -35,7 +35,7 @@ std::variant<RecordStart, std::string> StartFromRecord(const Options& options,
   if (std::string* error = std::get_if<std::string>(&read)) return std::move(*error);
   RecordStart start{{}, std::get<EarningsRecord>(std::move(read)), {}};
   std::optional<RecordBirth> birth;
-  if (start.record.birth) birth = RecordBirth{*start.record.birth, ui::EscapedText(name)};
+  if (start.record.birth) birth = RecordBirth{*start.record.birth, text::EscapedText(name)};
   std::variant<Plan, std::string> plan =
       PlanOf(options, {options.rules, environmentRules}, birth ? &*birth : nullptr);
   if (std::string* error = std::get_if<std::string>(&plan)) return std::move(*error);

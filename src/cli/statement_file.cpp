@@ -7,7 +7,7 @@
 
 #include "cli/statement_markup.h"
 #include "cli/xml_library.h"
-#include "ui/quoted_text.h"
+#include "text/quoted_text.h"
 
 namespace velmora {
 namespace {
@@ -34,8 +34,8 @@ int LineOf(const xmlNode* node) {
 // The element's name as the file writes it, prefix and all.
 std::string NameOf(const xmlNode* node) {
   const std::string local = Chars(node->name);
-  if (node->ns == nullptr || node->ns->prefix == nullptr) return ui::EscapedText(local);
-  return ui::EscapedText(Chars(node->ns->prefix) + ":" + local);
+  if (node->ns == nullptr || node->ns->prefix == nullptr) return text::EscapedText(local);
+  return text::EscapedText(Chars(node->ns->prefix) + ":" + local);
 }
 
 std::string Trimmed(std::string text) {
@@ -201,7 +201,7 @@ class Statement {
 // The parser's own words, without the line end it gives them.
 std::string ParserWords(const xmlError* error) {
   if (error == nullptr || error->message == nullptr) return "not well-formed";
-  return ui::EscapedText(Trimmed(error->message));
+  return text::EscapedText(Trimmed(error->message));
 }
 
 bool IsStatementRoot(const xmlNode* root) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cli/record_builder.h"
-#include "ui/quoted_text.h"
+#include "text/quoted_text.h"
 
 namespace velmora {
 namespace {
@@ -79,7 +79,7 @@ class MarkupScan {
 
   std::string ElementAt(size_t tag) const {
     const size_t end = std::min(text_.find_first_of(" \t\r\n/>=\"'", tag + 1), text_.size());
-    return ui::EscapedText(text_.substr(tag + 1, std::min(end - tag - 1, kLongestShown)));
+    return text::EscapedText(text_.substr(tag + 1, std::min(end - tag - 1, kLongestShown)));
   }
 
   int LineAt(size_t at) const {

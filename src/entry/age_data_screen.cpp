@@ -9,8 +9,8 @@
 #include "plan/input_limits.h"
 #include "plan/rounding.h"
 #include "plan/rule_set.h"
+#include "text/number_text.h"
 #include "ui/entry_box.h"
-#include "ui/number_text.h"
 
 namespace velmora {
 namespace {
@@ -87,7 +87,7 @@ void Draw(ui::Kit& kit, const PlanInputs& in) {
   for (int item = 1; item <= 6; ++item) {
     const AgeRow& row = kAgeRows[item - 1];
     PrintAt(kit, RowOf(item), 4, row.label);
-    PrintAt(kit, RowOf(item), kValueCol, ui::NumberText(in.*row.field));
+    PrintAt(kit, RowOf(item), kValueCol, text::NumberText(in.*row.field));
   }
   if (!AsksForSex(in)) return;
   for (int item = kSex; item <= kSpouseSex; ++item) {
@@ -192,7 +192,7 @@ void EnterItem(Session& s, int item) {
   if (typed.empty()) return;
   PlanInputs& in = s.plan.inputs;
   const auto shown =
-      item >= kSex ? EnterSex(in, item, typed) : EnterAge(in, item, ui::ReadNumber(typed), typed);
+      item >= kSex ? EnterSex(in, item, typed) : EnterAge(in, item, text::ReadNumber(typed), typed);
   if (shown) Overwrite(s.kit, RowOf(item), kEchoCol, kEchoWidth, kEchoCol, *shown);
   KeepPlan(s);
 }

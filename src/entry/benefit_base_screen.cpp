@@ -12,8 +12,8 @@
 #include "entry/screen_output.h"
 #include "plan/input_limits.h"
 #include "plan/rounding.h"
+#include "text/number_text.h"
 #include "ui/entry_box.h"
-#include "ui/number_text.h"
 
 namespace velmora {
 namespace {
@@ -79,9 +79,9 @@ void ShowRecordNote(Session& s) {
 void EnterBenefit(Session& s) {
   const std::string typed = ui::ReadEntryText(s.kit, 16, 17, 66, kIfCorrectPrompt);
   int16_t& benefit = s.plan.inputs.monthlyBenefit;
-  if (!typed.empty()) StoreBenefit(benefit, ui::ReadNumber(typed));
+  if (!typed.empty()) StoreBenefit(benefit, text::ReadNumber(typed));
   benefit = std::min(benefit, kHighestBenefit);
-  Overwrite(s.kit, kValueRow, kValueCol, kValueWidth, kValueCol, ui::NumberText(benefit));
+  Overwrite(s.kit, kValueRow, kValueCol, kValueWidth, kValueCol, text::NumberText(benefit));
   ShowRecordNote(s);
   if (!typed.empty()) KeepPlan(s);
 }
@@ -112,7 +112,7 @@ void EnterSpouseOwnBenefit(Session& s) {
   if (const std::optional<int16_t> own = SpouseOwnBenefitOf(typed)) {
     s.plan.inputs.spouseOwnBenefit = *own;
     Overwrite(s.kit, kSpouseOwnRow, kSpouseOwnCol, kValueWidth, kSpouseOwnCol,
-              ui::NumberText(*own));
+              text::NumberText(*own));
     KeepPlan(s);
   } else {
     PrintAt(s.kit, kRefusalRow, 2,
@@ -127,10 +127,10 @@ void Draw(Session& s) {
   } else {
     PrintAll(s.kit, kCurrentLawTexts);
   }
-  PrintAt(s.kit, kValueRow, kValueCol, ui::NumberText(in.monthlyBenefit));
+  PrintAt(s.kit, kValueRow, kValueCol, text::NumberText(in.monthlyBenefit));
   if (!AsksSpouseOwnBenefit(in)) return;
   PrintAt(s.kit, kSpouseOwnRow, 3, "Spouse's own benefit at full retirement age, $ = ", 3);
-  PrintAt(s.kit, kSpouseOwnRow, kSpouseOwnCol, ui::NumberText(in.spouseOwnBenefit));
+  PrintAt(s.kit, kSpouseOwnRow, kSpouseOwnCol, text::NumberText(in.spouseOwnBenefit));
 }
 
 }  // namespace

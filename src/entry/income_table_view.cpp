@@ -9,7 +9,7 @@
 #include "entry/screen_output.h"
 #include "plan/tax_law.h"
 #include "session/current_law_words.h"
-#include "ui/number_text.h"
+#include "text/number_text.h"
 
 namespace velmora {
 namespace {
@@ -60,7 +60,7 @@ void DrawTableRow(ui::Kit& kit, const Plan& plan, int tableRow, int firstBlock) 
             MarkedAge(age, IsSurvivorAge(TaxLawOf(plan), plan.inputs, age)));
     for (int k = 0; k < 3; ++k)
       PrintAt(kit, row, Shifted(kFirstValueCol + kCellWidth * k, position),
-              ui::NumberText((plan.tables.*TableOf(k))[age]));
+              text::NumberText((plan.tables.*TableOf(k))[age]));
   }
 }
 

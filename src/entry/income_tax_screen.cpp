@@ -10,8 +10,8 @@
 #include "entry/item_list.h"
 #include "entry/screen_output.h"
 #include "session/current_law_words.h"
+#include "text/number_text.h"
 #include "ui/entry_box.h"
-#include "ui/number_text.h"
 
 namespace velmora {
 namespace {
@@ -56,7 +56,7 @@ void EnterCell(Session& s, TableCursor c, int firstBlock) {
   const std::string typed =
       ui::ReadEntryText(s.kit, 22, 23, 65, "Enter data and/or press ENTER when correct ");
   if (typed.empty()) return;
-  const auto value = FloatEntry(ui::ReadNumber(typed));
+  const auto value = FloatEntry(text::ReadNumber(typed));
   if (!value) return;
   (s.plan.tables.*TableOf(c.column))[AgeOf(c, FirstTableAge(s.plan.inputs))] = *value;
   DrawTableRow(s.kit, s.plan, c.row, firstBlock);

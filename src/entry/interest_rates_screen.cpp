@@ -9,8 +9,8 @@
 #include "entry/item_list.h"
 #include "entry/screen_output.h"
 #include "plan/input_limits.h"
+#include "text/number_text.h"
 #include "ui/entry_box.h"
-#include "ui/number_text.h"
 
 namespace velmora {
 namespace {
@@ -56,7 +56,7 @@ const RateRow& RateOf(int item) {
 void ShowRates(ui::Kit& kit, const PlanInputs& in) {
   for (int item = kFirstRate; item <= 4; ++item)
     Overwrite(kit, RowOf(item), kValueCol, kValueWidth, kValueCol,
-              ui::NumberText(in.*RateOf(item).field), 3);
+              text::NumberText(in.*RateOf(item).field), 3);
 }
 
 // Under current law the interest label says that the rate is one after inflation, as
@@ -90,7 +90,7 @@ void StoreRate(PlanInputs& in, int item, double typed) {
 void EnterRate(Session& s, int item) {
   const std::string typed = ui::ReadEntryText(s.kit, 19, 20, 67, kIfCorrectPrompt);
   PlanInputs& in = s.plan.inputs;
-  if (!typed.empty()) StoreRate(in, item, ui::ReadNumber(typed));
+  if (!typed.empty()) StoreRate(in, item, text::ReadNumber(typed));
   for (const RateRow& row : kRateRows)
     in.*row.field = std::min(in.*row.field, static_cast<float>(row.limit.high));
   ShowRates(s.kit, in);

@@ -13,7 +13,7 @@
 
 #include "print/quiet_write.h"
 #include "print/step_clock.h"
-#include "ui/terminal_rescue.h"
+#include "ui/terminal/terminal_rescue.h"
 
 extern char** environ;
 

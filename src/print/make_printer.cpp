@@ -3,7 +3,7 @@
 #include "print/default_printer.h"
 #include "print/file_printer.h"
 #include "print/lp_printer.h"
-#include "ui/quoted_text.h"
+#include "text/quoted_text.h"
 
 namespace velmora {
 
@@ -17,7 +17,7 @@ std::unique_ptr<Printer> MakePrinter(const std::string& destination) {
   if (destination == "lp") return std::make_unique<LpPrinter>(std::nullopt);
   const std::string queue = destination.substr(3);  // after "lp:"
   if (const std::optional<std::string> problem = QueueNameProblem(queue))
-    throw std::invalid_argument("printer " + ui::QuotedText(destination) + ": " + *problem);
+    throw std::invalid_argument("printer " + text::QuotedText(destination) + ": " + *problem);
   return std::make_unique<LpPrinter>(queue);
 }
 

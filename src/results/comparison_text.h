@@ -12,7 +12,7 @@
 #include "plan/tax_law.h"
 #include "results/comparison_columns.h"
 #include "session/current_law_words.h"
-#include "ui/number_text.h"
+#include "text/number_text.h"
 
 namespace velmora {
 
@@ -40,7 +40,7 @@ inline bool HasSurvivorAges(const Plan& plan) {
 
 inline std::string ComparisonValueText(const AgeTables& tables, const ComparisonColumn& column,
                                        int age) {
-  return ui::NumberText((tables.*column.table)[age]);
+  return text::NumberText((tables.*column.table)[age]);
 }
 
 }  // namespace velmora

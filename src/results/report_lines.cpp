@@ -19,7 +19,7 @@ std::string Padded(std::string label) {
 template <typename... Numbers>
 std::string DataLine(const char* label, Numbers... values) {
   std::string line = Padded(label);
-  ((line += ui::PrintForm(ui::NumberText(values))), ...);
+  ((line += text::PrintForm(text::NumberText(values))), ...);
   return line;
 }
 
@@ -41,7 +41,7 @@ void AddInputData(std::vector<std::string>& lines, const PlanInputs& in) {
       DataLine("Your Soc Sec BASE monthly payment, $", in.monthlyBenefit, SpouseBase(in)));
   if (IsCurrentLaw(in.rules) && in.spouseAge > 0)
     lines.push_back(Padded("Spouse's own benefit at full retirement age, $") + std::string(6, ' ') +
-                    ui::PrintForm(ui::NumberText(in.spouseOwnBenefit)));
+                    text::PrintForm(text::NumberText(in.spouseOwnBenefit)));
   lines.push_back(DataLine("Interest rate on early receipt of benefits, %/yr", in.interestRate));
   lines.push_back(DataLine("Inflation rate, %/yr", in.inflationRate));
   lines.push_back(DataLine("Annual Cost of Living Adjustment (COLA), %/yr", in.colaRate));

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "ui/quoted_text.h"
+#include "text/quoted_text.h"
 
 namespace velmora {
 namespace {
@@ -41,7 +41,7 @@ std::string DateOf(const std::tm& parts) {
 }  // namespace
 
 ReportTitle TitleOfRun(const std::optional<std::string>& planName) {
-  return {DateOf(TimeOfRun()), planName ? ui::EscapedText(*planName) : ""};
+  return {DateOf(TimeOfRun()), planName ? text::EscapedText(*planName) : ""};
 }
 
 }  // namespace velmora

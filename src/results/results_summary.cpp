@@ -7,7 +7,7 @@
 #include "results/verdict.h"
 #include "session/current_law_words.h"
 #include "session/main_screen.h"
-#include "ui/number_text.h"
+#include "text/number_text.h"
 
 namespace velmora {
 namespace {
@@ -73,7 +73,7 @@ void PrintAt(ui::Kit& kit, int16_t row, int16_t col, const std::string& text) {
 
 template <typename Number>
 void PrintNumberAt(ui::Kit& kit, int16_t row, int16_t col, Number value) {
-  PrintAt(kit, row, col, ui::PrintForm(ui::NumberText(value)));
+  PrintAt(kit, row, col, text::PrintForm(text::NumberText(value)));
 }
 
 void PrintSelfColumn(ui::Kit& kit, const PlanInputs& in) {
@@ -135,7 +135,7 @@ void PrintBreakeven(ui::Kit& kit, const PlanInputs& in) {
   kit.LocateCursor(kBreakevenRow, kBreakevenColumn);
   if (in.breakevenAge > 0) {
     kit.PrintText("your age", false);
-    kit.PrintText(ui::PrintForm(ui::NumberText(in.breakevenAge)), false);
+    kit.PrintText(text::PrintForm(text::NumberText(in.breakevenAge)), false);
     kit.PrintText(".", true);
   } else {
     kit.PrintText("after you die.", true);

@@ -1,6 +1,6 @@
 #include "session/current_law_words.h"
 
-#include "ui/number_text.h"
+#include "text/number_text.h"
 
 namespace velmora {
 
@@ -9,7 +9,7 @@ std::string RulesCaption(const PlanInputs& in) {
 }
 
 std::string MarkedAge(int age, bool survivor) {
-  std::string text = ui::NumberText(static_cast<int16_t>(age));
+  std::string text = text::NumberText(static_cast<int16_t>(age));
   if (survivor && text.starts_with(' ')) text[0] = kSurvivorMark;
   return text;
 }

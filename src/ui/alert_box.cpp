@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "text/text_layout.h"
 #include "ui/kit.h"
-#include "ui/text_layout.h"
 
 namespace velmora::ui {
 namespace {
@@ -63,8 +63,8 @@ int16_t Kit::AlertBox(int16_t mode, std::string_view text, int16_t row1, int16_t
   Window* box = Current();
 
   int row = 1;
-  for (const std::string& line : SplitLines(text)) {
-    for (const std::string& part : LayoutText(mode, line, width)) {
+  for (const std::string& line : text::SplitLines(text)) {
+    for (const std::string& part : text::LayoutText(mode, line, width)) {
       if (row > textRows) break;
       PutText(row1 + row - 1, col1, part, kBoxAttr, col2);
       ++row;

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/event.h"
-#include "ui/screen.h"
-#include "ui/terminal.h"
+#include "ui/terminal/event.h"
+#include "ui/terminal/screen.h"
+#include "ui/terminal/terminal.h"
 
 namespace velmora::ui {
 

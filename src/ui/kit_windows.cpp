@@ -1,8 +1,8 @@
 // Windows: open over a saved rectangle, print in their interior, close in any order.
 #include <algorithm>
 
+#include "text/text_layout.h"
 #include "ui/kit.h"
-#include "ui/text_layout.h"
 
 namespace velmora::ui {
 namespace {
@@ -147,7 +147,7 @@ void Kit::PrintInWindow(int16_t mode, std::string_view text) {
   if (!w) return;
   textAttr_ = w->textAttr;
   const int room = w->width() - w->printCol + 1;
-  const std::vector<std::string> rows = LayoutRows(mode, text, room, w->width());
+  const std::vector<std::string> rows = text::LayoutRows(mode, text, room, w->width());
   for (size_t i = 0; i < rows.size() && w->printRow <= w->height(); ++i) {
     const int col = (i == 0 && mode != 4) ? w->printCol : 1;
     PutText(w->row1 + w->printRow - 1, w->col1 + col - 1, rows[i], w->textAttr, w->col2);

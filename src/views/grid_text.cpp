@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/number_text.h"
+#include "text/number_text.h"
 #include "views/grid_reading.h"
 #include "views/plan_caption.h"
 #include "views/view_text.h"
@@ -243,7 +243,7 @@ std::string GridCsv(const DecisionGrid& grid) {
       if (!cell) continue;
       const int startAge = grid.firstStartAge + static_cast<int>(i);
       text += std::to_string(row.lifeExpectancy) + "," + std::to_string(startAge) + "," +
-              ui::PlainDecimal(cell->finalCumulativeWithInterest) + "," +
+              text::PlainDecimal(cell->finalCumulativeWithInterest) + "," +
               CrossoverText(cell->crossoverAge) + "," + (startAge == row.bestStartAge ? "1" : "0") +
               "\n";
     }

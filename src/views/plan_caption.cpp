@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "ui/number_text.h"
+#include "text/number_text.h"
 
 namespace velmora {
 
@@ -19,9 +19,9 @@ std::vector<std::string> KeyInputParts(const PlanInputs& in) {
     parts.push_back("spouse " + std::to_string(in.spouseAge) + ", starts at " +
                     std::to_string(in.spouseRetirementAge) + ", lives to " +
                     std::to_string(in.spouseLifeExpectancy));
-  parts.push_back("interest " + ui::PlainDecimal(in.interestRate) + " %, inflation " +
-                  ui::PlainDecimal(in.inflationRate) + " %, COLA " + ui::PlainDecimal(in.colaRate) +
-                  " %");
+  parts.push_back("interest " + text::PlainDecimal(in.interestRate) + " %, inflation " +
+                  text::PlainDecimal(in.inflationRate) + " %, COLA " +
+                  text::PlainDecimal(in.colaRate) + " %");
   return parts;
 }
 

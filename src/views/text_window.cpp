@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/text_layout.h"
+#include "text/text_layout.h"
 
 namespace velmora {
 namespace {
@@ -16,7 +16,7 @@ constexpr int16_t kKeyRow = kBottom - kTop + 1;
 std::vector<std::string> WindowRows(const std::vector<std::string>& lines) {
   std::vector<std::string> rows;
   for (const std::string& line : lines)
-    for (std::string& row : ui::LayoutText(3, line, kTextWindowWidth)) rows.push_back(row);
+    for (std::string& row : text::LayoutText(3, line, kTextWindowWidth)) rows.push_back(row);
   return rows;
 }
 

@@ -4,7 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "ui/text_layout.h"
+#include "text/text_layout.h"
 
 namespace velmora {
 
@@ -19,7 +19,7 @@ std::string Printed(const char* format, ...) {
 
 std::string Wrapped(const std::string& text, int width) {
   std::string lines;
-  for (const std::string& line : ui::LayoutText(3, text, width)) lines += line + "\n";
+  for (const std::string& line : text::LayoutText(3, text, width)) lines += line + "\n";
   return lines;
 }
 

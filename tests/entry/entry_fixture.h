@@ -10,7 +10,7 @@
 #include "print/printer.h"
 #include "session/session.h"
 #include "ui/kit.h"
-#include "ui/scripted_terminal.h"
+#include "ui/terminal/scripted_terminal.h"
 
 namespace velmora {
 

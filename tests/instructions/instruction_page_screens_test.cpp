@@ -9,9 +9,9 @@
 
 #include "instructions/instruction_pages.h"
 #include "instructions/page_list.h"
+#include "text/text_layout.h"
 #include "ui/kit.h"
-#include "ui/scripted_terminal.h"
-#include "ui/text_layout.h"
+#include "ui/terminal/scripted_terminal.h"
 
 namespace velmora {
 namespace {
@@ -100,8 +100,8 @@ void ExpectScreenShown(const ui::Screen& shown, const InstructionScreen& s, int 
   SCOPED_TRACE("screen " + std::to_string(index + 1));
   const int width = s.col2 - s.col1 + 1;
   int row = s.row1;
-  for (const std::string& line : ui::SplitLines(s.text)) {
-    for (const std::string& part : ui::LayoutText(s.mode, line, width)) {
+  for (const std::string& line : text::SplitLines(s.text)) {
+    for (const std::string& part : text::LayoutText(s.mode, line, width)) {
       EXPECT_EQ(shown.Text(row, s.col1, static_cast<int>(part.size())), part) << "row " << row;
       ++row;
     }

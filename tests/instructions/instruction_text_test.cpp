@@ -11,7 +11,7 @@
 
 #include "instructions/instruction_pages.h"
 #include "instructions/page_list.h"
-#include "ui/text_layout.h"
+#include "text/text_layout.h"
 
 namespace velmora {
 namespace {
@@ -36,7 +36,7 @@ std::vector<ScreenRef> AllScreens() {
 }
 
 std::vector<std::string> Lines(const InstructionScreen& s) {
-  return ui::SplitLines(s.text);
+  return text::SplitLines(s.text);
 }
 
 class ScreenFitTest : public ::testing::TestWithParam<ScreenRef> {};
@@ -49,7 +49,7 @@ TEST_P(ScreenFitTest, TextFitsAboveTheButton) {
   const int width = s.col2 - s.col1 + 1;
   size_t rows = 0;
   for (const std::string& line : Lines(s)) {
-    rows += ui::LayoutText(s.mode, line, width).size();
+    rows += text::LayoutText(s.mode, line, width).size();
     if (s.mode == 2) {
       EXPECT_LE(line.size(), static_cast<size_t>(width)) << line;
     }

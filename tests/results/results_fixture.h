@@ -17,7 +17,7 @@
 #include "shell/startup.h"
 #include "ui/kit.h"
 #include "ui/recording_terminal.h"
-#include "ui/scripted_terminal.h"
+#include "ui/terminal/scripted_terminal.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "ui/scripted_terminal.h"
+#include "ui/terminal/scripted_terminal.h"
 
 namespace velmora {
 

@@ -6,8 +6,8 @@
 
 #include <csignal>
 
-#include "ui/job_control.h"
-#include "ui/terminal_rescue.h"
+#include "ui/terminal/job_control.h"
+#include "ui/terminal/terminal_rescue.h"
 
 namespace velmora {
 namespace {

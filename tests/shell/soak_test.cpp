@@ -28,7 +28,7 @@
 #include "shell/startup.h"
 #include "shell_fixture.h"
 #include "support/plan_invariants.h"
-#include "ui/job_control.h"
+#include "ui/terminal/job_control.h"
 
 namespace velmora {
 namespace {

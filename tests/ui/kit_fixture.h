@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/kit.h"
-#include "ui/scripted_terminal.h"
+#include "ui/terminal/scripted_terminal.h"
 
 namespace velmora::ui {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ui/scripted_terminal.h"
+#include "ui/terminal/scripted_terminal.h"
 
 namespace velmora {
 
