@@ -21,15 +21,15 @@ void Clear(std::initializer_list<AgeTable*> tables, AgeSpan ages) {
   }
 }
 
-// The benefits and yearly figures at every computed age; the taxes and the running sums
-// of the comparison from firstAge on.
+// The benefits at every computed age; the taxes and the figures of the comparison from
+// firstAge on.
 void ClearOutputTables(AgeTables& t, int firstAge, int lastAge) {
-  Clear({&t.baseBenefit, &t.optionBenefit, &t.baseSpouseBenefit, &t.optionSpouseBenefit,
-         &t.baseNetIncome, &t.optionNetIncome, &t.yearlyDifference},
+  Clear({&t.baseBenefit, &t.optionBenefit, &t.baseSpouseBenefit, &t.optionSpouseBenefit},
         ComputedAges(kFirstComputedAge, lastAge));
-  Clear({&t.baseTax, &t.optionTax, &t.cumulativeDifference, &t.yearInterest, &t.accumulatedInterest,
-         &t.cumulativeWithInterest},
-        ComputedAges(firstAge, lastAge));
+  Clear(
+      {&t.baseTax, &t.optionTax, &t.baseNetIncome, &t.optionNetIncome, &t.yearlyDifference,
+       &t.cumulativeDifference, &t.yearInterest, &t.accumulatedInterest, &t.cumulativeWithInterest},
+      ComputedAges(firstAge, lastAge));
 }
 
 // The monthly figures and the yearly benefits by the rules of the plan's rule set; the

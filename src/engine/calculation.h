@@ -19,7 +19,7 @@ void RunCalculation(Plan& plan);
 // The same run after one of this plan whose inputs differed at most in the worker's life
 // expectancy and in the income table from firstChangedAge on, where firstChangedAge is no
 // later than one past the shorter of the two life expectancies: nothing before that age
-// depends on either, so the taxes and the running sums of the comparison are kept as the
+// depends on either, so the taxes and the figures of the comparison are kept as the
 // earlier run left them before that age and worked out only from it on. The figures are those
 // RunCalculation gives, bit for bit; a firstChangedAge of 1 or below is RunCalculation
 // itself. The decision grid, which runs each start age for every life expectancy from the

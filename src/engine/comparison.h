@@ -13,8 +13,9 @@ namespace velmora {
 // of 4.50 is 4), and the interest accumulated so far. For an OPTION CASE that starts
 // before the normal age, breakevenAge is the first age at which the accumulated
 // difference with interest is below 0; it is left as found otherwise.
-// Before firstAge the running sums are those an earlier run of the same plan left in the
-// tables, and the sums go on from the last of them.
+// Before firstAge the net incomes, their difference and the running sums are those an
+// earlier run of the same plan left in the tables, and the sums go on from the last of
+// them.
 void CompareCases(Plan& plan, int firstAge = kFirstComputedAge);
 
 }  // namespace velmora
