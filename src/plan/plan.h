@@ -87,6 +87,10 @@ struct Plan {
 // $1000 a month, 3 % for each rate. Other inputs are left as they are.
 void SetDefaultInputs(Plan& plan);
 
+// The tax year constants of 1994 (the tax law of the 1994 rule set) and currentYear
+// 1994: the step of the start after SetDefaultInputs.
+void SetTaxYearConstants(Plan& plan);
+
 // The plan of a fresh start: the start-up defaults under the rules of 1994.
 Plan StartUpPlan();
 

@@ -13,10 +13,14 @@ void SetDefaultInputs(Plan& plan) {
   in.colaRate = 3.0f;
 }
 
+void SetTaxYearConstants(Plan& plan) {
+  UseRuleSet(plan, RuleSet::k1994);
+}
+
 Plan StartUpPlan() {
   Plan plan;
   SetDefaultInputs(plan);
-  UseRuleSet(plan, RuleSet::k1994);
+  SetTaxYearConstants(plan);
   return plan;
 }
 

@@ -34,7 +34,7 @@ void StartVelmora(Session& s, const std::optional<Plan>& startPlan) {
   kit.ClearScreen();
   // The plan comes first, so that an exit from the title box speaks of its rules.
   SetDefaultInputs(s.plan);
-  UseRuleSet(s.plan, RuleSet::k1994);
+  SetTaxYearConstants(s.plan);
   if (startPlan) s.plan = *startPlan;
   const int16_t choice = kit.AlertBox(4, TitleBoxText(s.plan.inputs.rules), 13, 6, 20, 74, "Color",
                                       "Monochrome", "Exit");
