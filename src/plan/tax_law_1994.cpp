@@ -2,8 +2,9 @@
 
 namespace velmora {
 
-// The tax year constants of 1994. The base taxes are whole dollars (3412, not 3412.50; 35705, not 35704.50), and the rates
-// and the second tier's share are 32-bit floats: 0.396 is a little below 0.396.
+// The tax year constants of 1994. The base taxes are whole dollars (3412, not 3412.50; 35705, not
+// 35704.50), and the rates and the second tier's share are 32-bit floats: 0.396 is a little below
+// 0.396.
 const TaxLaw& TaxLawOf1994() {
   static const TaxLaw kLaw = WithOpenLastBrackets({
       .single = {.bracketCount = 5,
