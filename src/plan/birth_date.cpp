@@ -1,21 +1,19 @@
 #include "plan/birth_date.h"
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
+
+#include "plan/digits.h"
 
 namespace velmora {
 namespace {
 
 constexpr const char* kNotADate = "must be a date of the form YYYY-MM-DD, such as 1965-05-03";
 
-// The whole number of `size` digits at `at`, or -1 when one of them is not a digit.
-int DigitsAt(std::string_view text, size_t at, size_t size) {
-  int value = 0;
-  const char* first = text.data() + at;
-  const auto [end, error] = std::from_chars(first, first + size, value);
-  if (error != std::errc() || end != first + size || *first == '-' || *first == '+') return -1;
-  return value;
+// Digits but for the dashes of "YYYY-MM-DD".
+bool HasDateForm(std::string_view text) {
+  return text.size() == 10 && text[4] == '-' && text[7] == '-' && DigitsValue(text.substr(0, 4)) &&
+         DigitsValue(text.substr(5, 2)) && DigitsValue(text.substr(8));
 }
 
 int DaysInMonth(int year, int month) {
@@ -35,12 +33,12 @@ std::string TooManyDays(const BirthDate& date, int days) {
 }  // namespace
 
 std::variant<BirthDate, std::string> ParseBirthDate(std::string_view text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return kNotADate;
-  const BirthDate date{DigitsAt(text, 0, 4), DigitsAt(text, 5, 2), DigitsAt(text, 8, 2)};
-  if (date.year < 0 || date.month < 0 || date.day < 0) return kNotADate;
-  if (date.year == 0) return "has no year 0000: the years of a date run from 0001";
-  if (date.month < 1 || date.month > 12)
-    return "has no month " + std::string(text.substr(5, 2)) + ": the months run from 01 to 12";
+  if (!HasDateForm(text)) return kNotADate;
+  // The year and the month of a date of that form are a month of the form YYYY-MM.
+  const std::variant<Month, std::string> month = ParseMonth(text.substr(0, 7));
+  if (const std::string* reason = std::get_if<std::string>(&month)) return *reason;
+  const BirthDate date{std::get<Month>(month).Year(), std::get<Month>(month).Number(),
+                       *DigitsValue(text.substr(8))};
   const int days = DaysInMonth(date.year, date.month);
   if (date.day < 1) return "has no day 00: the days of a month run from 01";
   if (date.day > days) return TooManyDays(date, days);

@@ -6,6 +6,8 @@
 #include <compare>
 #include <ctime>
 #include <string>
+#include <string_view>
+#include <variant>
 
 namespace velmora {
 
@@ -42,6 +44,12 @@ constexpr int operator-(Month to, Month from) {
 
 // "November 2028".
 std::string MonthName(Month month);
+
+// A month of the form "YYYY-MM", or why the text is not one ("has no month 13: ...").
+std::variant<Month, std::string> ParseMonth(std::string_view text);
+
+// "2028-11".
+std::string MonthText(Month month);
 
 // Today's month under the rules of a year: the clock's month (in UTC, as SOURCE_DATE_EPOCH
 // is read) when it lies in that year, else January of it, so that a rule set's figures

@@ -27,7 +27,7 @@ const TextCase kTexts[] = {
     {"SignedMonth", "1965-+5-03", "must be a date of the form YYYY-MM-DD, such as 1965-05-03"},
     {"LettersInTheDay", "1965-05-3x", "must be a date of the form YYYY-MM-DD, such as 1965-05-03"},
     {"TimeAfterIt", "1965-05-03T10", "must be a date of the form YYYY-MM-DD, such as 1965-05-03"},
-    {"YearZero", "0000-05-03", "has no year 0000: the years of a date run from 0001"},
+    {"YearZero", "0000-05-03", "has no year 0000: the years run from 0001"},
     {"MonthThirteen", "1965-13-01", "has no month 13: the months run from 01 to 12"},
     {"MonthZero", "1965-00-10", "has no month 00: the months run from 01 to 12"},
     {"DayZero", "1965-05-00", "has no day 00: the days of a month run from 01"},

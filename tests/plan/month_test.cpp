@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace velmora {
 namespace {
 
@@ -19,6 +21,34 @@ TEST(Month, CountsAcrossTheTurnOfAYear) {
   EXPECT_EQ(november - MonthOf(2027, 6), 17);
   EXPECT_EQ(MonthOf(2027, 6) - november, -17);
   EXPECT_LT(MonthOf(2027, 12), JanuaryOf(2028));
+}
+
+TEST(Month, ReadsAMonthOrSaysWhyNot) {
+  const struct {
+    const char* text;
+    const char* reason;  // null for a month
+  } cases[] = {
+      {"2028-11", nullptr},
+      {"0001-01", nullptr},
+      {"2028-1", "must be a month of the form YYYY-MM, such as 2027-01"},
+      {"2028-11-01", "must be a month of the form YYYY-MM, such as 2027-01"},
+      {"2028/11", "must be a month of the form YYYY-MM, such as 2027-01"},
+      {"-028-11", "must be a month of the form YYYY-MM, such as 2027-01"},
+      {"", "must be a month of the form YYYY-MM, such as 2027-01"},
+      {"0000-11", "has no year 0000: the years run from 0001"},
+      {"2028-13", "has no month 13: the months run from 01 to 12"},
+      {"2028-00", "has no month 00: the months run from 01 to 12"},
+  };
+  for (const auto& c : cases) {
+    const std::variant<Month, std::string> read = ParseMonth(c.text);
+    if (c.reason == nullptr) {
+      ASSERT_TRUE(std::holds_alternative<Month>(read)) << c.text;
+      EXPECT_EQ(MonthText(std::get<Month>(read)), c.text);
+    } else {
+      ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.text;
+      EXPECT_EQ(std::get<std::string>(read), c.reason) << c.text;
+    }
+  }
 }
 
 TEST(Month, TodayIsTheClocksMonthWithinTheRuleSetsYear) {
@@ -36,6 +66,7 @@ TEST(Month, TodayIsTheClocksMonthWithinTheRuleSetsYear) {
       {"2026-12-31 23:59:59, a year early", 1798761599, 2027, "January 2027"},
       {"2026-07-01 under the rules of 2026", 1782864000, 2026, "July 2026"},
       {"before 1970", -86400, 2026, "January 2026"},
+      {"past the year 9999", std::numeric_limits<std::time_t>::max(), 2026, "January 2026"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(MonthName(TodayMonth(c.seconds, c.ruleYear)), c.today) << c.clock;

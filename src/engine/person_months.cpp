@@ -1,0 +1,18 @@
+#include "engine/person_months.h"
+
+namespace velmora {
+
+PersonMonths PersonMonthsOf(const BenefitLaw& law, const BirthDate& birth) {
+  const int birthYear = TableBirthYear(birth);
+  const int fullAge = ValueForYear(law.fullRetirementAge, birthYear);
+  const int survivorFullAge = ValueForYear(law.survivorFullRetirementAge, birthYear);
+  return {.firstOwn = FirstMonthThroughout(birth, law.firstClaimAge),
+          .fullRetirement = MonthOfAttaining(birth, fullAge),
+          .lastCredit = MonthOfAttaining(birth, 12 * law.lastCreditAge),
+          .firstSurvivor = MonthOfAttaining(birth, 12 * law.survivorFirstAge),
+          .survivorFullRetirement = MonthOfAttaining(birth, survivorFullAge),
+          .survivorReductionMonths = survivorFullAge - 12 * law.survivorFirstAge,
+          .creditPercentAMonth = ValueForYear(law.creditPercentAMonth, birthYear)};
+}
+
+}  // namespace velmora
