@@ -66,14 +66,14 @@ Fraction DeemedBenefit(const Claimant& deceased, Month death);
 Fraction SurvivorShare(const BenefitLaw& law, const PersonMonths& survivor, Month paidFrom);
 
 // The survivor benefit, first paid in `paidFrom`: the deemed benefit by the survivor's
-// share; for a deceased who started before full retirement age, no more than the larger
-// of the deceased's own reduced amount and the law's share of the deemed benefit (the
-// widow(er)'s limit, POMS RS 00615.320).
+// share, held to the widow(er)'s limit when the deceased started before full retirement
+// age. A start in the month of the death or later was never paid and is no start.
 Fraction SurvivorAmount(const BenefitLaw& law, const Claimant& deceased, Month death,
                         const PersonMonths& survivor, Month paidFrom);
 
-// The widow(er)'s limit on an age-reduced survivor amount: no more than the larger of the
-// deceased's own reduced amount and the law's share of the deemed benefit.
+// The widow(er)'s limit on an age-reduced survivor amount (POMS RS 00615.320): no more
+// than the larger of the deceased's own reduced amount, before truncation, and the law's
+// share of the deemed benefit.
 Fraction WidowsLimit(const BenefitLaw& law, Fraction reducedAmount, Fraction deemedBenefit,
                      Fraction deceasedOwnAmount);
 

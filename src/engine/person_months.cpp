@@ -1,5 +1,7 @@
 #include "engine/person_months.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 PersonMonths PersonMonthsOf(const BenefitLaw& law, const BirthDate& birth) {
@@ -13,6 +15,15 @@ PersonMonths PersonMonthsOf(const BenefitLaw& law, const BirthDate& birth) {
           .survivorFullRetirement = MonthOfAttaining(birth, survivorFullAge),
           .survivorReductionMonths = survivorFullAge - 12 * law.survivorFirstAge,
           .creditPercentAMonth = ValueForYear(law.creditPercentAMonth, birthYear)};
+}
+
+Month StartMonth(const BirthDate& birth, const PersonMonths& months, int ageInMonths, Month today) {
+  const Month attained = MonthOfAttaining(birth, ageInMonths);
+  return std::max(std::clamp(attained, months.firstOwn, months.lastCredit), today);
+}
+
+Month DeathMonth(const BirthDate& birth, int lastAge) {
+  return MonthOfAttaining(birth, 12 * (lastAge + 1));
 }
 
 }  // namespace velmora

@@ -23,4 +23,13 @@ struct PersonMonths {
 
 PersonMonths PersonMonthsOf(const BenefitLaw& law, const BirthDate& birth);
 
+// The month a start at an age in years and months means: the month of attaining it, no
+// earlier than the first month of eligibility nor later than the month of attaining the
+// last credit age, then today's month when that is past.
+Month StartMonth(const BirthDate& birth, const PersonMonths& months, int ageInMonths, Month today);
+
+// The month of death of one whose last year of life is the given age: the month of
+// attaining the age after it. Benefits are paid for the months before it.
+Month DeathMonth(const BirthDate& birth, int lastAge);
+
 }  // namespace velmora

@@ -84,5 +84,38 @@ TEST_P(PersonMonthsTest, FollowTheBirthDateAndTheLawOfItsYear) {
 INSTANTIATE_TEST_SUITE_P(Births, PersonMonthsTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<MonthsCase>& c) { return c.param.name; });
 
+TEST(PersonMonths, AStartAtAnAgeIsTheMonthOfAttainingItWithinTheClaimMonths) {
+  const struct {
+    BirthDate birth;
+    int years, months;
+    Month today, start;
+  } cases[] = {
+      // The sheet: 68 and 5 months is November 2028, 70 June 2030.
+      {{1960, 6, 15}, 68, 5, MonthOf(2027, 1), MonthOf(2028, 11)},
+      {{1960, 6, 15}, 70, 0, MonthOf(2027, 1), MonthOf(2030, 6)},
+      {{1960, 6, 15}, 70, 5, MonthOf(2027, 1), MonthOf(2030, 6)},
+      // 62 is attained in May 2027 and April 2027, but is first throughout in June and May.
+      {{1965, 5, 3}, 62, 0, MonthOf(2027, 1), MonthOf(2027, 6)},
+      {{1965, 5, 1}, 62, 0, MonthOf(2027, 1), MonthOf(2027, 5)},
+      // 66 in June 2026 is past in January 2027: the start is today's month.
+      {{1960, 6, 15}, 66, 0, MonthOf(2027, 1), MonthOf(2027, 1)},
+      // Known by the age alone: a whole age is a January start.
+      {BirthDateOfAge(2027, 62), 62, 0, MonthOf(2027, 1), MonthOf(2027, 1)},
+      {BirthDateOfAge(2027, 62), 66, 4, MonthOf(2027, 1), MonthOf(2031, 5)},
+  };
+  for (const auto& c : cases) {
+    const PersonMonths months = PersonMonthsOf(BenefitLawOf2027(), c.birth);
+    EXPECT_EQ(MonthName(StartMonth(c.birth, months, 12 * c.years + c.months, c.today)),
+              MonthName(c.start))
+        << BirthDateText(c.birth) << " at " << c.years << " and " << c.months;
+  }
+}
+
+TEST(PersonMonths, DeathIsInTheMonthOfAttainingTheAgeAfterTheLastYear) {
+  EXPECT_EQ(MonthName(DeathMonth({1960, 6, 15}, 85)), "June 2046");
+  // With a 2 January birth the death falls in January after the last year of life.
+  EXPECT_EQ(MonthName(DeathMonth(BirthDateOfAge(2027, 62), 85)), "January 2051");
+}
+
 }  // namespace
 }  // namespace velmora
