@@ -1,19 +1,25 @@
 #pragma once
 // The Social Security rules of current law as data, one table a year: the first claim
-// age, full retirement ages in months by birth year, the reduction and credit schedules,
+// age, full retirement ages in months and credit rates by birth year, the reduction
+// schedules,
 // the spouse and survivor rules, the earnings test and the benefit formula of an earnings
 // record.
 
 #include <array>
 #include <cstdint>
 
+#include "plan/fraction.h"
 #include "plan/step_table.h"
 #include "plan/year_series.h"
 
 namespace velmora {
 
-// A full retirement age in months by birth year.
-using RetirementAgeSchedule = StepTable<int, 7>;
+// A full retirement age in months by the birth year of the tables.
+using RetirementAgeSchedule = StepTable<int, 13>;
+
+// The delayed retirement credit, in percent of the benefit for each month after full
+// retirement age, by the birth year of the tables: 2/3 is 2/3 of 1 %.
+using CreditRateSchedule = StepTable<Fraction, 12>;
 
 // A reduction of so many 3600ths of the benefit a month for the first months, and of
 // another number for each further month.
@@ -41,10 +47,18 @@ struct BenefitLaw {
   RetirementAgeSchedule survivorFullRetirementAge;
   ReductionSchedule ownReduction;
   ReductionSchedule spouseReduction;
-  int creditPer300;      // of the benefit for each month past full retirement age
-  int lastCreditAge;     // no credit for a start after it
-  double survivorFloor;  // of the benefit at full age, for a worker who started early
+  CreditRateSchedule creditPercentAMonth;
+  // The rate of births from 1943 in 300ths, the one rate of the whole-year streams, whose
+  // people are all born since.
+  int creditPer300;   // of the benefit for each month past full retirement age
+  int lastCreditAge;  // no credit for a start after it
+  // The widow(er)'s limit: the share of the deceased's benefit a survivor of one who
+  // started early is paid at least, if the age reduction leaves that much; the whole-year
+  // streams take it in double.
+  Fraction survivorLimitShare;
+  double survivorFloor;
   int survivorFirstAge;
+  Fraction survivorReductionShareAtFirstAge;
   double survivorReductionAtFirstAge;
   double earningsExempt;  // yearly earned income free of the earnings test
   double earningsWithheldShare;
