@@ -1,22 +1,14 @@
 #include "cli/record_birth.h"
 
-#include <cstdio>
-
 #include "plan/input_limits.h"
 
 namespace velmora {
 
-std::string DateText(const BirthDate& date) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
-}
-
 std::optional<std::string> TakeAgeFromBirth(PlanInputs& in, const RecordBirth& birth,
                                             bool planGivesAge) {
   const int age = in.currentYear - birth.date.year;
-  const std::string gives = "the date of birth " + DateText(birth.date) + " in " + birth.source +
-                            " gives " + std::to_string(age) + " in " +
+  const std::string gives = "the date of birth " + BirthDateText(birth.date) + " in " +
+                            birth.source + " gives " + std::to_string(age) + " in " +
                             std::to_string(in.currentYear);
   if (planGivesAge && in.currentAge != age)
     return "is " + std::to_string(in.currentAge) + ", but " + gives;

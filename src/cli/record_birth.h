@@ -15,9 +15,6 @@ struct RecordBirth {
   std::string source;  // the record's file, as messages name it
 };
 
-// 1964-03-02
-std::string DateText(const BirthDate& date);
-
 // Sets currentAge from the date of birth under the plan's rule set, or says why it cannot:
 // the plan gives another currentAge (planGivesAge), or the age lies outside those the
 // age screen keeps.

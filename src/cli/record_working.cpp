@@ -89,7 +89,7 @@ class WorkingText {
     Line("The benefit from the earnings record " + text::EscapedText(name_));
     const int birthYear = in_.currentYear - in_.currentAge;
     const std::string born = record_.birth
-                                 ? "born " + DateText(*record_.birth)
+                                 ? "born " + BirthDateText(*record_.birth)
                                  : "born in " + std::to_string(birthYear) + " (from currentAge)";
     Line("Rules of " + std::string(RuleSetDataOf(in_.rules).name) + "; " + born + ", age " +
          std::to_string(in_.currentAge) + " in " + std::to_string(in_.currentYear) + ".");

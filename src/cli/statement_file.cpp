@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "cli/statement_markup.h"
@@ -107,22 +108,12 @@ class Statement {
 
   static BirthDate BirthOf(const xmlNode* node) {
     const std::string text = TextOf(node);
-    const bool shaped = text.size() == 10 && text[4] == '-' && text[7] == '-' &&
-                        text.find_first_not_of("0123456789-") == std::string::npos;
-    const int year = shaped ? std::stoi(text.substr(0, 4)) : 0;
-    const int month = shaped ? std::stoi(text.substr(5, 2)) : 0;
-    const int day = shaped ? std::stoi(text.substr(8, 2)) : 0;
-    if (!shaped || year < kFirstRecordYear - 100 || day < 1 || day > DaysIn(year, month))
+    const std::variant<BirthDate, std::string> read = ParseBirthDate(text);
+    const BirthDate* date = std::get_if<BirthDate>(&read);
+    if (date == nullptr || date->year < kFirstRecordYear - 100)
       throw RecordRefusal{LineOf(node), NameOf(node),
                           "must be a date such as 1964-03-02, not " + ShownText(text)};
-    return {static_cast<int16_t>(year), static_cast<int8_t>(month), static_cast<int8_t>(day)};
-  }
-
-  static int DaysIn(int year, int month) {
-    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12) return 0;
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+    return *date;
   }
 
   void ReadEarnings() {

@@ -8,13 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace velmora {
+#include "plan/birth_date.h"
 
-struct BirthDate {
-  int16_t year = 0;
-  int8_t month = 0;
-  int8_t day = 0;
-};
+namespace velmora {
 
 struct RecordedYear {
   int16_t year = 0;
