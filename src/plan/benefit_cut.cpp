@@ -9,7 +9,8 @@ InputLimit BenefitCutYears(int todayYear) {
 std::string BenefitCutProblem(const BenefitCut& cut, int todayYear) {
   const InputLimit years = BenefitCutYears(todayYear);
   if (!Within(years, cut.year))
-    return "benefitCut.year: must be a year " + RangeText(years) + ", not " + ShortestText(cut.year);
+    return "benefitCut.year: must be a year " + RangeText(years) + ", not " +
+           ShortestText(cut.year);
   if (!Within(kBenefitCutPercent, cut.percent))
     return "benefitCut.percent: must be a number " + RangeText(kBenefitCutPercent) + ", not " +
            ShortestText(cut.percent);

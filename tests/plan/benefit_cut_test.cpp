@@ -1,12 +1,12 @@
 // The check of the benefit cut: a year from the year after today's to 2100, a percent
 // from 0 to 100, and a message naming the field to change.
 
+#include "plan/benefit_cut.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
-
-#include "plan/benefit_cut.h"
 
 namespace velmora {
 namespace {
@@ -25,9 +25,13 @@ const CutCase kCutCases[] = {
     {"LastYearWholeCut", {2100, 100}, ""},
     {"TodaysYear", {2027, 23}, "benefitCut.year: must be a year from 2028 to 2100, not 2027"},
     {"After2100", {2101, 23}, "benefitCut.year: must be a year from 2028 to 2100, not 2101"},
-    {"NegativePercent", {2033, -0.5}, "benefitCut.percent: must be a number from 0 to 100, not -0.5"},
+    {"NegativePercent",
+     {2033, -0.5},
+     "benefitCut.percent: must be a number from 0 to 100, not -0.5"},
     {"AboveWhole", {2033, 120}, "benefitCut.percent: must be a number from 0 to 100, not 120"},
-    {"NotANumber", {2033, std::nan("")}, "benefitCut.percent: must be a number from 0 to 100, not nan"},
+    {"NotANumber",
+     {2033, std::nan("")},
+     "benefitCut.percent: must be a number from 0 to 100, not nan"},
 };
 
 class BenefitCutTest : public testing::TestWithParam<CutCase> {};
