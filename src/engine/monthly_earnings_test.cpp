@@ -32,9 +32,10 @@ int FirstTested(const YearAmounts& paid) {
 
 // Withholds whole months from the first month with something to charge until the amount
 // is covered, up to the month before the earner's FRA month.
-void Withhold(TestedYear& tested, const YearAmounts& paid, int year, int wagesOf, int fraMonth,
-              double amount) {
+void Withhold(TestedYear& tested, const YearAmounts& paid, int year, int firstMonth, int wagesOf,
+              int fraMonth, double amount) {
   for (int m = 0; m < 12 && amount > 0; ++m) {
+    if (year * 12 + m < firstMonth) continue;
     if (year * 12 + m >= fraMonth) break;
     for (int slot = 0; slot < kHouseholdParts; ++slot) {
       if (!ChargedTo(wagesOf, slot) || tested.touched[m][slot] || !(paid[m][slot] > 0)) continue;
@@ -72,7 +73,7 @@ double YearlyWithheld(double wages, int year, int fraMonth, const ExemptAmounts&
   return std::max(0.0, (wages * monthsBeforeFra / 12 - exempt.inFraYear) / 3);
 }
 
-TestedYear TestYear(int year, const YearAmounts& paid,
+TestedYear TestYear(int year, int firstMonth, const YearAmounts& paid,
                     const std::array<TestedPerson, kPersons>& persons, const ExemptAmounts& exempt,
                     const DollarRates& rates) {
   TestedYear tested;
@@ -81,7 +82,7 @@ TestedYear TestYear(int year, const YearAmounts& paid,
     const TestedPerson& p = persons[person];
     const double amount =
         YearlyWithheld(p.wages, year, p.fraMonth, exempt) * PriceRise(rates, year);
-    Withhold(tested, paid, year, person, p.fraMonth, amount);
+    Withhold(tested, paid, year, firstMonth, person, p.fraMonth, amount);
   }
   CountMonthsWithheld(tested, year, persons);
   return tested;

@@ -65,15 +65,16 @@ struct TestedYear {
 };
 
 // Tests both persons' wages of the year against the amounts paid in its months (nominal
-// dollars as paid, 0 in the months before today's month, so that in today's year the
-// whole year's excess falls on the months from today's on). A person's wages are charged
-// against every part paid to that person and the spouse part the other receives on that
-// person's record, up to the month before that person's FRA month; whole months from the
-// first month with something to charge, every such part of the month together, until the
-// withheld amount (raised to the year's nominal dollars) is covered. The record holder's
-// wages are charged first, then the beneficiary's, on what is left unwithheld (20 CFR
-// 404.434). The year loses exactly min(withheld, what the wages are charged against).
-TestedYear TestYear(int year, const YearAmounts& paid,
+// dollars as paid, 0 for a part not paid). The months before firstMonth (today's month)
+// are past: in today's year the whole year's excess falls on the months from today's on.
+// A person's wages are charged against every part paid to that person and the spouse
+// part the other receives on that person's record, up to the month before that person's
+// FRA month; whole months from the first month with something to charge, every such part
+// of the month together, until the withheld amount (raised to the year's nominal dollars)
+// is covered. The record holder's wages are charged first, then the beneficiary's, on
+// what is left unwithheld (20 CFR 404.434). The year loses exactly min(withheld, what the
+// wages are charged against).
+TestedYear TestYear(int year, int firstMonth, const YearAmounts& paid,
                     const std::array<TestedPerson, kPersons>& persons, const ExemptAmounts& exempt,
                     const DollarRates& rates);
 

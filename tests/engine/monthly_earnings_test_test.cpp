@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 
@@ -83,14 +84,17 @@ int MonthsTouched(const TestedYear& tested, int slot) {
 }
 
 // Person 0 with the wages, person 1 with none.
-TestedYear TestPersonZero(const YearAmounts& paid, double wages, int fraMonth = kFraLater) {
-  return TestYear(kYear, paid, {{{wages, fraMonth}, {0, kFraLater}}}, kExempt2027, kNoRates);
+TestedYear TestPersonZero(const YearAmounts& paid, double wages, int fraMonth = kFraLater,
+                          int todayMonth = 1) {
+  return TestYear(kYear, MonthOf(kYear, todayMonth), paid, {{{wages, fraMonth}, {0, kFraLater}}},
+                  kExempt2027, kNoRates);
 }
 
 // One person paid one own amount a month from a first month to December.
 struct OnePersonCase {
   const char* name;
-  int firstPaid;  // 1 to 12
+  int firstPaid;   // 1 to 12
+  int todayMonth;  // 1 to 12
   double amount;
   double wages;
   int fraMonth;
@@ -102,14 +106,16 @@ struct OnePersonCase {
 const OnePersonCase kOnePersonCases[] = {
     // $10,000 from $1,200 a month: eight whole months (9,600) and September, of which $400
     // is kept and $800 paid back.
-    {"LastMonthsOveragePaidBack", 1, 1200, 45560, kFraLater, 10000, 9, 400},
+    {"LastMonthsOveragePaidBack", 1, 1, 1200, 45560, kFraLater, 10000, 9, 400},
     // $10,000 from $600 a month: the year loses its $7,200 and no more.
-    {"WithheldAboveTheYearsBenefits", 1, 600, 45560, kFraLater, 7200, 12, 600},
+    {"WithheldAboveTheYearsBenefits", 1, 1, 600, 45560, kFraLater, 7200, 12, 600},
     // Today's year from June: its whole $3,500 falls on June to August and $500 of
-    // September, not 7/12 of it.
-    {"TodaysYearFromJune", 6, 1000, 32560, kFraLater, 3500, 9, 500},
+    // September, not 7/12 of it; the months before June are past.
+    {"TodaysYearFromJune", 1, 6, 1000, 32560, kFraLater, 3500, 9, 500},
+    // The same for a start in June.
+    {"FirstPaidInJune", 6, 1, 1000, 32560, kFraLater, 3500, 9, 500},
     // FRA June 2027, $10,693.33 from $2,000 a month: January to May, none from June on.
-    {"FraYearOnlyBeforeTheFraMonth", 1, 2000, 240000, MonthOf(2027, 6), 10000, 5, 2000},
+    {"FraYearOnlyBeforeTheFraMonth", 1, 1, 2000, 240000, MonthOf(2027, 6), 10000, 5, 2000},
 };
 
 class OnePersonTest : public testing::TestWithParam<OnePersonCase> {};
@@ -118,14 +124,14 @@ TEST_P(OnePersonTest, WholeMonthsFromTheFirstPaidUntilCovered) {
   const OnePersonCase& c = GetParam();
   YearAmounts paid{};
   Pay(paid, 0, Part::kOwn, c.amount, c.firstPaid);
-  const TestedYear tested = TestPersonZero(paid, c.wages, c.fraMonth);
+  const TestedYear tested = TestPersonZero(paid, c.wages, c.fraMonth, c.todayMonth);
+  const int first = std::max(c.firstPaid, c.todayMonth);
   const int own = PartSlot(0, Part::kOwn);
   EXPECT_EQ(YearLoses(tested), c.yearLoses);
   EXPECT_EQ(tested.withheld[c.lastTouched - 1][own], c.lastMonthKept);
   for (int month = 1; month <= 12; ++month)
-    EXPECT_EQ(tested.touched[month - 1][own], month >= c.firstPaid && month <= c.lastTouched)
-        << month;
-  EXPECT_EQ(tested.monthsWithheld[own], c.lastTouched - c.firstPaid + 1);
+    EXPECT_EQ(tested.touched[month - 1][own], month >= first && month <= c.lastTouched) << month;
+  EXPECT_EQ(tested.monthsWithheld[own], c.lastTouched - first + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(OwnBenefit, OnePersonTest, testing::ValuesIn(kOnePersonCases),
@@ -139,7 +145,8 @@ TEST(TestYear, WithheldAmountRaisedToTheYearsDollars) {
   YearAmounts paid{};
   Pay(paid, 0, Part::kOwn, 1200);
   const TestedYear tested =
-      TestYear(2029, paid, {{{45560, kFraLater}, {0, kFraLater}}}, kExempt2027, {kYear, 2, 0});
+      TestYear(2029, MonthOf(2029, 1), paid, {{{45560, kFraLater}, {0, kFraLater}}}, kExempt2027,
+               {kYear, 2, 0});
   EXPECT_DOUBLE_EQ(YearLoses(tested), 10404);
   EXPECT_DOUBLE_EQ(tested.withheld[8][PartSlot(0, Part::kOwn)], 804);
 }
@@ -163,7 +170,8 @@ TEST(TestYear, MonthsOfABeneficiaryPastFraAreNotCounted) {
   Pay(paid, 0, Part::kOwn, 2000);
   Pay(paid, 1, Part::kSpouse, 500);
   const TestedYear tested =
-      TestYear(kYear, paid, {{{35560, kFraLater}, {0, MonthOf(2026, 3)}}}, kExempt2027, kNoRates);
+      TestYear(kYear, MonthOf(kYear, 1), paid, {{{35560, kFraLater}, {0, MonthOf(2026, 3)}}},
+               kExempt2027, kNoRates);
   EXPECT_EQ(tested.withheld[0][PartSlot(1, Part::kSpouse)], 500);
   EXPECT_EQ(tested.monthsWithheld[PartSlot(1, Part::kSpouse)], 0);
 }
@@ -181,8 +189,8 @@ TEST(TestYear, TheDeceasedsWagesAreNotChargedAgainstTheSurvivorBenefit) {
 TEST(TestYear, ASurvivorsOwnWagesAreChargedAgainstTheSurvivorBenefit) {
   YearAmounts paid{};
   Pay(paid, 1, Part::kSurvivor, 1500);
-  const TestedYear tested =
-      TestYear(kYear, paid, {{{0, kFraLater}, {31560, kFraLater}}}, kExempt2027, kNoRates);
+  const TestedYear tested = TestYear(kYear, MonthOf(kYear, 1), paid,
+                                     {{{0, kFraLater}, {31560, kFraLater}}}, kExempt2027, kNoRates);
   // $3,000: January and $1,500 of February.
   EXPECT_EQ(YearLoses(tested), 3000);
   EXPECT_EQ(MonthsTouched(tested, PartSlot(1, Part::kSurvivor)), 2);
@@ -213,7 +221,8 @@ TEST_P(BothOverTest, TheRecordHoldersExcessFirstThenTheBeneficiarysOnTheRest) {
   std::array<TestedPerson, kPersons> persons{};
   persons[holder] = {35560, kFraLater};
   persons[beneficiary] = {27560, kFraLater};
-  const TestedYear tested = TestYear(kYear, paid, persons, kExempt2027, kNoRates);
+  const TestedYear tested =
+      TestYear(kYear, MonthOf(kYear, 1), paid, persons, kExempt2027, kNoRates);
 
   EXPECT_EQ(YearLoses(tested), 6000);
   const int holderOwn = PartSlot(holder, Part::kOwn);
