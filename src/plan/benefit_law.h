@@ -70,6 +70,10 @@ struct BenefitLaw {
 // 2026). The law of a year takes that year's.
 const YearSeries& EarningsTestExemptAmounts();
 
+// The higher exempt amounts of the year in which a person attains full retirement age,
+// charged on the earnings of the months before that month, 2026 on (the same sources).
+const YearSeries& FraYearExemptAmounts();
+
 // ssa.gov handbook 720, 724; POMS RS 00615.201, .305, .320, .690, .693; the benefit
 // formula of 20 CFR 404.211 and ssa.gov/oact/cola/piaformula.html.
 const BenefitLaw& BenefitLawOf2026();

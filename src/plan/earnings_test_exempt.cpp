@@ -11,4 +11,10 @@ const YearSeries& EarningsTestExemptAmounts() {
   return kSeries;
 }
 
+const YearSeries& FraYearExemptAmounts() {
+  static constexpr std::array<int32_t, 2> kAmounts = {65160, 67920};
+  static const YearSeries kSeries{2026, kAmounts};
+  return kSeries;
+}
+
 }  // namespace velmora

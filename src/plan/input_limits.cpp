@@ -3,15 +3,11 @@
 #include <charconv>
 
 namespace velmora {
-namespace {
 
-// The shortest text that reads back as the bound: "19", "-100", "0.25".
-std::string BoundText(double bound) {
+std::string ShortestText(double value) {
   char text[32];
-  return {text, std::to_chars(text, text + sizeof text, bound).ptr};
+  return {text, std::to_chars(text, text + sizeof text, value).ptr};
 }
-
-}  // namespace
 
 bool Within(const InputLimit& limit, double value) {
   const bool aboveLow = limit.aboveLow ? value > limit.low : value >= limit.low;
@@ -20,15 +16,15 @@ bool Within(const InputLimit& limit, double value) {
 
 std::string RangeText(const InputLimit& limit) {
   if (limit.aboveLow) return LowText(limit) + " and " + HighText(limit);
-  return "from " + BoundText(limit.low) + " to " + BoundText(limit.high);
+  return "from " + ShortestText(limit.low) + " to " + ShortestText(limit.high);
 }
 
 std::string LowText(const InputLimit& limit) {
-  return (limit.aboveLow ? "above " : "at least ") + BoundText(limit.low);
+  return (limit.aboveLow ? "above " : "at least ") + ShortestText(limit.low);
 }
 
 std::string HighText(const InputLimit& limit) {
-  return "at most " + BoundText(limit.high);
+  return "at most " + ShortestText(limit.high);
 }
 
 }  // namespace velmora

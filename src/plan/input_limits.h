@@ -51,6 +51,9 @@ struct InputLimits {
 
 inline constexpr InputLimits kInputLimits{};
 
+// The shortest text that reads back as the value: "19", "-100", "0.25".
+std::string ShortestText(double value);
+
 // True when value lies within the limit; never for NaN.
 bool Within(const InputLimit& limit, double value);
 

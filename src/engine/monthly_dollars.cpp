@@ -1,0 +1,47 @@
+#include "engine/monthly_dollars.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "plan/rounding.h"
+
+namespace velmora {
+namespace {
+
+int YearOf(int month) {
+  return month / 12;
+}
+
+bool IsDecember(int month) {
+  return month % 12 == 11;
+}
+
+}  // namespace
+
+double PriceRise(const DollarRates& rates, int year) {
+  return std::pow(1.0 + rates.inflationRate / 100.0, year - rates.todayYear);
+}
+
+double NominalFactor(const DollarRates& rates, int month, int recordYearOf62) {
+  const int year = YearOf(month);
+  const int firstColaYear = std::max(rates.todayYear, recordYearOf62);
+  const double prices = PriceRise(rates, std::min(firstColaYear, year));
+  int decembers = 0;
+  if (year >= firstColaYear) decembers = year - firstColaYear + (IsDecember(month) ? 1 : 0);
+  return prices * std::pow(1.0 + rates.colaRate / 100.0, decembers);
+}
+
+double CutFactor(const std::optional<BenefitCut>& cut, int year) {
+  if (!cut || year < cut->year) return 1.0;
+  return 1.0 - cut->percent / 100.0;
+}
+
+double PaidAmount(double exactAmount, double nominalFactor, double cutFactor) {
+  return TruncateTowardZero(exactAmount * nominalFactor * cutFactor);
+}
+
+double RowInTodaysDollars(const DollarRates& rates, int year, double nominalSum) {
+  return TruncateTowardZero(nominalSum / PriceRise(rates, year));
+}
+
+}  // namespace velmora

@@ -1,0 +1,43 @@
+#pragma once
+// Today's dollars and the nominal dollars of each month, under current law by month.
+// Benefits are entered in today's dollars; a month's amount is paid in the nominal
+// dollars of its month, grown by prices until its record's holder attains 62 and by the
+// cost-of-living adjustment of every December from then on; a row's sum is brought back
+// to today's dollars by prices. Months are counted as year * 12 + (month - 1).
+
+#include <optional>
+
+#include "plan/benefit_cut.h"
+
+namespace velmora {
+
+// The rates of a plan, in percent a year, and the year of today's month.
+struct DollarRates {
+  int todayYear;
+  double inflationRate;
+  double colaRate;
+};
+
+// What prices have risen by from today's year to the year: (1 + inflation)^(year - today's
+// year).
+double PriceRise(const DollarRates& rates, int year);
+
+// The factor that turns a month's amount in today's dollars into the month's nominal
+// dollars, for a benefit on the record of a person who attains 62 in recordYearOf62:
+// prices up to the later of today's year and the year of 62 (never past the month's
+// year), then one cost-of-living adjustment for each December from December of that year
+// up to the month itself (December's own amount included).
+double NominalFactor(const DollarRates& rates, int month, int recordYearOf62);
+
+// The share of the scheduled benefits paid in a month of the year: 1 - percent / 100 from
+// the cut's year on, 1 before it and without a cut.
+double CutFactor(const std::optional<BenefitCut>& cut, int year);
+
+// A month's amount as paid: the exact amount in today's dollars times the two factors,
+// truncated to the dollar.
+double PaidAmount(double exactAmount, double nominalFactor, double cutFactor);
+
+// A row's sum of nominal dollars in today's dollars, truncated to the dollar.
+double RowInTodaysDollars(const DollarRates& rates, int year, double nominalSum);
+
+}  // namespace velmora
