@@ -3,12 +3,8 @@
 namespace velmora {
 namespace {
 
-int YearOf(int month) {
-  return month / 12;
-}
-
 bool LivesIn(const FilingPerson& person, int year) {
-  return year <= YearOf(person.deathMonth);
+  return year <= person.deathMonth.Year();
 }
 
 }  // namespace
@@ -17,7 +13,7 @@ YearFiling FilingOfYear(int year, std::span<const FilingPerson> persons) {
   YearFiling filing{persons.size() == 2, 0};
   for (const FilingPerson& person : persons) {
     if (!LivesIn(person, year)) filing.jointly = false;
-    if (LivesIn(person, year) && YearOf(person.monthOf65) <= year) ++filing.olderPersons;
+    if (LivesIn(person, year) && person.monthOf65.Year() <= year) ++filing.olderPersons;
   }
   return filing;
 }

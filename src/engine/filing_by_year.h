@@ -2,16 +2,17 @@
 // How the household files the tax return of a calendar year under current law by month:
 // jointly for every year up to and including the year of the first death (IRC
 // 6013(a)(2)), single from the year after; with the persons of 65 or over who lived in
-// the year, for the older-person amounts of the deduction. Months are counted as
-// year * 12 + (month - 1).
+// the year, for the older-person amounts of the deduction.
 
 #include <span>
+
+#include "plan/month.h"
 
 namespace velmora {
 
 struct FilingPerson {
-  int monthOf65;   // the month of attaining 65
-  int deathMonth;  // the month of death: the person lives in the years up to its year
+  Month monthOf65;   // the month of attaining 65
+  Month deathMonth;  // the month of death: the person lives in the years up to its year
 };
 
 struct YearFiling {

@@ -6,28 +6,17 @@
 #include "plan/rounding.h"
 
 namespace velmora {
-namespace {
-
-int YearOf(int month) {
-  return month / 12;
-}
-
-bool IsDecember(int month) {
-  return month % 12 == 11;
-}
-
-}  // namespace
 
 double PriceRise(const DollarRates& rates, int year) {
   return std::pow(1.0 + rates.inflationRate / 100.0, year - rates.todayYear);
 }
 
-double NominalFactor(const DollarRates& rates, int month, int recordYearOf62) {
-  const int year = YearOf(month);
+double NominalFactor(const DollarRates& rates, Month month, int recordYearOf62) {
+  const int year = month.Year();
   const int firstColaYear = std::max(rates.todayYear, recordYearOf62);
   const double prices = PriceRise(rates, std::min(firstColaYear, year));
   int decembers = 0;
-  if (year >= firstColaYear) decembers = year - firstColaYear + (IsDecember(month) ? 1 : 0);
+  if (year >= firstColaYear) decembers = year - firstColaYear + (month.Number() == 12 ? 1 : 0);
   return prices * std::pow(1.0 + rates.colaRate / 100.0, decembers);
 }
 

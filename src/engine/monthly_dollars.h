@@ -3,11 +3,12 @@
 // Benefits are entered in today's dollars; a month's amount is paid in the nominal
 // dollars of its month, grown by prices until its record's holder attains 62 and by the
 // cost-of-living adjustment of every December from then on; a row's sum is brought back
-// to today's dollars by prices. Months are counted as year * 12 + (month - 1).
+// to today's dollars by prices.
 
 #include <optional>
 
 #include "plan/benefit_cut.h"
+#include "plan/month.h"
 
 namespace velmora {
 
@@ -27,7 +28,7 @@ double PriceRise(const DollarRates& rates, int year);
 // prices up to the later of today's year and the year of 62 (never past the month's
 // year), then one cost-of-living adjustment for each December from December of that year
 // up to the month itself (December's own amount included).
-double NominalFactor(const DollarRates& rates, int month, int recordYearOf62);
+double NominalFactor(const DollarRates& rates, Month month, int recordYearOf62);
 
 // The share of the scheduled benefits paid in a month of the year: 1 - percent / 100 from
 // the cut's year on, 1 before it and without a cut.

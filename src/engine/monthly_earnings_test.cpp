@@ -32,11 +32,11 @@ int FirstTested(const YearAmounts& paid) {
 
 // Withholds whole months from the first month with something to charge until the amount
 // is covered, up to the month before the earner's FRA month.
-void Withhold(TestedYear& tested, const YearAmounts& paid, int year, int firstMonth, int wagesOf,
-              int fraMonth, double amount) {
+void Withhold(TestedYear& tested, const YearAmounts& paid, int year, Month firstMonth, int wagesOf,
+              Month fraMonth, double amount) {
   for (int m = 0; m < 12 && amount > 0; ++m) {
-    if (year * 12 + m < firstMonth) continue;
-    if (year * 12 + m >= fraMonth) break;
+    if (MonthOf(year, m + 1) < firstMonth) continue;
+    if (MonthOf(year, m + 1) >= fraMonth) break;
     for (int slot = 0; slot < kHouseholdParts; ++slot) {
       if (!ChargedTo(wagesOf, slot) || tested.touched[m][slot] || !(paid[m][slot] > 0)) continue;
       const double taken = std::min(paid[m][slot], amount);
@@ -52,7 +52,7 @@ void CountMonthsWithheld(TestedYear& tested, int year,
   for (int m = 0; m < 12; ++m)
     for (int slot = 0; slot < kHouseholdParts; ++slot)
       if (tested.touched[m][slot] && PartOf(slot) != Part::kSurvivor &&
-          year * 12 + m < persons[PersonOf(slot)].fraMonth)
+          MonthOf(year, m + 1) < persons[PersonOf(slot)].fraMonth)
         ++tested.monthsWithheld[slot];
 }
 
@@ -65,15 +65,15 @@ std::optional<ExemptAmounts> ExemptAmountsOf(int lawYear) {
   return ExemptAmounts{static_cast<double>(*before), static_cast<double>(*inFraYear)};
 }
 
-double YearlyWithheld(double wages, int year, int fraMonth, const ExemptAmounts& exempt) {
-  const int fraYear = fraMonth / 12;
+double YearlyWithheld(double wages, int year, Month fraMonth, const ExemptAmounts& exempt) {
+  const int fraYear = fraMonth.Year();
   if (year < fraYear) return std::max(0.0, (wages - exempt.beforeFraYear) / 2);
   if (year > fraYear) return 0;
-  const int monthsBeforeFra = fraMonth % 12;
+  const int monthsBeforeFra = fraMonth.Number() - 1;
   return std::max(0.0, (wages * monthsBeforeFra / 12 - exempt.inFraYear) / 3);
 }
 
-TestedYear TestYear(int year, int firstMonth, const YearAmounts& paid,
+TestedYear TestYear(int year, Month firstMonth, const YearAmounts& paid,
                     const std::array<TestedPerson, kPersons>& persons, const ExemptAmounts& exempt,
                     const DollarRates& rates) {
   TestedYear tested;
@@ -88,7 +88,7 @@ TestedYear TestYear(int year, int firstMonth, const YearAmounts& paid,
   return tested;
 }
 
-int RecomputedReductionMonths(int startMonth, int fraMonth, int monthsWithheld) {
+int RecomputedReductionMonths(Month startMonth, Month fraMonth, int monthsWithheld) {
   return std::max(0, fraMonth - startMonth - monthsWithheld);
 }
 

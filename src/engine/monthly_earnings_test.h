@@ -3,8 +3,8 @@
 // POMS RS 02501): what each person's wages of a calendar year withhold, the whole months
 // of the year withheld from the benefits those wages are charged against, the months each
 // part loses before its recipient's full retirement age, and the reduction months that
-// the recomputation at that age leaves. Months are counted as year * 12 + (month - 1);
-// amounts are dollars.
+// the recomputation at that age leaves. Amounts are
+// dollars.
 
 #include <array>
 #include <optional>
@@ -43,12 +43,12 @@ std::optional<ExemptAmounts> ExemptAmountsOf(int lawYear);
 // of the wages above the exempt amount in a year before the year of the FRA month; a
 // third of the share of the wages earned in the months before the FRA month (twelfths of
 // the year) above the higher exempt amount in that year; nothing after it.
-double YearlyWithheld(double wages, int year, int fraMonth, const ExemptAmounts& exempt);
+double YearlyWithheld(double wages, int year, Month fraMonth, const ExemptAmounts& exempt);
 
 // What the test needs of a person in a calendar year.
 struct TestedPerson {
-  double wages;  // in today's dollars; 0 in a year the person does not live in
-  int fraMonth;  // the month of attaining full retirement age
+  double wages;    // in today's dollars; 0 in a year the person does not live in
+  Month fraMonth;  // the month of attaining full retirement age
 };
 
 // A calendar year after the test.
@@ -74,13 +74,13 @@ struct TestedYear {
 // is covered. The record holder's wages are charged first, then the beneficiary's, on
 // what is left unwithheld (20 CFR 404.434). The year loses exactly min(withheld, what the
 // wages are charged against).
-TestedYear TestYear(int year, int firstMonth, const YearAmounts& paid,
+TestedYear TestYear(int year, Month firstMonth, const YearAmounts& paid,
                     const std::array<TestedPerson, kPersons>& persons, const ExemptAmounts& exempt,
                     const DollarRates& rates);
 
 // The reduction months of a part from its recipient's FRA month on (RS 00615.482): the
 // months from its start to the FRA month less those withheld before that month, never
 // below 0; 0 for a start at or after the FRA month.
-int RecomputedReductionMonths(int startMonth, int fraMonth, int monthsWithheld);
+int RecomputedReductionMonths(Month startMonth, Month fraMonth, int monthsWithheld);
 
 }  // namespace velmora

@@ -10,7 +10,7 @@
 #include <array>
 #include <string>
 
-#include "month_of.h"
+#include "plan/month.h"
 
 namespace velmora {
 namespace {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "month_of.h"
+#include "plan/month.h"
 
 namespace velmora {
 namespace {
@@ -21,7 +21,7 @@ constexpr DollarRates kRates{kTodayYear, 2, 3};
 struct FactorCase {
   const char* name;
   int recordYearOf62;
-  int month;
+  Month month;
   double factor;
   double paid;  // of $1,000
 };
@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Sheet, NominalFactorTest, testing::ValuesIn(kFactorCase
 
 TEST(NominalFactor, WithoutRatesEveryMonthIsInTodaysDollars) {
   const DollarRates none{kTodayYear, 0, 0};
-  for (int month = MonthOf(2027, 1); month <= MonthOf(2060, 12); ++month)
-    ASSERT_EQ(NominalFactor(none, month, 2030), 1.0) << month;
+  for (Month month = MonthOf(2027, 1); month <= MonthOf(2060, 12); month = month + 1)
+    ASSERT_EQ(NominalFactor(none, month, 2030), 1.0) << MonthText(month);
   // A start at 62, 59 months before full retirement age: $704.1666... is paid as $704
   // (the household sheet's first anchor).
   EXPECT_EQ(PaidAmount(1000.0 * 2535 / 3600, NominalFactor(none, MonthOf(2027, 6), 2027), 1), 704);

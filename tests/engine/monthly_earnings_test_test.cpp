@@ -2,7 +2,7 @@
 // the exempt amount before the year of full retirement age, $1 for every $3 above the
 // higher one on the months before it in that year), 20 CFR 404.434 (the record holder's
 // excess first) and the household sheet's whole months, with the 2027 exempt amounts
-// $25,560 and $67,920. Person 0 and person 1; months as year * 12 + (month - 1).
+// $25,560 and $67,920. Person 0 and person 1.
 
 #include "engine/monthly_earnings_test.h"
 
@@ -12,7 +12,7 @@
 #include <numeric>
 #include <string>
 
-#include "month_of.h"
+#include "plan/month.h"
 
 namespace velmora {
 namespace {
@@ -22,7 +22,7 @@ constexpr ExemptAmounts kExempt2027{25560, 67920};
 constexpr DollarRates kNoRates{kYear, 0, 0};
 
 // Far enough off that the test runs the whole year.
-constexpr int kFraLater = MonthOf(2032, 5);
+constexpr Month kFraLater = MonthOf(2032, 5);
 
 TEST(ExemptAmountsOf, TheLawsYear) {
   const std::optional<ExemptAmounts> exempt = ExemptAmountsOf(2027);
@@ -35,7 +35,7 @@ TEST(ExemptAmountsOf, TheLawsYear) {
 struct WithheldCase {
   const char* name;
   double wages;
-  int fraMonth;
+  Month fraMonth;
   double withheld;
 };
 
@@ -84,7 +84,7 @@ int MonthsTouched(const TestedYear& tested, int slot) {
 }
 
 // Person 0 with the wages, person 1 with none.
-TestedYear TestPersonZero(const YearAmounts& paid, double wages, int fraMonth = kFraLater,
+TestedYear TestPersonZero(const YearAmounts& paid, double wages, Month fraMonth = kFraLater,
                           int todayMonth = 1) {
   return TestYear(kYear, MonthOf(kYear, todayMonth), paid, {{{wages, fraMonth}, {0, kFraLater}}},
                   kExempt2027, kNoRates);
@@ -97,7 +97,7 @@ struct OnePersonCase {
   int todayMonth;  // 1 to 12
   double amount;
   double wages;
-  int fraMonth;
+  Month fraMonth;
   double yearLoses;
   int lastTouched;  // 1 to 12: the months from the first paid one to it are withheld
   double lastMonthKept;
@@ -249,8 +249,8 @@ INSTANTIATE_TEST_SUITE_P(EitherWayRound, BothOverTest,
 
 struct RecomputedCase {
   const char* name;
-  int start;
-  int fraMonth;
+  Month start;
+  Month fraMonth;
   int monthsWithheld;
   int reductionMonths;
 };
