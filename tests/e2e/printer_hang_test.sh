@@ -64,7 +64,7 @@ echo "FIFO without a reader: ok"
 E2E_ENV=(VELMORA_PRINTER_TIMEOUT=600)
 start_with "$velmora" --plan "$plan" --printer "$fifo"
 print_from_menu
-sleep 0.5
+e2e_wait_keys_read  # the Enter that starts the report has been read
 e2e_keys Escape
 e2e_wait_for "$main_prompt" 5
 e2e_assert_not_contains "Check your printer"
