@@ -158,6 +158,18 @@ TEST(HouseholdRows, AnAlreadyStartedBenefitHoldsInBothCases) {
   }
 }
 
+TEST(HouseholdRows, TodaysYearRunsFromTodaysMonth) {
+  // Today September 2027: the $750 of the benefit started in March 2025 for September to
+  // December; the whole year's (27,060 - 25,560) / 2 = 750 falls on September.
+  HouseholdPerson worker = Person("1962-03-10", 1000, 70, 0, 90);
+  worker.started = MonthOf(2025, 3);
+  Household household = Single(worker);
+  household.today = MonthOf(2027, 9);
+  EXPECT_EQ(RowOf(HouseholdRows(household), 2027).base.total, 4 * 750);
+  household.worker.wages[2027] = 27060;
+  EXPECT_EQ(RowOf(HouseholdRows(household), 2027).base.total, 3 * 750);
+}
+
 TEST(HouseholdRows, EveryDecemberAdjustsAndTheRowIsInTodaysDollars) {
   // 3 % a year of both: $700 from May 2027, the record's year of 62, until December's
   // adjustment makes it 721; 721 in 2028 until 742.63 in December; 2028's 8,673 nominal
@@ -321,6 +333,30 @@ TEST(HouseholdRows, TheYearOfTheFirstDeathIsJoint) {
       HouseholdRows(Couple(Person("1965-05-02", 1000, 62, 0, 70), kSurvivorAt62));
   EXPECT_TRUE(RowOf(may, 2036).filing.jointly);
   EXPECT_FALSE(RowOf(may, 2037).filing.jointly);
+}
+
+TEST(HouseholdRows, WagesCountInTheYearsTheirPersonLivesIn) {
+  // The worker dead in May 2030: that year's (28,360 - 25,560) / 2 = 1,400 takes January
+  // of the $1,400 before the death; the wages entered for 2031 are none. The survivor's
+  // own (28,744 - 25,560) / 2 = 1,592 takes one month of her $1,592.
+  HouseholdPerson worker = kStartedAt62;
+  worker.wages = {{2030, 28360}, {2031, 100000}};
+  HouseholdPerson survivor = kSurvivorAt62;
+  survivor.wages = {{2031, 28744}};
+  const std::vector<HouseholdRow> rows = HouseholdRows(Couple(worker, survivor));
+  EXPECT_EQ(RowOf(rows, 2030).option.persons[0].own, 3 * 1400);
+  EXPECT_EQ(RowOf(rows, 2031).option.persons[1].survivor, 11 * 1592);
+}
+
+TEST(HouseholdRows, ASpouseBenefitFollowsTheRecordItIsPaidOn) {
+  // 3 % adjustments, prices flat: the worker attains 62 in 2027, so the spouse's $325 at
+  // 62 in May 2029 has the adjustments of December 2027 and 2028 (344.79) and of December
+  // 2029 in December (355.14), though the spouse attains 62 only in 2029.
+  Household household =
+      Couple(Person("1965-05-02", 1000, 62, 0, 90), Person("1967-05-02", 0, 62, 0, 90));
+  household.colaRate = 3;
+  const CaseYear& option = RowOf(HouseholdRows(household), 2029).option;
+  EXPECT_EQ(option.persons[1].spouse, 7 * 344 + 355);
 }
 
 // The whole-year figures of the 2026 rules: a single worker with no date of birth (born
