@@ -299,7 +299,7 @@ TEST_P(SurvivorRowTest, OnTheRecordOfTheOneWhoDiedFirst) {
   const SurvivorRowCase& c = GetParam();
   Household household = Couple(c.deceased, c.survivor);
   household.survivorStart = c.survivorStart;
-  const CaseYear& option = RowOf(HouseholdRows(household), c.year).option;
+  const CaseYear option = RowOf(HouseholdRows(household), c.year).option;
   EXPECT_EQ(option.persons[0].own, c.deceasedOwn);
   EXPECT_EQ(option.persons[1].own, c.survivorOwn);
   EXPECT_EQ(option.persons[1].survivor, c.survivorAmount);
@@ -355,7 +355,7 @@ TEST(HouseholdRows, ASpouseBenefitFollowsTheRecordItIsPaidOn) {
   Household household =
       Couple(Person("1965-05-02", 1000, 62, 0, 90), Person("1967-05-02", 0, 62, 0, 90));
   household.colaRate = 3;
-  const CaseYear& option = RowOf(HouseholdRows(household), 2029).option;
+  const CaseYear option = RowOf(HouseholdRows(household), 2029).option;
   EXPECT_EQ(option.persons[1].spouse, 7 * 344 + 355);
 }
 
