@@ -118,42 +118,59 @@ Fraction SurvivorAmountOf(const Setting& s, const CaseState& c, int p) {
                         SurvivorFrom(s, p, death));
 }
 
+// The dollars of a calendar year's months, alike in both cases: the factor of each month
+// on each person's record, and the cut's share of the year.
+struct YearDollars {
+  int year;
+  std::array<std::array<double, 12>, kPersons> nominal{};
+  double cut;
+};
+
+YearDollars YearDollarsOf(const Setting& s, int year) {
+  YearDollars dollars{year, {}, CutFactor(s.household->cut, year)};
+  for (size_t p = 0; p < s.members.size(); ++p)
+    for (int m = 0; m < 12; ++m)
+      dollars.nominal[p][m] = NominalFactor(s.rates, MonthOf(year, m + 1), s.members[p].yearOf62);
+  return dollars;
+}
+
 // A month's exact amount in today's dollars paid in the month's dollars on the record of
 // `holder`, cut and truncated.
-double PaidOnRecord(const Setting& s, Fraction amount, Month month, int holder) {
-  return PaidAmount(amount.ToDouble(), NominalFactor(s.rates, month, s.members[holder].yearOf62),
-                    CutFactor(s.household->cut, month.Year()));
+double PaidOnRecord(const YearDollars& dollars, Fraction amount, int m, int holder) {
+  return PaidAmount(amount.ToDouble(), dollars.nominal[holder][m], dollars.cut);
 }
 
 // What p is paid in `month`, p being alive in it: the own benefit from the start; the
 // spouse benefit on the other's record while the other lives; after the other's death
 // the larger of the survivor benefit and the own benefit, never both.
-void PayPerson(const Setting& s, const CaseState& c, int p, Month month, MonthAmounts& paid) {
+void PayPerson(const Setting& s, const CaseState& c, const YearDollars& dollars, int p, int m,
+               MonthAmounts& paid) {
+  const Month month = MonthOf(dollars.year, m + 1);
   double& own = paid[PartSlot(p, Part::kOwn)];
   if (month >= c.starts[p])
-    own = PaidOnRecord(s, OwnAmount(*s.law, ClaimantIn(s, c, p, month), month), month, p);
+    own = PaidOnRecord(dollars, OwnAmount(*s.law, ClaimantIn(s, c, p, month), month), m, p);
   if (s.members.size() < kPersons) return;
   const int q = 1 - p;
   const Month otherDeath = s.members[q].death;
   if (month < otherDeath) {
-    paid[PartSlot(p, Part::kSpouse)] = PaidOnRecord(s, SpouseAmountIn(s, c, p, month), month, q);
+    paid[PartSlot(p, Part::kSpouse)] = PaidOnRecord(dollars, SpouseAmountIn(s, c, p, month), m, q);
     return;
   }
   if (month < SurvivorFrom(s, p, otherDeath)) return;
-  const double survivor = PaidOnRecord(s, SurvivorAmountOf(s, c, p), month, q);
+  const double survivor = PaidOnRecord(dollars, SurvivorAmountOf(s, c, p), m, q);
   if (survivor <= own) return;
   own = 0;
   paid[PartSlot(p, Part::kSurvivor)] = survivor;
 }
 
 // The months before today's are past and pay nothing here.
-YearAmounts PaidInYear(const Setting& s, const CaseState& c, int year) {
+YearAmounts PaidInYear(const Setting& s, const CaseState& c, const YearDollars& dollars) {
   YearAmounts paid{};
   for (int m = 0; m < 12; ++m) {
-    const Month month = MonthOf(year, m + 1);
+    const Month month = MonthOf(dollars.year, m + 1);
     if (month < s.household->today) continue;
     for (size_t p = 0; p < s.members.size(); ++p)
-      if (month < s.members[p].death) PayPerson(s, c, static_cast<int>(p), month, paid[m]);
+      if (month < s.members[p].death) PayPerson(s, c, dollars, static_cast<int>(p), m, paid[m]);
   }
   return paid;
 }
@@ -214,11 +231,12 @@ CaseYear SummedYear(const Setting& s, const YearAmounts& paid, const TestedYear&
 // The year's amounts, the earnings test on them and, in the year of a full retirement age
 // with months withheld before it, the amounts from that month on worked out again and
 // tested anew: the months withheld before it stay the same.
-CaseYear CaseYearOf(const Setting& s, CaseState& c, int year) {
-  YearAmounts paid = PaidInYear(s, c, year);
+CaseYear CaseYearOf(const Setting& s, CaseState& c, const YearDollars& dollars) {
+  const int year = dollars.year;
+  YearAmounts paid = PaidInYear(s, c, dollars);
   TestedYear tested = TestedIn(s, paid, year);
   if (AddMonthsWithheld(s, c, tested, year)) {
-    paid = PaidInYear(s, c, year);
+    paid = PaidInYear(s, c, dollars);
     tested = TestedIn(s, paid, year);
   }
   return SummedYear(s, paid, tested, year);
@@ -233,7 +251,6 @@ int FirstRowYear(const Setting& s) {
 }
 
 // The year of the last month in which someone is alive, the month before the last death.
-
 int LastRowYear(const Setting& s) {
   Month lastDeath = s.members[0].death;
   for (const Member& m : s.members) lastDeath = std::max(lastDeath, m.death);
@@ -257,8 +274,9 @@ std::vector<HouseholdRow> HouseholdRows(const Household& household) {
   const int workerBirthYear = TableBirthYear(household.worker.birth);
   std::vector<HouseholdRow> rows;
   for (int year = FirstRowYear(s); year <= LastRowYear(s); ++year) {
-    rows.push_back({year, year - workerBirthYear, CaseYearOf(s, base, year),
-                    CaseYearOf(s, option, year), FilingOfYear(year, filing)});
+    const YearDollars dollars = YearDollarsOf(s, year);
+    rows.push_back({year, year - workerBirthYear, CaseYearOf(s, base, dollars),
+                    CaseYearOf(s, option, dollars), FilingOfYear(year, filing)});
   }
   return rows;
 }

@@ -325,6 +325,10 @@ TEST(HouseholdRows, TheYearOfTheFirstDeathIsJoint) {
   EXPECT_EQ(death.option.persons[0].own, 0);
   EXPECT_EQ(death.option.persons[1].survivor, 12 * 825);
   EXPECT_TRUE(RowOf(rows, 2045).filing.jointly);
+  // The spouse benefit on the worker's record, half of 1,000 at 62 in January 2029 (60
+  // months early, $325), ends with the worker.
+  EXPECT_EQ(RowOf(rows, 2045).option.persons[1].spouse, 12 * 325);
+  EXPECT_EQ(death.option.persons[1].spouse, 0);
   const HouseholdRow& after = RowOf(rows, 2047);
   EXPECT_FALSE(after.filing.jointly);
   EXPECT_EQ(after.filing.olderPersons, 1);
