@@ -124,7 +124,7 @@ TEST(HouseholdRows, TheBaseCaseStartsAtFullRetirementAgeOrToday) {
   const std::vector<HouseholdRow> late =
       HouseholdRows(Single(Person("1959-03-10", 1000, 70, 0, 90)));
   EXPECT_EQ(RowOf(late, 2027).base.total, 12 * 1080);
-  // At 70 in March 2029, 26 months on: 10 months of 1,000 x (1 + 38 x 2/3 %) = 1,253.33.
+  // At 70 in March 2029, 38 months after it: 10 months of 1,000 x (1 + 38 x 2/3 %) = 1,253.33.
   EXPECT_EQ(RowOf(late, 2029).option.total, 10 * 1253);
 }
 
