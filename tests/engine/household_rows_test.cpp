@@ -412,6 +412,75 @@ TEST_P(WholeYearTest, TheRowsGiveTheWholeYearFigures) {
 INSTANTIATE_TEST_SUITE_P(Rules2026, WholeYearTest, testing::ValuesIn(kWholeYear),
                          CaseName<WholeYearCase>);
 
+// The same for a couple whose rules the sheet leaves as they were: both die in the same
+// January, so that neither is a survivor, the worker's benefit is at least half the
+// spouse's, and the spouse has no credits of her own against the excess. The whole-year
+// benefit of a run is the household's, its spouse entry her own benefit and the one on
+// the worker's record together.
+struct WholeYearCoupleCase {
+  const char* name;
+  int16_t currentAge, retirementAge, lifeExpectancy, monthlyBenefit;
+  int16_t spouseAge, spouseRetirementAge, spouseOwnBenefit;
+};
+
+const WholeYearCoupleCase kWholeYearCouples[] = {
+    {"SpouseWithoutABenefitAt62", 62, 62, 85, 1000, 60, 62, 0},
+    {"SpouseOwnAndExcessEarly", 64, 66, 90, 2200, 61, 63, 500},
+    {"SpouseAtFullAge", 62, 70, 88, 1500, 58, 67, 300},
+    {"SpouseStartsBeforeTheWorker", 62, 69, 80, 1800, 62, 62, 400},
+    {"OlderSpouse", 60, 65, 85, 1301, 64, 64, 203},
+    {"NoExcessOverHalf", 63, 64, 95, 1000, 63, 66, 900},
+};
+
+class WholeYearCoupleTest : public testing::TestWithParam<WholeYearCoupleCase> {};
+
+TEST_P(WholeYearCoupleTest, TheRowsGiveTheWholeYearFigures) {
+  const WholeYearCoupleCase& c = GetParam();
+  const int16_t spouseLifeExpectancy =
+      static_cast<int16_t>(c.lifeExpectancy - (c.currentAge - c.spouseAge));
+  Plan plan = Plan2026();
+  plan.inputs.currentAge = c.currentAge;
+  plan.inputs.retirementAge = c.retirementAge;
+  plan.inputs.lifeExpectancy = c.lifeExpectancy;
+  plan.inputs.monthlyBenefit = c.monthlyBenefit;
+  plan.inputs.spouseOwnBenefit = c.spouseOwnBenefit;
+  MarrySpouse(plan, c.spouseAge, c.spouseRetirementAge, spouseLifeExpectancy);
+  RunCalculation(plan);
+  Household household;
+  household.today = JanuaryOf(2026);
+  household.law = &BenefitLawOf2026();
+  household.worker = {BirthDateOfAge(2026, c.currentAge),
+                      c.monthlyBenefit,
+                      c.retirementAge,
+                      0,
+                      {},
+                      c.lifeExpectancy,
+                      {}};
+  household.spouse = HouseholdPerson{BirthDateOfAge(2026, c.spouseAge),
+                                     c.spouseOwnBenefit,
+                                     c.spouseRetirementAge,
+                                     0,
+                                     {},
+                                     spouseLifeExpectancy,
+                                     {}};
+  const std::vector<HouseholdRow> rows = HouseholdRows(household);
+  for (int age = 1; age < kAgeTableSize; ++age) {
+    const HouseholdRow* row = nullptr;
+    for (const HouseholdRow& r : rows)
+      if (r.workerAge == age) row = &r;
+    const auto spouse = [](const CaseYear& year) {
+      return year.persons[1].own + year.persons[1].spouse + year.persons[1].survivor;
+    };
+    EXPECT_EQ(plan.tables.baseBenefit[age], row ? row->base.total : 0) << age;
+    EXPECT_EQ(plan.tables.optionBenefit[age], row ? row->option.total : 0) << age;
+    EXPECT_EQ(plan.tables.baseSpouseBenefit[age], row ? spouse(row->base) : 0) << age;
+    EXPECT_EQ(plan.tables.optionSpouseBenefit[age], row ? spouse(row->option) : 0) << age;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules2026, WholeYearCoupleTest, testing::ValuesIn(kWholeYearCouples),
+                         CaseName<WholeYearCoupleCase>);
+
 // Couples whose figures must not depend on who is entered as the worker.
 struct CoupleCase {
   const char* name;
