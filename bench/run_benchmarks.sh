@@ -51,6 +51,7 @@ BM_RunCalculationStartUpPlan|RunCalculation, start-up plan
 BM_RunCalculationMarriedWithIncomes|RunCalculation, married, incomes to 99
 BM_RunCalculationStartUpPlan2026|RunCalculation, start-up plan, 2026 rules
 BM_RunCalculationMarriedWithIncomes2026|RunCalculation, married, incomes to 99, 2026 rules
+BM_HouseholdRowsMarriedWithIncomes2026|Household rows by month, the same married plan
 BM_DecisionGridStartUpPlan|Decision grid (--grid), start-up plan
 BM_DecisionGridMarriedWithIncomes|Decision grid (--grid), married, incomes to 99
 BM_LoadPlanFile|LoadPlanFile, the example plan

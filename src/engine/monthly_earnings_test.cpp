@@ -31,13 +31,16 @@ int FirstTested(const YearAmounts& paid) {
 }
 
 // Withholds whole months from the first month with something to charge until the amount
-// is covered, up to the month before the earner's FRA month.
+// is covered, up to the month before the earner's FRA month. In each month the earner's
+// own parts come first, then the spouse part on the earner's record, so that the last
+// month's share falls alike whichever person is entered first.
 void Withhold(TestedYear& tested, const YearAmounts& paid, int year, Month firstMonth, int wagesOf,
               Month fraMonth, double amount) {
   for (int m = 0; m < 12 && amount > 0; ++m) {
     if (MonthOf(year, m + 1) < firstMonth) continue;
     if (MonthOf(year, m + 1) >= fraMonth) break;
-    for (int slot = 0; slot < kHouseholdParts; ++slot) {
+    for (int i = 0; i < kHouseholdParts; ++i) {
+      const int slot = (PartSlot(wagesOf, Part::kOwn) + i) % kHouseholdParts;
       if (!ChargedTo(wagesOf, slot) || tested.touched[m][slot] || !(paid[m][slot] > 0)) continue;
       const double taken = std::min(paid[m][slot], amount);
       tested.touched[m][slot] = true;

@@ -1,0 +1,80 @@
+#pragma once
+// The household's benefits by calendar year under current law, month by month as SSA
+// pays them: for two people (the second optional), each with a record of their own, the
+// own, spouse and survivor amounts of every month of both cases, the earnings test on
+// each person's wages with its recomputation at full retirement age, summed into one row
+// a calendar year in today's dollars, with the filing of the year.
+
+#include <array>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/filing_by_year.h"
+#include "engine/monthly_earnings_test.h"
+#include "plan/benefit_cut.h"
+#include "plan/benefit_law.h"
+#include "plan/birth_date.h"
+#include "plan/month.h"
+
+namespace velmora {
+
+// When a survivor benefit starts: as soon as it is payable, reduced for the survivor's
+// age, or at the survivor's full retirement age, unreduced.
+enum class SurvivorStart { kEarly, kFull };
+
+struct HouseholdPerson {
+  BirthDate birth;
+  int benefit = 0;  // at full retirement age, in whole dollars of today
+  // The OPTION CASE start as an age in years and months, unless already started.
+  int startYears = 0;
+  int startMonths = 0;
+  // The month an own benefit already received started, before today's month; it holds in
+  // both cases.
+  std::optional<Month> started;
+  int lastAge = 0;  // the last year of life as an age
+  // Wages in dollars of today by calendar year; a year not given has none.
+  std::map<int, double> wages;
+};
+
+struct Household {
+  Month today;
+  const BenefitLaw* law = nullptr;
+  double inflationRate = 0;  // percent a year
+  double colaRate = 0;
+  std::optional<BenefitCut> cut;
+  SurvivorStart survivorStart = SurvivorStart::kEarly;
+  HouseholdPerson worker;
+  std::optional<HouseholdPerson> spouse;
+};
+
+// One person's benefits of a year, each part the sum of its months in today's dollars,
+// truncated to the dollar.
+struct PersonYear {
+  double own = 0;
+  double spouse = 0;  // on the other's record, while both live
+  double survivor = 0;
+};
+
+struct CaseYear {
+  std::array<PersonYear, kPersons> persons{};  // the worker first
+  // The sum of every part of every month in today's dollars, truncated once: it may be a
+  // dollar or two above the sum of the truncated parts.
+  double total = 0;
+};
+
+struct HouseholdRow {
+  int year;
+  int workerAge;  // the age the worker attains in the year
+  CaseYear base;  // each person starts at full retirement age, or today when past
+  CaseYear option;
+  YearFiling filing;
+};
+
+// One row for each calendar year from today's year, or from the year in which the older
+// person attains 60 when later, to the year of the last month in which someone is alive.
+// Expects the ages and starts the plan allows: each death after today's month and an
+// already started month before it.
+std::vector<HouseholdRow> HouseholdRows(const Household& household);
+
+}  // namespace velmora
