@@ -70,7 +70,7 @@ TEST_F(RecordStartTest, StatementSetsBenefitAndCurrentAge) {
   EXPECT_EQ(start.plan.inputs.monthlyBenefit, 3437);
   EXPECT_EQ(start.plan.inputs.recordBenefit, 3437);
   EXPECT_EQ(start.plan.inputs.futureEarnings, 50000);
-  EXPECT_EQ(start.working.averageMonthlyEarnings, 9159);
+  EXPECT_EQ(start.worker->working.averageMonthlyEarnings, 9159);
   const Options withoutPlan = With(kStatement);
   EXPECT_EQ(Started(withoutPlan).plan.inputs.monthlyBenefit, 3437);
   const auto chosen = StartPlanOf(withoutPlan);
@@ -86,9 +86,9 @@ TEST_F(RecordStartTest, UnderTheRulesOf2027TheBenefitOf62IsAdjusted) {
         record == kTyped ? std::optional<std::string>(R"({"currentAge": 63})") : std::nullopt;
     const RecordStart start = Started(With(record, plan, RuleSet::k2027));
     EXPECT_EQ(start.plan.inputs.currentAge, 63) << record;
-    EXPECT_EQ(start.working.bendPointYear, 2026) << record;
-    ASSERT_EQ(start.working.adjustments.size(), 1u) << record;
-    EXPECT_EQ(start.working.benefitCents, 356070) << record;
+    EXPECT_EQ(start.worker->working.bendPointYear, 2026) << record;
+    ASSERT_EQ(start.worker->working.adjustments.size(), 1u) << record;
+    EXPECT_EQ(start.worker->working.benefitCents, 356070) << record;
     EXPECT_EQ(start.plan.inputs.monthlyBenefit, 3560) << record;
   }
 }
@@ -98,7 +98,7 @@ TEST_F(RecordStartTest, TypedRecordTakesItsYearOfBirthFromThePlan) {
   // At 46 in 2026 the years 2026 to 2041 bring futureEarnings: nothing more with none,
   // more with the taxable maximum.
   const RecordStart idle = Started(With(kTyped, R"({"currentAge": 46, "futureEarnings": 0})"));
-  EXPECT_EQ(idle.working.eligibilityYear, 2042);
+  EXPECT_EQ(idle.worker->working.eligibilityYear, 2042);
   EXPECT_EQ(idle.plan.inputs.futureEarnings, 0);
   EXPECT_EQ(idle.plan.inputs.monthlyBenefit, 3437);
   const RecordStart busy = Started(With(kTyped, R"({"currentAge": 46, "futureEarnings": 184500})"));
@@ -171,8 +171,9 @@ TEST_F(RecordStartTest, SavedPlanKeepsTheBenefitAndFutureEarnings) {
 }
 
 TEST_F(RecordStartTest, WorkingShowsEveryStepAndTheStatementsEstimates) {
-  const RecordStart start = Started(With(kStatement));
-  const std::string text = RecordWorkingText(start, "statement.xml");
+  RecordStart start = Started(With(kStatement));
+  start.worker->name = "statement.xml";
+  const std::string text = RecordWorkingText(start);
   for (const char* expected : {
            "The benefit from the earnings record statement.xml\n",
            "Rules of 2026; born 1964-03-02, age 62 in 2026.\n",
@@ -191,13 +192,14 @@ TEST_F(RecordStartTest, WorkingShowsEveryStepAndTheStatementsEstimates) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   std::stringstream lines(text);
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
-  EXPECT_EQ(RecordWorkingText(start, "evil\x1b[2J.xml").find('\x1b'), std::string::npos);
+  start.worker->name = "evil\x1b[2J.xml";
+  EXPECT_EQ(RecordWorkingText(start).find('\x1b'), std::string::npos);
 }
 
 TEST_F(RecordStartTest, WorkingOfAWorkerPast62ShowsEachAdjustment) {
   const RecordStart start = Started(With(Typed("2022,84000\n2024,84000\n2025,-1\n"),
                                          R"({"currentAge": 64, "earnedIncome": {"64": 42000}})"));
-  const std::string text = RecordWorkingText(start, "r.csv");
+  const std::string text = RecordWorkingText(start);
   EXPECT_NE(text.find("All 7 years, marked * (the 28 missing of 35 count as 0)"), std::string::npos)
       << text;
   EXPECT_NE(text.find("Cost-of-living adjustment of December 2024, 2.5 %: $461.20"),
@@ -210,7 +212,7 @@ TEST_F(RecordStartTest, WorkingOfAWorkerPast62ShowsEachAdjustment) {
 TEST_F(RecordStartTest, WorkingNamesTheYearsOfTheRecordThatDoNotCount) {
   const RecordStart start =
       Started(With(Typed("1949,3000\n1950,3000\n2020,84000\n2026,-1\n"), R"({"currentAge": 20})"));
-  const std::string text = RecordWorkingText(start, "r.csv");
+  const std::string text = RecordWorkingText(start);
   EXPECT_NE(text.find("\nNot counted, before 1951: 1949, 1950.\n"), std::string::npos) << text;
 }
 
