@@ -95,14 +95,13 @@ int WriteStandardOutput(const std::string& text) {
   return velmora::WriteOutput(text, stdout, stderr);
 }
 
-// --earnings FILE --explain: the working of the benefit, or the refusal of the record.
+// --explain: the working of each benefit from a record, or the refusal of a record.
 int WriteRecordWorking(const velmora::Options& options,
                        std::optional<velmora::RuleSet> environmentRules) {
   std::variant<velmora::RecordStart, std::string> start =
       velmora::StartFromRecord(options, environmentRules);
   if (const std::string* error = std::get_if<std::string>(&start)) return Refuse(*error, false);
-  return WriteStandardOutput(velmora::RecordWorkingText(std::get<velmora::RecordStart>(start),
-                                                        velmora::RecordName(options)));
+  return WriteStandardOutput(velmora::RecordWorkingText(std::get<velmora::RecordStart>(start)));
 }
 
 int Run(const std::vector<std::string>& args) {
@@ -126,7 +125,8 @@ int Run(const std::vector<std::string>& args) {
       velmora::StartPlanOf(options, rulesOfEnvironment);
   if (const std::string* error = std::get_if<std::string>(&chosen)) return Refuse(*error, false);
   const std::optional<velmora::Plan>& startPlan = std::get<std::optional<velmora::Plan>>(chosen);
-  const bool readsStandardInput = options.planFile == "-" || options.earningsFile == "-";
+  const bool readsStandardInput =
+      options.planFile == "-" || options.earningsFile == "-" || options.spouseEarningsFile == "-";
   if (readsStandardInput && options.mode == velmora::RunMode::kInteractive) TakeKeysFromTerminal();
   if (options.mode != velmora::RunMode::kInteractive) {
     ReportVanishedReaders();

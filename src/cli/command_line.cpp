@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include <string_view>
+#include <utility>
 
 #include "cli/rule_set_name.h"
 #include "text/quoted_text.h"
@@ -20,6 +21,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--chart", &Options::chartFile, "a file name, or - for standard output"},
     {"--save", &Options::saveFile, "a file name"},
     {"--earnings", &Options::earningsFile, "a file name"},
+    {"--spouse-earnings", &Options::spouseEarningsFile, "a file name"},
 };
 
 class Parser {
@@ -35,8 +37,7 @@ class Parser {
     }
     if (std::optional<std::string> error = SetViewMode()) return *error;
     if (std::optional<std::string> error = SetExplainMode()) return *error;
-    if (options_.planFile == "-" && options_.earningsFile == "-")
-      return std::string("--plan - and --earnings - cannot both read standard input");
+    if (std::optional<std::string> error = StandardInputTwice()) return *error;
     if (options_.printer && options_.mode != RunMode::kInteractive)
       return std::string(
           options_.mode == RunMode::kReport || options_.mode == RunMode::kCsv
@@ -122,11 +123,13 @@ class Parser {
     return std::nullopt;
   }
 
-  // --explain shows the working of --earnings, and nothing else.
+  // --explain shows the working of the earnings records, and nothing else.
   std::optional<std::string> SetExplainMode() {
     if (!explain_) return std::nullopt;
-    if (!options_.earningsFile)
-      return std::string("--explain shows how the benefit comes from --earnings FILE; give it");
+    if (!options_.earningsFile && !options_.spouseEarningsFile)
+      return std::string(
+          "--explain shows how a benefit comes from --earnings FILE or --spouse-earnings FILE; "
+          "give one");
     if (options_.mode != RunMode::kInteractive)
       return std::string(
           "--explain writes the working alone; it cannot be used with --report, --csv, --grid, "
@@ -135,6 +138,22 @@ class Parser {
       return std::string(
           "--explain writes the working and exits; it cannot be used with --save or --printer");
     options_.mode = RunMode::kExplain;
+    return std::nullopt;
+  }
+
+  // Standard input holds one file.
+  std::optional<std::string> StandardInputTwice() const {
+    const std::pair<const char*, const std::optional<std::string>*> readers[] = {
+        {"--plan", &options_.planFile},
+        {"--earnings", &options_.earningsFile},
+        {"--spouse-earnings", &options_.spouseEarningsFile}};
+    const char* first = nullptr;
+    for (const auto& [name, file] : readers) {
+      if (*file != "-") continue;
+      if (first != nullptr)
+        return std::string(first) + " - and " + name + " - cannot both read standard input";
+      first = name;
+    }
     return std::nullopt;
   }
 
@@ -176,6 +195,7 @@ const std::string& UsageText() {
       "       velmora --chart FILE [--plan FILE] [--rules YEAR]\n"
       "       velmora --odds [--csv] --plan FILE [--rules YEAR]\n"
       "       velmora --earnings FILE --explain [--plan FILE] [--rules YEAR]\n"
+      "       velmora --spouse-earnings FILE --explain [--earnings FILE] [--plan FILE]\n"
       "       velmora --help | --version\n"
       "\n"
       "Compares starting Social Security retirement benefits at the normal retirement\n"
@@ -214,8 +234,15 @@ const std::string& UsageText() {
       "                  (dollars a year, default: the last year posted, up to the\n"
       "                  taxable maximum) fills the years to come before 62,\n"
       "                  earnedIncome those from 62\n"
-      "  --explain       with --earnings: write the working (each year indexed, the\n"
-      "                  35 highest, AIME, bend points, PIA, adjustments) and exit\n"
+      "  --spouse-earnings FILE\n"
+      "                  take the spouse's own benefit (spouseOwnBenefit) from the\n"
+      "                  spouse's record, read as --earnings reads yours; a\n"
+      "                  statement's date of birth gives the spouse's age, else the\n"
+      "                  plan's spouseAge does. The spouse's last year posted (up to\n"
+      "                  the taxable maximum) fills the years to come before 62\n"
+      "  --explain       with --earnings or --spouse-earnings: write the working (each\n"
+      "                  year indexed, the 35 highest, AIME, bend points, PIA,\n"
+      "                  adjustments) and exit; with both, both workings\n"
       "  -h, --help      show this help and exit\n"
       "  --version       show the version and exit\n"
       "\n"

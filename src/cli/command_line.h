@@ -34,6 +34,8 @@ struct Options {
   std::optional<std::string> saveFile;
   // The earnings record the monthly benefit comes from ("-" for standard input).
   std::optional<std::string> earningsFile;
+  // The spouse's earnings record, which gives the spouse's own benefit.
+  std::optional<std::string> spouseEarningsFile;
 };
 
 // The arguments after the program name; an unknown option, a missing value or a

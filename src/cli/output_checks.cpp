@@ -68,6 +68,7 @@ std::optional<std::string> SaveTargetProblem(const std::string& path) {
 std::optional<std::string> OutputsProblem(const Options& options, const char* printerEnvironment) {
   std::vector<NamedFile> inputs;
   AddFile(inputs, "--earnings", options.earningsFile);
+  AddFile(inputs, "--spouse-earnings", options.spouseEarningsFile);
   if (options.saveFile) {
     if (std::optional<std::string> problem = SaveTargetProblem(*options.saveFile)) return problem;
     if (std::optional<std::string> problem = ClashWith({"--save", *options.saveFile}, inputs))

@@ -12,9 +12,10 @@ namespace velmora {
 // The one line that refuses the outputs of options, or nothing. A save target must be
 // one that can be written and no terminal; --save may name the --plan file (the plan is
 // edited in place), but no output may be the same file as an input otherwise, by name
-// or through a link: --save or --chart the --earnings file, --chart the --plan file,
-// the printer (--printer or, in its absence, printerEnvironment, when it names a path)
-// the --plan, --earnings or --save file. Standard input ("-") is no file.
+// or through a link: --save or --chart the --earnings or --spouse-earnings file, --chart
+// the --plan file, the printer (--printer or, in its absence, printerEnvironment, when it
+// names a path) the --plan, --earnings, --spouse-earnings or --save file. Standard input ("-") is
+// no file.
 std::optional<std::string> OutputsProblem(const Options& options, const char* printerEnvironment);
 
 }  // namespace velmora

@@ -85,6 +85,7 @@ struct FileFields {
   std::optional<Sex> spouseSex;
   const json* futureEarnings = nullptr;
   bool givesCurrentAge = false;
+  bool givesSpouseAge = false;
 };
 
 // Reads one field, named as in the file, into the plan or the pending fields.
@@ -277,20 +278,24 @@ void SetFutureEarnings(PlanInputs& in, const json& value, const FileFields& fiel
                        const RulesChoice& choice);
 
 // The rules of the plan, the command line's before the file's, the file's before the
-// environment's, and the figures that only the rules of current law know. A spouse's
-// own benefit of 0 says nothing, so any rules take it.
+// environment's, and the figures that only the rules of current law know.
 void SetRules(Plan& plan, const FileFields& fields, const RulesChoice& choice) {
   const RuleSet rules = choice.commandLine.value_or(
       fields.rules.value_or(choice.environment.value_or(RuleSet::k1994)));
   UseRuleSet(plan, rules);
   if (fields.futureEarnings) SetFutureEarnings(plan.inputs, *fields.futureEarnings, fields, choice);
+}
+
+// A spouse's own benefit of 0 says nothing, so any rules take it; another needs the rules of
+// current law and a spouse, whose age a date of birth may have given.
+void SetSpouseOwnBenefit(PlanInputs& in, const FileFields& fields, const RulesChoice& choice) {
   if (fields.spouseOwnBenefit.value_or(0) == 0) return;
-  if (!IsCurrentLaw(rules))
+  if (!IsCurrentLaw(in.rules))
     Refuse("spouseOwnBenefit", "is used only by the rules of current law (" + CurrentLawNames() +
                                    "), and this plan follows the rules of 1994 (" +
                                    RulesSource(fields, choice) + ")");
-  if (plan.inputs.spouseAge == 0) Refuse("spouseOwnBenefit", "needs a spouse (spouseAge above 0)");
-  plan.inputs.spouseOwnBenefit = *fields.spouseOwnBenefit;
+  if (in.spouseAge == 0) Refuse("spouseOwnBenefit", "needs a spouse (spouseAge above 0)");
+  in.spouseOwnBenefit = *fields.spouseOwnBenefit;
 }
 
 // The earnings an earnings record assumes for the years to come, at most the taxable
@@ -306,13 +311,17 @@ void SetFutureEarnings(PlanInputs& in, const json& value, const FileFields& fiel
       static_cast<int32_t>(WholeNumber(value, "futureEarnings", 0, HighestFutureEarnings(in)));
 }
 
-// A statement's date of birth gives currentAge when the file gives none, and must agree
-// with the one it gives; under the rules of 1994 the record itself is refused later.
-void SetAgeFromBirth(PlanInputs& in, const RecordBirth* birth, const FileFields& fields) {
-  if (birth == nullptr || !IsCurrentLaw(in.rules)) return;
-  if (const std::optional<std::string> problem =
-          TakeAgeFromBirth(in, *birth, fields.givesCurrentAge))
-    Refuse("currentAge", *problem);
+// A statement's date of birth gives the age of the one whose record it is when the file
+// gives none, and must agree with the one it gives; under the rules of 1994 the record
+// itself is refused later.
+void SetAgesFromBirths(PlanInputs& in, const RecordBirths& births, const FileFields& fields) {
+  if (!IsCurrentLaw(in.rules)) return;
+  for (const RecordBirth& birth : births) {
+    const bool given =
+        birth.person == Person::kWorker ? fields.givesCurrentAge : fields.givesSpouseAge;
+    if (const std::optional<std::string> problem = TakeAgeFromBirth(in, birth, given))
+      Refuse(FieldsOf(birth.person).ageName, *problem);
+  }
 }
 
 std::string UnknownFieldRule(const std::string& key) {
@@ -320,7 +329,7 @@ std::string UnknownFieldRule(const std::string& key) {
   return "is not a field of a plan";
 }
 
-Plan PlanOf(const json& document, RulesChoice rules, const RecordBirth* birth) {
+Plan PlanOf(const json& document, RulesChoice rules, const RecordBirths& births) {
   if (!document.is_object())
     throw Refusal{"a plan must be a JSON object, like {\"currentAge\": 62}"};
   Plan plan = StartUpPlan();
@@ -331,8 +340,12 @@ Plan PlanOf(const json& document, RulesChoice rules, const RecordBirth* birth) {
     reader->second(key, value, plan, fields);
   }
   fields.givesCurrentAge = document.contains("currentAge");
+  // A spouseAge of 0 is a single worker's, as every saved plan writes it: a spouse's date of
+  // birth then gives the spouse.
+  fields.givesSpouseAge = plan.inputs.spouseAge != 0;
   SetRules(plan, fields, rules);
-  SetAgeFromBirth(plan.inputs, birth, fields);
+  SetAgesFromBirths(plan.inputs, births, fields);
+  SetSpouseOwnBenefit(plan.inputs, fields, rules);
   CheckWorkerAges(plan.inputs);
   SetSpouseAges(plan.inputs, fields);
   for (const FileFields::Table& t : fields.tables)
@@ -448,11 +461,11 @@ int32_t HighestFutureEarnings(const PlanInputs& in) {
 }
 
 std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::string& path,
-                                             RulesChoice rules, const RecordBirth* birth) {
+                                             RulesChoice rules, const RecordBirths& births) {
   const std::string name = text::EscapedText(path);
   if (const std::optional<std::string> problem = PrescanProblem(text)) return name + ":" + *problem;
   try {
-    return PlanOf(json::parse(text, DuplicateKeyCheck{}), rules, birth);
+    return PlanOf(json::parse(text, DuplicateKeyCheck{}), rules, births);
   } catch (const json::parse_error& error) {
     return name + ":" + Position(text, error.byte) +
            ": not valid JSON: " + text::EscapedText(SyntaxDetail(error));
@@ -466,12 +479,12 @@ std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::s
 }
 
 std::variant<Plan, std::string> LoadPlanFile(const std::string& path, RulesChoice rules,
-                                             const RecordBirth* birth) {
+                                             const RecordBirths& births) {
   const std::string name = path == "-" ? "standard input" : path;
   std::string text;
   if (const std::optional<std::string> problem = ReadWholeFile(path, "a plan", text))
     return text::EscapedText(name) + ": " + *problem;
-  return ReadPlanText(text, name, rules, birth);
+  return ReadPlanText(text, name, rules, births);
 }
 
 }  // namespace velmora

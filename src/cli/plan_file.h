@@ -17,16 +17,16 @@ namespace velmora {
 // The start-up plan with the file's inputs in place, or the message that names the file,
 // the field and the rule it breaks (with line and column for broken JSON). The path "-"
 // reads standard input. The rules of the command line take the place of the file's
-// "rules"; those of the environment hold where the file has none. An earnings record's
-// date of birth (birth) gives currentAge under current law, and a currentAge of the file
-// must agree with it.
+// "rules"; those of the environment hold where the file has none. Under current law the
+// date of birth of an earnings record (births, the worker's before the spouse's) gives
+// currentAge or spouseAge, and an age of the file must agree with it.
 std::variant<Plan, std::string> LoadPlanFile(const std::string& path, RulesChoice rules = {},
-                                             const RecordBirth* birth = nullptr);
+                                             const RecordBirths& births = {});
 
 // The same for text already read; name stands for the file in messages.
 std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::string& name,
                                              RulesChoice rules = {},
-                                             const RecordBirth* birth = nullptr);
+                                             const RecordBirths& births = {});
 
 // The most futureEarnings a plan file may give under the plan's rules: the taxable maximum
 // of the rules' year, the most a year can count.

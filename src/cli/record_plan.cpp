@@ -18,41 +18,65 @@ int32_t DefaultFutureEarnings(const Plan& plan, const EarningsRecord& record) {
   return std::min(LastPostedEarnings(record), HighestFutureEarnings(plan.inputs));
 }
 
+// The plan's futureEarnings and earnedIncome are the worker's: the spouse's years to come
+// bring the spouse's last posted year, and the plan holds no wages of the spouse from 62.
 RecordAssumptions AssumptionsOf(const Plan& plan, const EarningsRecord& record,
-                                const BenefitLaw& law) {
+                                const BenefitLaw& law, Person person) {
+  const PlanInputs& in = plan.inputs;
   RecordAssumptions assumed;
-  assumed.birthYear = plan.inputs.currentYear - plan.inputs.currentAge;
-  assumed.ruleYear = plan.inputs.currentYear;
+  // The age attained in the year gives the year of birth the tables take.
+  assumed.birthYear = in.currentYear - in.*FieldsOf(person).age;
+  assumed.ruleYear = in.currentYear;
   assumed.fullRetirementMonths = ValueForYear(law.fullRetirementAge, assumed.birthYear);
-  assumed.futureEarnings = plan.inputs.futureEarnings.value_or(DefaultFutureEarnings(plan, record));
+  assumed.futureEarnings = DefaultFutureEarnings(plan, record);
+  if (person == Person::kSpouse) return assumed;
+  assumed.futureEarnings = in.futureEarnings.value_or(*assumed.futureEarnings);
   assumed.earnedIncome = &plan.tables.earnedIncome;
   return assumed;
+}
+
+// Why the record cannot be worked under the plan, or nothing.
+std::optional<std::string> RecordRefusal(const Plan& plan, const EarningsRecord& record,
+                                         const std::string& name, Person person) {
+  const std::string shown = text::EscapedText(name);
+  // The 1994 rules have no current law to work the record with.
+  if (RuleSetDataOf(plan.inputs.rules).currentBenefitLaw == nullptr)
+    return shown +
+           ": an earnings record is worked out with the published figures of today, and this "
+           "plan follows the rules of 1994; choose current law, such as --rules 2026";
+  if (person == Person::kSpouse && plan.inputs.spouseAge == 0)
+    return shown +
+           ": the spouse's record gives no date of birth and the plan no spouse; give the "
+           "spouse's age as spouseAge in the plan (--plan FILE)";
+  return CheckRecordYears(record, plan.inputs.currentYear, name);
+}
+
+void PutBenefit(PlanInputs& in, const RecordBenefit& benefit, Person person) {
+  const auto monthly =
+      static_cast<int16_t>(std::min<int32_t>(benefit.monthlyBenefit, kHighestBenefit));
+  if (person == Person::kSpouse) {
+    in.spouseOwnBenefit = monthly;
+    return;
+  }
+  in.monthlyBenefit = monthly;
+  in.recordBenefit = monthly;
+  in.futureEarnings = benefit.futureEarnings;
 }
 
 }  // namespace
 
 std::variant<RecordBenefit, std::string> ApplyEarningsRecord(Plan& plan,
                                                              const EarningsRecord& record,
-                                                             const std::string& name) {
-  const std::string shown = text::EscapedText(name);
-  // The 1994 rules have no current law to work the record with.
-  const BenefitLaw* law = RuleSetDataOf(plan.inputs.rules).currentBenefitLaw;
-  if (law == nullptr)
-    return shown +
-           ": an earnings record is worked out with the published figures of today, and this "
-           "plan follows the rules of 1994; choose current law, such as --rules 2026";
-  if (std::optional<std::string> problem = CheckRecordYears(record, plan.inputs.currentYear, name))
+                                                             const std::string& name,
+                                                             Person person) {
+  if (std::optional<std::string> problem = RecordRefusal(plan, record, name, person))
     return *problem;
+  const BenefitLaw& law = *RuleSetDataOf(plan.inputs.rules).currentBenefitLaw;
   std::variant<RecordBenefit, std::string> worked =
-      ComputeRecordBenefit(*law, record, AssumptionsOf(plan, record, *law));
+      ComputeRecordBenefit(law, record, AssumptionsOf(plan, record, law, person));
   if (const std::string* problem = std::get_if<std::string>(&worked))
-    return shown + ": " + *problem;
-  const RecordBenefit& benefit = std::get<RecordBenefit>(worked);
-  const auto monthly =
-      static_cast<int16_t>(std::min<int32_t>(benefit.monthlyBenefit, kHighestBenefit));
-  plan.inputs.monthlyBenefit = monthly;
-  plan.inputs.recordBenefit = monthly;
-  plan.inputs.futureEarnings = benefit.futureEarnings;
+    return text::EscapedText(name) + ": " + *problem;
+  PutBenefit(plan.inputs, std::get<RecordBenefit>(worked), person);
   return worked;
 }
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <set>
 
-#include "cli/record_birth.h"
+#include "cli/record_person.h"
 #include "plan/earnings_series.h"
 #include "plan/rule_set.h"
 #include "text/quoted_text.h"
@@ -37,14 +37,31 @@ std::string Padded(const std::string& text, size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
-std::string SourceNote(const WorkedYear& y) {
+// What the working calls the person and the figures the record's years take.
+struct Words {
+  std::string benefitFrom;   // the opening words of the heading
+  std::string futureName;    // what the years to come bring, as the heading names it
+  std::string futureNote;    // the same beside a year
+  std::string wagesNote;     // what the years from 62 not posted bring
+  std::string benefitField;  // where the benefit goes
+};
+
+Words WordsOf(Person person, bool headed) {
+  if (person == Person::kSpouse)
+    return {"Your spouse's benefit", "Last year posted", "last year posted", "no wages planned",
+            "spouseOwnBenefit"};
+  return {headed ? "Your benefit" : "The benefit", "futureEarnings", "futureEarnings",
+          "earnedIncome", "monthlyBenefit"};
+}
+
+std::string SourceNote(const WorkedYear& y, const Words& words) {
   switch (y.source) {
     case EarningsSource::kPosted:
       return "";
     case EarningsSource::kFuture:
-      return "futureEarnings";
+      return words.futureNote;
     case EarningsSource::kPlanWages:
-      return "earnedIncome";
+      return words.wagesNote;
     case EarningsSource::kNotInRecord:
       return "not in record";
   }
@@ -65,8 +82,14 @@ std::string AgeText(int months) {
 
 class WorkingText {
  public:
-  WorkingText(const RecordStart& start, const std::string& name)
-      : in_(start.plan.inputs), record_(start.record), b_(start.working), name_(name) {}
+  WorkingText(const PlanInputs& in, const PersonRecord& record, Person person, bool headed)
+      : in_(in),
+        record_(record.record),
+        b_(record.working),
+        name_(record.name),
+        age_(in.*FieldsOf(person).age),
+        ageName_(FieldsOf(person).ageName),
+        words_(WordsOf(person, headed)) {}
 
   std::string Text() {
     Heading();
@@ -86,21 +109,21 @@ class WorkingText {
   }
 
   void Heading() {
-    Line("The benefit from the earnings record " + text::EscapedText(name_));
-    const int birthYear = in_.currentYear - in_.currentAge;
-    const std::string born = record_.birth
-                                 ? "born " + BirthDateText(*record_.birth)
-                                 : "born in " + std::to_string(birthYear) + " (from currentAge)";
+    Line(words_.benefitFrom + " from the earnings record " + text::EscapedText(name_));
+    const int birthYear = in_.currentYear - age_;
+    const std::string born =
+        record_.birth ? "born " + BirthDateText(*record_.birth)
+                      : "born in " + std::to_string(birthYear) + " (from " + ageName_ + ")";
     Line("Rules of " + std::string(RuleSetDataOf(in_.rules).name) + "; " + born + ", age " +
-         std::to_string(in_.currentAge) + " in " + std::to_string(in_.currentYear) + ".");
+         std::to_string(age_) + " in " + std::to_string(in_.currentYear) + ".");
     const std::string claimAge = std::to_string(b_.firstClaimAge);
     Line(claimAge + " in " + std::to_string(b_.eligibilityYear) + "; full retirement age " +
          AgeText(b_.fullRetirementMonths) + ".");
     const std::string year = std::to_string(b_.indexingYear);
     Line("Each year before " + year + " is indexed to the average wage index of " + year + ", " +
          Money(*AverageWageIndexCents().At(b_.indexingYear)) + ".");
-    Line("futureEarnings: $" + Grouped(b_.futureEarnings) + " a year, in years to come before " +
-         claimAge + " and years not posted.");
+    Line(words_.futureName + ": $" + Grouped(b_.futureEarnings) +
+         " a year, in years to come before " + claimAge + " and years not posted.");
     Line();
   }
 
@@ -112,7 +135,7 @@ class WorkingText {
                          Padded(Money(y.earningsCents), 14) + Padded(Grouped(y.taxableMaximum), 9) +
                          Padded(FactorText(y), 11) + Padded(Money(y.indexedCents), 14) +
                          (y.counted ? "    *" : "     ");
-      const std::string note = SourceNote(y);
+      const std::string note = SourceNote(y, words_);
       if (!note.empty()) line += "  " + note;
       Line(line);
     }
@@ -187,8 +210,8 @@ class WorkingText {
     for (const CostOfLivingStep& step : b_.adjustments)
       Line("Cost-of-living adjustment of December " + std::to_string(step.december) + ", " +
            Percent(step.tenthsOfPercent) + ": $" + Money(step.benefitCents) + ", to the dime.");
-    Line("Monthly benefit at full retirement age (monthlyBenefit): $" + Grouped(b_.monthlyBenefit) +
-         ".");
+    Line("Monthly benefit at full retirement age (" + words_.benefitField + "): $" +
+         Grouped(b_.monthlyBenefit) + ".");
   }
 
   void Estimates() {
@@ -203,13 +226,22 @@ class WorkingText {
   const EarningsRecord& record_;
   const RecordBenefit& b_;
   const std::string& name_;
+  int age_;
+  std::string ageName_;
+  Words words_;
   std::string text_;
 };
 
 }  // namespace
 
-std::string RecordWorkingText(const RecordStart& start, const std::string& name) {
-  return WorkingText(start, name).Text();
+std::string RecordWorkingText(const RecordStart& start) {
+  const bool headed = start.spouse.has_value();
+  std::string text;
+  if (start.worker)
+    text = WorkingText(start.plan.inputs, *start.worker, Person::kWorker, headed).Text();
+  if (!start.spouse) return text;
+  if (!text.empty()) text += "\n";
+  return text + WorkingText(start.plan.inputs, *start.spouse, Person::kSpouse, headed).Text();
 }
 
 }  // namespace velmora

@@ -10,8 +10,8 @@
 
 namespace velmora {
 
-// The lines, each with its line end; name is the record's file. Text from the file is
-// escaped.
-std::string RecordWorkingText(const RecordStart& start, const std::string& name);
+// The lines, each with its line end; text from the files is escaped. With the spouse's
+// record each working is headed by whose it is, the worker's first.
+std::string RecordWorkingText(const RecordStart& start);
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "cli/start_plan.h"
 
+#include <utility>
+
 #include "cli/earnings_file.h"
 #include "cli/plan_file.h"
 #include "cli/record_birth.h"
@@ -9,54 +11,89 @@
 namespace velmora {
 namespace {
 
-// The plan file's plan, or the start-up plan under the rules chosen; a date of birth of
-// an earnings record gives its current age.
+// The plan file's plan, or the start-up plan under the rules chosen; the dates of birth of
+// the earnings records give the current ages.
 std::variant<Plan, std::string> PlanOf(const Options& options, const RulesChoice& choice,
-                                       const RecordBirth* birth) {
-  if (options.planFile) return LoadPlanFile(*options.planFile, choice, birth);
+                                       const RecordBirths& births) {
+  if (options.planFile) return LoadPlanFile(*options.planFile, choice, births);
   Plan plan = StartUpPlan();
   UseRuleSet(plan, choice.commandLine.value_or(choice.environment.value_or(RuleSet::k1994)));
-  if (birth == nullptr || !IsCurrentLaw(plan.inputs.rules)) return plan;
-  if (std::optional<std::string> problem = TakeAgeFromBirth(plan.inputs, *birth, false))
-    return *problem;
+  if (!IsCurrentLaw(plan.inputs.rules)) return plan;
+  for (const RecordBirth& birth : births) {
+    if (std::optional<std::string> problem = TakeAgeFromBirth(plan.inputs, birth, false))
+      return *problem;
+  }
   return plan;
+}
+
+struct RecordFile {
+  Person person;
+  const std::optional<std::string>& path;
+};
+
+// The records the options name, read, the worker's first; or the refusal of one.
+std::variant<RecordStart, std::string> ReadRecords(const Options& options) {
+  RecordStart start;
+  for (const RecordFile& file : {RecordFile{Person::kWorker, options.earningsFile},
+                                 RecordFile{Person::kSpouse, options.spouseEarningsFile}}) {
+    if (!file.path) continue;
+    std::variant<EarningsRecord, std::string> read = LoadEarningsFile(*file.path);
+    if (std::string* error = std::get_if<std::string>(&read)) return std::move(*error);
+    PersonRecord record{std::get<EarningsRecord>(std::move(read)),
+                        {},
+                        *file.path == "-" ? "standard input" : *file.path};
+    (file.person == Person::kWorker ? start.worker : start.spouse) = std::move(record);
+  }
+  return start;
+}
+
+RecordBirths BirthsOf(const RecordStart& start) {
+  RecordBirths births;
+  if (start.worker && start.worker->record.birth)
+    births.push_back({*start.worker->record.birth, text::EscapedText(start.worker->name)});
+  if (start.spouse && start.spouse->record.birth)
+    births.push_back(
+        {*start.spouse->record.birth, text::EscapedText(start.spouse->name), Person::kSpouse});
+  return births;
+}
+
+std::optional<std::string> ApplyRecord(Plan& plan, std::optional<PersonRecord>& record,
+                                       Person person) {
+  if (!record) return std::nullopt;
+  std::variant<RecordBenefit, std::string> worked =
+      ApplyEarningsRecord(plan, record->record, record->name, person);
+  if (std::string* error = std::get_if<std::string>(&worked)) return std::move(*error);
+  record->working = std::get<RecordBenefit>(std::move(worked));
+  return std::nullopt;
 }
 
 }  // namespace
 
-std::string RecordName(const Options& options) {
-  return options.earningsFile == "-" ? "standard input" : options.earningsFile.value_or("");
-}
-
 std::variant<RecordStart, std::string> StartFromRecord(const Options& options,
                                                        std::optional<RuleSet> environmentRules) {
-  const std::string name = RecordName(options);
-  std::variant<EarningsRecord, std::string> read = LoadEarningsFile(*options.earningsFile);
+  std::variant<RecordStart, std::string> read = ReadRecords(options);
   if (std::string* error = std::get_if<std::string>(&read)) return std::move(*error);
-  RecordStart start{{}, std::get<EarningsRecord>(std::move(read)), {}};
-  std::optional<RecordBirth> birth;
-  if (start.record.birth) birth = RecordBirth{*start.record.birth, text::EscapedText(name)};
+  RecordStart start = std::get<RecordStart>(std::move(read));
   std::variant<Plan, std::string> plan =
-      PlanOf(options, {options.rules, environmentRules}, birth ? &*birth : nullptr);
+      PlanOf(options, {options.rules, environmentRules}, BirthsOf(start));
   if (std::string* error = std::get_if<std::string>(&plan)) return std::move(*error);
   start.plan = std::get<Plan>(std::move(plan));
-  std::variant<RecordBenefit, std::string> worked =
-      ApplyEarningsRecord(start.plan, start.record, name);
-  if (std::string* error = std::get_if<std::string>(&worked)) return std::move(*error);
-  start.working = std::get<RecordBenefit>(std::move(worked));
+  if (std::optional<std::string> error = ApplyRecord(start.plan, start.worker, Person::kWorker))
+    return std::move(*error);
+  if (std::optional<std::string> error = ApplyRecord(start.plan, start.spouse, Person::kSpouse))
+    return std::move(*error);
   return start;
 }
 
 std::variant<std::optional<Plan>, std::string> StartPlanOf(
     const Options& options, std::optional<RuleSet> environmentRules) {
-  if (options.earningsFile) {
+  if (options.earningsFile || options.spouseEarningsFile) {
     std::variant<RecordStart, std::string> start = StartFromRecord(options, environmentRules);
     if (std::string* error = std::get_if<std::string>(&start)) return std::move(*error);
     return std::optional<Plan>(std::get<RecordStart>(std::move(start)).plan);
   }
   if (!options.planFile && !options.rules && !environmentRules) return std::optional<Plan>();
-  std::variant<Plan, std::string> plan =
-      PlanOf(options, {options.rules, environmentRules}, nullptr);
+  std::variant<Plan, std::string> plan = PlanOf(options, {options.rules, environmentRules}, {});
   if (std::string* error = std::get_if<std::string>(&plan)) return std::move(*error);
   return std::optional<Plan>(std::get<Plan>(std::move(plan)));
 }

@@ -13,9 +13,10 @@
 namespace velmora {
 
 // The plan file's plan, else the start-up plan when --rules or VELMORA_RULES (the rule
-// set given) names the rules or --earnings is given, each under the rules chosen and with
-// the benefit of the earnings record; nothing when none of them is given (the start-up
-// defaults then). A plan file or record that is refused gives its message.
+// set given) names the rules or an earnings record is given, each under the rules chosen
+// and with the benefits of the earnings records (--earnings, --spouse-earnings); nothing
+// when none of them is given (the start-up defaults then). A plan file or record that is
+// refused gives its message.
 std::variant<std::optional<Plan>, std::string> StartPlanOf(
     const Options& options, std::optional<RuleSet> environmentRules = std::nullopt);
 
@@ -23,18 +24,23 @@ std::variant<std::optional<Plan>, std::string> StartPlanOf(
 // "-", nothing without --plan.
 std::optional<std::string> PlanNameOf(const Options& options);
 
-// A plan with its benefit from --earnings, the record and the working.
-struct RecordStart {
-  Plan plan;
+// One person's earnings record with its working.
+struct PersonRecord {
   EarningsRecord record;
   RecordBenefit working;
+  std::string name;  // the record's file as messages name it
 };
 
-// The start of a run with --earnings, or the message that refuses the plan or the record.
+// A plan with its benefits from the earnings records the run gives.
+struct RecordStart {
+  Plan plan;
+  std::optional<PersonRecord> worker;  // --earnings
+  std::optional<PersonRecord> spouse;  // --spouse-earnings
+};
+
+// The start of a run with --earnings or --spouse-earnings (or both), or the message that
+// refuses the plan or a record.
 std::variant<RecordStart, std::string> StartFromRecord(
     const Options& options, std::optional<RuleSet> environmentRules = std::nullopt);
-
-// The record's file as messages name it.
-std::string RecordName(const Options& options);
 
 }  // namespace velmora

@@ -123,7 +123,15 @@ TEST(CommandLineTest, MistakesAreNamed) {
        "change nothing"},
       {{"--earnings"}, "--earnings needs a file name"},
       {{"--earnings", "a.xml", "--earnings=b.csv"}, "--earnings is given more than once"},
-      {{"--explain"}, "--explain shows how the benefit comes from --earnings FILE; give it"},
+      {{"--explain"},
+       "--explain shows how a benefit comes from --earnings FILE or --spouse-earnings FILE; give "
+       "one"},
+      {{"--spouse-earnings"}, "--spouse-earnings needs a file name"},
+      {{"--spouse-earnings=a.xml", "--spouse-earnings", "b.csv"},
+       "--spouse-earnings is given more than once"},
+      {{"--spouse-earnings", "a.xml", "--explain", "--report"},
+       "--explain writes the working alone; it cannot be used with --report, --csv, --grid, "
+       "--chart or --odds"},
       {{"--earnings", "a.xml", "--explain", "--csv"},
        "--explain writes the working alone; it cannot be used with --report, --csv, --grid, "
        "--chart or --odds"},
@@ -137,6 +145,10 @@ TEST(CommandLineTest, MistakesAreNamed) {
        "--explain writes the working and exits; it cannot be used with --save or --printer"},
       {{"--earnings", "-", "--plan", "-"},
        "--plan - and --earnings - cannot both read standard input"},
+      {{"--spouse-earnings", "-", "--plan", "-"},
+       "--plan - and --spouse-earnings - cannot both read standard input"},
+      {{"--spouse-earnings", "-", "--earnings", "-"},
+       "--earnings - and --spouse-earnings - cannot both read standard input"},
   };
   for (const auto& c : cases) {
     const std::variant<Options, std::string> parsed = ParseCommandLine(c.args);

@@ -117,7 +117,7 @@ TEST_P(BirthLimitsTest, ADateOfBirthGivesTheCurrentAgeWhenAPlanFileMay) {
   const EdgeCase& c = GetParam();
   const RecordBirth birth{{static_cast<int16_t>(2026 - c.age), 7, 1}, "statement.xml"};
   const std::variant<Plan, std::string> read =
-      ReadPlanText(R"({"rules": "2026"})", "plan.json", {}, &birth);
+      ReadPlanText(R"({"rules": "2026"})", "plan.json", {}, {birth});
   EXPECT_EQ(std::holds_alternative<Plan>(read), c.kept) << Outcome(read);
   if (const Plan* plan = std::get_if<Plan>(&read)) {
     EXPECT_EQ(plan->inputs.currentAge, c.age);

@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Runs in a folder of its own that holds a plan under three names (the file, a link to
-// it, a hard link to it), an earnings record and another plan.
+// it, a hard link to it), an earnings record (and a link to it) and another plan.
 class OutputChecksTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -24,6 +24,7 @@ class OutputChecksTest : public ::testing::Test {
     WriteFile(folder / "other.json", "{}\n");
     WriteFile(folder / "record.csv", "2020,50000\n");
     fs::create_symlink("plan.json", folder / "link.json");
+    fs::create_symlink("record.csv", folder / "spouse.csv");
     fs::create_hard_link(folder / "plan.json", folder / "hard.json");
     ASSERT_EQ(chdir(folder.path().c_str()), 0);
   }
@@ -81,6 +82,18 @@ const Case kCases[] = {
      {"--printer", "record.csv", "--earnings", "record.csv"},
      nullptr,
      Clash("--printer", "--earnings", "record.csv")},
+    {"SaveOverTheSpousesRecordThroughALink",
+     {"--save", "spouse.csv", "--spouse-earnings", "record.csv"},
+     nullptr,
+     Clash("--save", "--spouse-earnings", "spouse.csv")},
+    {"ChartOverTheSpousesRecord",
+     {"--chart", "record.csv", "--earnings", "other.json", "--spouse-earnings", "record.csv"},
+     nullptr,
+     Clash("--chart", "--spouse-earnings", "record.csv")},
+    {"PrinterIntoTheSpousesRecord",
+     {"--printer", "record.csv", "--spouse-earnings", "record.csv"},
+     nullptr,
+     Clash("--printer", "--spouse-earnings", "record.csv")},
     {"PrinterIntoANewSave",
      {"--printer", "new.json", "--save", "new.json"},
      nullptr,

@@ -1,11 +1,13 @@
-// A run with --earnings: the plan takes the benefit and the current age from the record,
-// the plan file and the record must agree, and a record the rules cannot use is refused.
+// A run with --earnings or --spouse-earnings: the plan takes the benefit and the age from
+// each record, the plan file and a record must agree, and a record the rules cannot use is
+// refused.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -30,8 +32,15 @@ class RecordStartTest : public ::testing::Test {
   }
   Options With(const std::string& record, std::optional<std::string> plan = std::nullopt,
                std::optional<RuleSet> rules = RuleSet::k2026) {
-    Options options;
+    Options options = WithSpouse(record, plan, rules);
+    options.spouseEarningsFile.reset();
     options.earningsFile = record;
+    return options;
+  }
+  Options WithSpouse(const std::string& record, std::optional<std::string> plan = std::nullopt,
+                     std::optional<RuleSet> rules = RuleSet::k2026) {
+    Options options;
+    options.spouseEarningsFile = record;
     options.rules = rules;
     if (plan) {
       std::ofstream(planPath) << *plan;
@@ -41,6 +50,24 @@ class RecordStartTest : public ::testing::Test {
   }
   std::string Typed(const std::string& text) {
     std::ofstream(recordPath) << text;
+    return recordPath;
+  }
+  // The plan as --save writes it, which holds each of the fields and reads back as saved.
+  std::string SavedReadsBack(const Plan& plan, std::initializer_list<const char*> fields) {
+    const std::string saved = PlanFileText(plan);
+    for (const char* field : fields) EXPECT_NE(saved.find(field), std::string::npos) << saved;
+    const std::variant<Plan, std::string> read = ReadPlanText(saved, "saved.json");
+    if (const std::string* error = std::get_if<std::string>(&read)) ADD_FAILURE() << *error;
+    if (const Plan* back = std::get_if<Plan>(&read)) {
+      EXPECT_EQ(PlanFileText(*back), saved);
+    }
+    return saved;
+  }
+  // The sample statement with another date of birth.
+  std::string BornOn(const std::string& date) {
+    std::string text = FileText(kStatement);
+    text.replace(text.find("1964-03-02"), 10, date);
+    WriteFile(recordPath, text);
     return recordPath;
   }
   RecordStart Started(const Options& options) {
@@ -70,7 +97,7 @@ TEST_F(RecordStartTest, StatementSetsBenefitAndCurrentAge) {
   EXPECT_EQ(start.plan.inputs.monthlyBenefit, 3437);
   EXPECT_EQ(start.plan.inputs.recordBenefit, 3437);
   EXPECT_EQ(start.plan.inputs.futureEarnings, 50000);
-  EXPECT_EQ(start.working.averageMonthlyEarnings, 9159);
+  EXPECT_EQ(start.worker->working.averageMonthlyEarnings, 9159);
   const Options withoutPlan = With(kStatement);
   EXPECT_EQ(Started(withoutPlan).plan.inputs.monthlyBenefit, 3437);
   const auto chosen = StartPlanOf(withoutPlan);
@@ -86,9 +113,9 @@ TEST_F(RecordStartTest, UnderTheRulesOf2027TheBenefitOf62IsAdjusted) {
         record == kTyped ? std::optional<std::string>(R"({"currentAge": 63})") : std::nullopt;
     const RecordStart start = Started(With(record, plan, RuleSet::k2027));
     EXPECT_EQ(start.plan.inputs.currentAge, 63) << record;
-    EXPECT_EQ(start.working.bendPointYear, 2026) << record;
-    ASSERT_EQ(start.working.adjustments.size(), 1u) << record;
-    EXPECT_EQ(start.working.benefitCents, 356070) << record;
+    EXPECT_EQ(start.worker->working.bendPointYear, 2026) << record;
+    ASSERT_EQ(start.worker->working.adjustments.size(), 1u) << record;
+    EXPECT_EQ(start.worker->working.benefitCents, 356070) << record;
     EXPECT_EQ(start.plan.inputs.monthlyBenefit, 3560) << record;
   }
 }
@@ -98,7 +125,7 @@ TEST_F(RecordStartTest, TypedRecordTakesItsYearOfBirthFromThePlan) {
   // At 46 in 2026 the years 2026 to 2041 bring futureEarnings: nothing more with none,
   // more with the taxable maximum.
   const RecordStart idle = Started(With(kTyped, R"({"currentAge": 46, "futureEarnings": 0})"));
-  EXPECT_EQ(idle.working.eligibilityYear, 2042);
+  EXPECT_EQ(idle.worker->working.eligibilityYear, 2042);
   EXPECT_EQ(idle.plan.inputs.futureEarnings, 0);
   EXPECT_EQ(idle.plan.inputs.monthlyBenefit, 3437);
   const RecordStart busy = Started(With(kTyped, R"({"currentAge": 46, "futureEarnings": 184500})"));
@@ -114,14 +141,22 @@ TEST_F(RecordStartTest, DefaultFutureEarningsStopAtTheTaxableMaximum) {
   EXPECT_EQ(Started(With(record, plan, RuleSet::k2027)).plan.inputs.futureEarnings, 192300);
 }
 
+// Either person's record, the worker's or the spouse's.
 TEST_F(RecordStartTest, PlansAndRecordsThatDisagreeAreRefused) {
-  EXPECT_EQ(Refusal(With(kStatement, R"({"currentAge": 60})")),
-            planPath + ": currentAge: is 60, but the date of birth 1964-03-02 in " + kStatement +
-                " gives 62 in 2026");
-  EXPECT_EQ(Refusal(With(kStatement, std::nullopt, RuleSet::k1994)),
-            kStatement +
-                ": an earnings record is worked out with the published figures of today, and "
-                "this plan follows the rules of 1994; choose current law, such as --rules 2026");
+  for (const bool spouse : {false, true}) {
+    const std::string field = spouse ? "spouseAge" : "currentAge";
+    const auto with = [&](const std::optional<std::string>& plan, std::optional<RuleSet> rules) {
+      return spouse ? WithSpouse(kStatement, plan, rules) : With(kStatement, plan, rules);
+    };
+    EXPECT_EQ(Refusal(with("{\"" + field + "\": 60}", RuleSet::k2026)),
+              planPath + ": " + field + ": is 60, but the date of birth 1964-03-02 in " +
+                  kStatement + " gives 62 in 2026");
+    EXPECT_EQ(Refusal(with(std::nullopt, RuleSet::k1994)),
+              kStatement +
+                  ": an earnings record is worked out with the published figures of today, and "
+                  "this plan follows the rules of 1994; choose current law, such as --rules "
+                  "2026");
+  }
   EXPECT_EQ(Refusal(With(kStatement, R"({"rules": "2026"})", std::nullopt)), "(started)");
   EXPECT_EQ(Refusal(With(Typed("2026,100\n2027,100\n"))),
             recordPath + ":2: the year 2027 is outside 1937 to 2026, the year of the rules");
@@ -161,18 +196,13 @@ TEST_F(RecordStartTest, FutureEarningsMustBeAWholeAmountUpToTheTaxableMaximum) {
 
 TEST_F(RecordStartTest, SavedPlanKeepsTheBenefitAndFutureEarnings) {
   const RecordStart start = Started(With(kStatement, R"({"futureEarnings": 40000})"));
-  const std::string saved = PlanFileText(start.plan);
-  EXPECT_NE(saved.find("\"monthlyBenefit\": 3437"), std::string::npos) << saved;
-  EXPECT_NE(saved.find("\"futureEarnings\": 40000"), std::string::npos) << saved;
-  const std::variant<Plan, std::string> read = ReadPlanText(saved, "saved.json");
-  ASSERT_TRUE(std::holds_alternative<Plan>(read)) << std::get<std::string>(read);
-  EXPECT_EQ(std::get<Plan>(read).inputs.monthlyBenefit, 3437);
-  EXPECT_EQ(std::get<Plan>(read).inputs.futureEarnings, 40000);
+  SavedReadsBack(start.plan, {"\"monthlyBenefit\": 3437", "\"futureEarnings\": 40000"});
 }
 
 TEST_F(RecordStartTest, WorkingShowsEveryStepAndTheStatementsEstimates) {
-  const RecordStart start = Started(With(kStatement));
-  const std::string text = RecordWorkingText(start, "statement.xml");
+  RecordStart start = Started(With(kStatement));
+  start.worker->name = "statement.xml";
+  const std::string text = RecordWorkingText(start);
   for (const char* expected : {
            "The benefit from the earnings record statement.xml\n",
            "Rules of 2026; born 1964-03-02, age 62 in 2026.\n",
@@ -191,13 +221,14 @@ TEST_F(RecordStartTest, WorkingShowsEveryStepAndTheStatementsEstimates) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   std::stringstream lines(text);
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
-  EXPECT_EQ(RecordWorkingText(start, "evil\x1b[2J.xml").find('\x1b'), std::string::npos);
+  start.worker->name = "evil\x1b[2J.xml";
+  EXPECT_EQ(RecordWorkingText(start).find('\x1b'), std::string::npos);
 }
 
 TEST_F(RecordStartTest, WorkingOfAWorkerPast62ShowsEachAdjustment) {
   const RecordStart start = Started(With(Typed("2022,84000\n2024,84000\n2025,-1\n"),
                                          R"({"currentAge": 64, "earnedIncome": {"64": 42000}})"));
-  const std::string text = RecordWorkingText(start, "r.csv");
+  const std::string text = RecordWorkingText(start);
   EXPECT_NE(text.find("All 7 years, marked * (the 28 missing of 35 count as 0)"), std::string::npos)
       << text;
   EXPECT_NE(text.find("Cost-of-living adjustment of December 2024, 2.5 %: $461.20"),
@@ -210,8 +241,116 @@ TEST_F(RecordStartTest, WorkingOfAWorkerPast62ShowsEachAdjustment) {
 TEST_F(RecordStartTest, WorkingNamesTheYearsOfTheRecordThatDoNotCount) {
   const RecordStart start =
       Started(With(Typed("1949,3000\n1950,3000\n2020,84000\n2026,-1\n"), R"({"currentAge": 20})"));
-  const std::string text = RecordWorkingText(start, "r.csv");
+  const std::string text = RecordWorkingText(start);
   EXPECT_NE(text.find("\nNot counted, before 1951: 1949, 1950.\n"), std::string::npos) << text;
+}
+
+// The spouse's record is worked as the worker's: the anchor of a worker born 1964 with
+// $50,000 a year from 1986 to 2025 gives $3,437 as the spouse's own benefit too, and the
+// worker's benefit and futureEarnings stay the plan's.
+TEST_F(RecordStartTest, SpousesRecordGivesTheSpousesOwnBenefitAndAge) {
+  const struct {
+    std::string record;
+    std::optional<std::string> plan;
+  } cases[] = {{kStatement, std::nullopt}, {kTyped, R"({"spouseAge": 62})"}};
+  for (const auto& c : cases) {
+    const RecordStart start = Started(WithSpouse(c.record, c.plan));
+    const PlanInputs& in = start.plan.inputs;
+    EXPECT_EQ(in.spouseAge, 62) << c.record;
+    EXPECT_EQ(in.spouseOwnBenefit, 3437) << c.record;
+    ASSERT_TRUE(start.spouse) << c.record;
+    EXPECT_EQ(start.spouse->working.averageMonthlyEarnings, 9159) << c.record;
+    EXPECT_EQ(start.spouse->working.futureEarnings, 50000) << c.record;
+    EXPECT_FALSE(start.worker) << c.record;
+    EXPECT_EQ(in.monthlyBenefit, 1000) << c.record;
+    EXPECT_EQ(in.recordBenefit, 0) << c.record;
+    EXPECT_FALSE(in.futureEarnings) << c.record;
+  }
+  // A spouse new to the plan gets the age screen's latest start and life expectancy.
+  const PlanInputs& in = Started(WithSpouse(kStatement)).plan.inputs;
+  EXPECT_EQ(in.spouseRetirementAge, 70);
+  EXPECT_EQ(in.spouseLifeExpectancy, 99);
+  EXPECT_EQ(in.ageDifference, 0);
+}
+
+// Both records in one run, under 2027: each is 63 and $3,437.00 raised by the 3.6 % of
+// December 2026 is $3,560.70; the worker's futureEarnings leaves the spouse's years alone.
+TEST_F(RecordStartTest, BothRecordsGiveBothBenefits) {
+  Options options = WithSpouse(kTyped, R"({"spouseAge": 63, "futureEarnings": 0})", RuleSet::k2027);
+  options.earningsFile = BornOn("1964-08-20");
+  const RecordStart start = Started(options);
+  EXPECT_EQ(start.plan.inputs.currentAge, 63);
+  EXPECT_EQ(start.plan.inputs.ageDifference, 0);
+  EXPECT_EQ(start.spouse->working.benefitCents, 356070);
+  EXPECT_EQ(start.plan.inputs.spouseOwnBenefit, 3560);
+  EXPECT_EQ(start.spouse->working.futureEarnings, 50000);
+  EXPECT_EQ(start.worker->working.futureEarnings, 0);
+  const std::string text = RecordWorkingText(start);
+  const size_t worker = text.find("Your benefit from the earnings record " + recordPath + "\n");
+  const size_t spouse = text.find("\n\nYour spouse's benefit from the earnings record " + kTyped);
+  EXPECT_LT(worker, spouse) << text;
+  EXPECT_NE(spouse, std::string::npos) << text;
+  EXPECT_NE(text.find("Rules of 2027; born in 1964 (from spouseAge), age 63 in 2027.\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("(spouseOwnBenefit): $3,560.\n"), std::string::npos);
+}
+
+TEST_F(RecordStartTest, SpousesRecordThatThePlanCannotTakeIsRefused) {
+  EXPECT_EQ(Refusal(WithSpouse(kTyped)),
+            kTyped +
+                ": the spouse's record gives no date of birth and the plan no spouse; give the "
+                "spouse's age as spouseAge in the plan (--plan FILE)");
+  EXPECT_EQ(Refusal(WithSpouse(BornOn("2007-01-02"))),
+            "the date of birth 2007-01-02 in " + recordPath +
+                " gives 19 in 2026, and Velmora plans for spouse's ages from 20 to 70");
+  // The age of the date of birth meets the plan's other ages as a typed one would.
+  EXPECT_EQ(Refusal(WithSpouse(kStatement, R"({"spouseRetirementAge": 62})", RuleSet::k2027)),
+            planPath + ": spouseAge: must not be above spouseRetirementAge (62), not 63");
+}
+
+// A plan saved from a run with the spouse's record keeps the spouse's age and own benefit
+// in the fields it already has, and reads back as it was saved, alone or with the record.
+TEST_F(RecordStartTest, SavedPlanKeepsTheSpousesAgeAndOwnBenefit) {
+  const RecordStart start = Started(WithSpouse(kStatement, R"({"spouseOwnBenefit": 12})"));
+  const std::string saved =
+      SavedReadsBack(start.plan, {"\"spouseAge\": 62", "\"spouseOwnBenefit\": 3437"});
+  WriteFile(planPath, saved);
+  Options again = WithSpouse(kStatement);
+  again.planFile = planPath;
+  EXPECT_EQ(PlanFileText(Started(again).plan), saved);
+}
+
+// Born on 1 January, a person attains each age on 31 December, in the year before the
+// birthday's: one born 1 January 1962 is 65 in 2026 and counts as born in 1961 for the
+// benefit's tables (20 CFR 404.2(c)(4)): 62 in 2023, indexed to 2021, the bend points of
+// 2023 and the adjustments of December 2023 to 2025. Born a day later: 64, 62 in 2024.
+// A spouse born 1 January 1960 counts as born in 1959, whose full retirement age is 66 and
+// 10 months (20 CFR 404.409).
+TEST_F(RecordStartTest, BirthOnTheFirstOfJanuaryCountsAsTheYearBefore) {
+  const struct {
+    const char* born;
+    bool spouse;
+    RuleSet rules;
+    int age, eligibilityYear, indexingYear, fullRetirementMonths, adjustments;
+  } cases[] = {
+      {"1962-01-01", false, RuleSet::k2026, 65, 2023, 2021, 67 * 12, 3},
+      {"1962-01-02", false, RuleSet::k2026, 64, 2024, 2022, 67 * 12, 2},
+      {"1960-01-01", true, RuleSet::k2027, 68, 2021, 2019, 66 * 12 + 10, 6},
+      {"1960-01-02", true, RuleSet::k2027, 67, 2022, 2020, 67 * 12, 5},
+  };
+  for (const auto& c : cases) {
+    const std::string record = BornOn(c.born);
+    const RecordStart start = Started(c.spouse ? WithSpouse(record, std::nullopt, c.rules)
+                                               : With(record, std::nullopt, c.rules));
+    const PlanInputs& in = start.plan.inputs;
+    const RecordBenefit& b = c.spouse ? start.spouse->working : start.worker->working;
+    EXPECT_EQ(c.spouse ? in.spouseAge : in.currentAge, c.age) << c.born;
+    EXPECT_EQ(b.eligibilityYear, c.eligibilityYear) << c.born;
+    EXPECT_EQ(b.indexingYear, c.indexingYear) << c.born;
+    EXPECT_EQ(b.bendPointYear, c.eligibilityYear) << c.born;
+    EXPECT_EQ(b.fullRetirementMonths, c.fullRetirementMonths) << c.born;
+    EXPECT_EQ(b.adjustments.size(), static_cast<size_t>(c.adjustments)) << c.born;
+  }
 }
 
 }  // namespace

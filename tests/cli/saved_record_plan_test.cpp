@@ -136,7 +136,7 @@ TEST_P(SavedRecordPlan, ReadsBackWithTheSameFigures) {
   // With the record again, the saved futureEarnings gives the benefit it gave.
   WriteFile(*options.planFile, saved);
   const RecordStart again = Started(options);
-  EXPECT_EQ(again.working.benefitCents, start.working.benefitCents);
+  EXPECT_EQ(again.worker->working.benefitCents, start.worker->working.benefitCents);
   EXPECT_EQ(again.plan.inputs.monthlyBenefit, start.plan.inputs.monthlyBenefit);
   EXPECT_EQ(PlanFileText(again.plan), saved);
 }

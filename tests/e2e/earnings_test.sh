@@ -78,7 +78,8 @@ refused "$E2E_DIR/hostile.csv:1: earnings of 1990: must be dollars such as 52000
 echo '{"currentAge": 60}' >"$E2E_DIR/sixty.json"
 refused "$E2E_DIR/sixty.json: currentAge: is 60, but the date of birth 1964-03-02 in $statement gives 62 in 2026" \
   --earnings "$statement" --rules 2026 --plan "$E2E_DIR/sixty.json" --csv
-refused "--explain shows how the benefit comes from --earnings FILE; give it" --explain --rules 2026
+refused "--explain shows how a benefit comes from --earnings FILE or --spouse-earnings FILE; give one" \
+  --explain --rules 2026
 head -c 2000000 /dev/zero | tr '\0' '1' >"$E2E_DIR/huge.csv"
 refused "$E2E_DIR/huge.csv: is larger than 1 MiB, too large for an earnings record" \
   --earnings "$E2E_DIR/huge.csv" --rules 2026 --csv

@@ -36,12 +36,13 @@ for variable in VELMORA_RULES VELMORA_PRINTER NO_COLOR TERM LANG; do
   grep -q "^       $variable" "$dir/page" || fail "ENVIRONMENT lacks $variable"
 done
 
-# The completion offers the same options, and files after --plan.
-touch "$dir/plan-a.json"
+# The completion offers the same options, and files after --plan and the records' options.
+touch "$dir/plan-a.json" "$dir/record-a.xml"
 completed=$(cd "$dir" && bash -c '. "$1"; COMP_WORDS=("$2" --); COMP_CWORD=1; _velmora
   printf "%s\n" "${COMPREPLY[@]}"; COMP_WORDS=("$2" --plan plan-); COMP_CWORD=2; _velmora
+  printf "%s\n" "${COMPREPLY[@]}"; COMP_WORDS=("$2" --spouse-earnings record-); _velmora
   printf "%s\n" "${COMPREPLY[@]}"' _ "$completion" "$velmora")
-for option in $options plan-a.json; do
+for option in $options plan-a.json record-a.xml; do
   case $option in --*) ;; -*) continue ;; esac
   echo "$completed" | grep -qx -- "$option" || fail "the completion does not offer $option"
 done
