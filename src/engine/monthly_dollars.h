@@ -9,6 +9,7 @@
 
 #include "plan/benefit_cut.h"
 #include "plan/month.h"
+#include "plan/rounding.h"
 
 namespace velmora {
 
@@ -30,15 +31,27 @@ double PriceRise(const DollarRates& rates, int year);
 // up to the month itself (December's own amount included).
 double NominalFactor(const DollarRates& rates, Month month, int recordYearOf62);
 
+// The factor of the month after `month` from the factor of `month`, for the months of a
+// record one after another as a running product: prices rise in each January up to the
+// later of today's year and the year of 62, and from that year on each December adds its
+// adjustment. The same factors as NominalFactor but for the last bits of the double.
+double NextNominalFactor(const DollarRates& rates, Month month, int recordYearOf62, double factor);
+
 // The share of the scheduled benefits paid in a month of the year: 1 - percent / 100 from
 // the cut's year on, 1 before it and without a cut.
 double CutFactor(const std::optional<BenefitCut>& cut, int year);
 
 // A month's amount as paid: the exact amount in today's dollars times the two factors,
-// truncated to the dollar.
-double PaidAmount(double exactAmount, double nominalFactor, double cutFactor);
+// truncated to the dollar. Inline: the rows pay every part of every month.
+inline double PaidAmount(double exactAmount, double nominalFactor, double cutFactor) {
+  return TruncateTowardZero(exactAmount * nominalFactor * cutFactor);
+}
 
 // A row's sum of nominal dollars in today's dollars, truncated to the dollar.
 double RowInTodaysDollars(const DollarRates& rates, int year, double nominalSum);
+
+// The same for a year whose PriceRise is already worked out, as the rows work it out once
+// for all the sums of the year.
+double RowInTodaysDollars(double priceRise, double nominalSum);
 
 }  // namespace velmora

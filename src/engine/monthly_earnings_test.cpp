@@ -83,9 +83,10 @@ TestedYear TestYear(int year, Month firstMonth, const YearAmounts& paid,
   const int first = FirstTested(paid);
   for (const int person : {first, 1 - first}) {
     const TestedPerson& p = persons[person];
-    const double amount =
-        YearlyWithheld(p.wages, year, p.fraMonth, exempt) * PriceRise(rates, year);
-    Withhold(tested, paid, year, firstMonth, person, p.fraMonth, amount);
+    const double withheld = YearlyWithheld(p.wages, year, p.fraMonth, exempt);
+    if (withheld > 0)
+      Withhold(tested, paid, year, firstMonth, person, p.fraMonth,
+               withheld * PriceRise(rates, year));
   }
   CountMonthsWithheld(tested, year, persons);
   return tested;
