@@ -31,6 +31,7 @@ struct Setting {
   DollarRates rates;
   std::optional<ExemptAmounts> exempt;
   std::vector<Member> members;
+  int persons;  // of the members, 1 or 2, as every month reads it
 };
 
 // A case as its months go by: the month each person's own benefit starts, and the months
@@ -54,14 +55,13 @@ Month SurvivorFrom(const Household& h, const PersonMonths& survivor, Month death
 }
 
 Setting SettingOf(const Household& h) {
-  Setting s{&h,
-            h.law,
-            {h.today.Year(), h.inflationRate, h.colaRate},
-            ExemptAmountsOf(h.law->currentYear),
-            {}};
+  Setting s{
+      &h, h.law, {h.today.Year(), h.inflationRate, h.colaRate}, ExemptAmountsOf(h.law->currentYear),
+      {}, 1};
   s.members.push_back(MemberOf(*h.law, h.worker));
   if (!h.spouse) return s;
   s.members.push_back(MemberOf(*h.law, *h.spouse));
+  s.persons = 2;
   for (size_t p = 0; p < kPersons; ++p)
     s.members[p].survivorFrom = SurvivorFrom(h, s.members[p].months, s.members[1 - p].death);
   return s;
@@ -69,7 +69,7 @@ Setting SettingOf(const Household& h) {
 
 CaseState BaseCase(const Setting& s) {
   CaseState c;
-  for (size_t p = 0; p < s.members.size(); ++p) {
+  for (int p = 0; p < s.persons; ++p) {
     const Member& m = s.members[p];
     c.starts[p] = m.person->started.value_or(std::max(m.months.fullRetirement, s.household->today));
   }
@@ -78,7 +78,7 @@ CaseState BaseCase(const Setting& s) {
 
 CaseState OptionCase(const Setting& s) {
   CaseState c;
-  for (size_t p = 0; p < s.members.size(); ++p) {
+  for (int p = 0; p < s.persons; ++p) {
     const Member& m = s.members[p];
     const int age = 12 * m.person->startYears + m.person->startMonths;
     c.starts[p] =
@@ -123,20 +123,30 @@ Fraction SurvivorAmountOf(const Setting& s, const CaseState& c, int p) {
                         *s.members[p].survivorFrom);
 }
 
+// A person's wages count in the years the person lives in, up to the year of the death.
+double WagesIn(const Member& m, int year) {
+  if (year > m.death.Year()) return 0;
+  const auto found = m.person->wages.find(year);
+  return found == m.person->wages.end() ? 0 : found->second;
+}
+
 // The dollars of a calendar year's months, alike in both cases: the factor of each month
-// on each person's record, the cut's share of the year and what prices have risen by.
+// on each person's record, the cut's share of the year, what prices have risen by, and
+// each person's wages as the earnings test takes them.
 struct YearDollars {
   int year;
   std::array<std::array<double, 12>, kPersons> nominal{};
   double cut;
   double priceRise;
+  std::array<TestedPerson, kPersons> wages{};
 };
 
 // Each record's factors of the year, from January's on, month by month.
 YearDollars YearDollarsFrom(const Setting& s, int year,
                             const std::array<double, kPersons>& januaryFactors) {
-  YearDollars dollars{year, {}, CutFactor(s.household->cut, year), PriceRise(s.rates, year)};
-  for (size_t p = 0; p < s.members.size(); ++p) {
+  YearDollars dollars{year, {}, CutFactor(s.household->cut, year), PriceRise(s.rates, year), {}};
+  for (int p = 0; p < s.persons; ++p) {
+    dollars.wages[p] = {WagesIn(s.members[p], year), s.members[p].months.fullRetirement};
     double factor = januaryFactors[p];
     for (int m = 0; m < 12; ++m) {
       if (m > 0)
@@ -150,7 +160,7 @@ YearDollars YearDollarsFrom(const Setting& s, int year,
 // The dollars of the first row's year: each record's January factor worked out in full.
 YearDollars FirstYearDollars(const Setting& s, int year) {
   std::array<double, kPersons> january{};
-  for (size_t p = 0; p < s.members.size(); ++p)
+  for (int p = 0; p < s.persons; ++p)
     january[p] = NominalFactor(s.rates, JanuaryOf(year), s.members[p].yearOf62);
   return YearDollarsFrom(s, year, january);
 }
@@ -158,7 +168,7 @@ YearDollars FirstYearDollars(const Setting& s, int year) {
 // The dollars of the year after, each record's factor stepped on from December.
 YearDollars NextYearDollars(const Setting& s, const YearDollars& last) {
   std::array<double, kPersons> january{};
-  for (size_t p = 0; p < s.members.size(); ++p)
+  for (int p = 0; p < s.persons; ++p)
     january[p] = NextNominalFactor(s.rates, MonthOf(last.year, 12), s.members[p].yearOf62,
                                    last.nominal[p][11]);
   return YearDollarsFrom(s, last.year + 1, january);
@@ -177,9 +187,10 @@ using HouseholdExact = std::array<PersonExact, kPersons>;
 
 PersonExact PersonExactIn(const Setting& s, const CaseState& c, int p, Month month) {
   PersonExact exact;
+  if (month >= s.members[p].death) return exact;
   if (month >= c.starts[p])
     exact.own = OwnAmount(*s.law, ClaimantIn(s, c, p, month), month).ToDouble();
-  if (s.members.size() < kPersons) return exact;
+  if (s.persons < kPersons) return exact;
   const Month otherDeath = s.members[1 - p].death;
   if (month < otherDeath)
     exact.spouse = SpouseAmountIn(s, c, p, month).ToDouble();
@@ -190,8 +201,7 @@ PersonExact PersonExactIn(const Setting& s, const CaseState& c, int p, Month mon
 
 HouseholdExact HouseholdExactIn(const Setting& s, const CaseState& c, Month month) {
   HouseholdExact exact{};
-  for (size_t p = 0; p < s.members.size(); ++p)
-    exact[p] = PersonExactIn(s, c, static_cast<int>(p), month);
+  for (int p = 0; p < s.persons; ++p) exact[p] = PersonExactIn(s, c, p, month);
   return exact;
 }
 
@@ -200,7 +210,7 @@ HouseholdExact HouseholdExactIn(const Setting& s, const CaseState& c, Month mont
 // (the recomputation for the months withheld) or death, and at a survivor's first month.
 bool StartsStretch(const Setting& s, const CaseState& c, Month month) {
   if (month.Number() == 1) return true;
-  for (size_t p = 0; p < s.members.size(); ++p) {
+  for (int p = 0; p < s.persons; ++p) {
     const Member& m = s.members[p];
     if (month == c.starts[p] || month == m.months.fullRetirement || month == m.death ||
         m.survivorFrom == month)
@@ -209,17 +219,24 @@ bool StartsStretch(const Setting& s, const CaseState& c, Month month) {
   return false;
 }
 
+// A month's exact amount paid in the month's dollars on the record of `holder`, cut and
+// truncated; most parts are nothing in most months, and nothing needs no truncation.
+double PaidOnRecord(const YearDollars& dollars, double exact, int m, int holder) {
+  if (exact == 0) return 0;
+  return PaidAmount(exact, dollars.nominal[holder][m], dollars.cut);
+}
+
 // What p is paid in a month of the stretch, p being alive in it, each part in the
 // dollars of its record: the larger of the survivor benefit and the own benefit, never
 // both.
 void PayPerson(const Setting& s, const YearDollars& dollars, const PersonExact& exact, int p, int m,
                MonthAmounts& paid) {
   double& own = paid[PartSlot(p, Part::kOwn)];
-  own = PaidAmount(exact.own, dollars.nominal[p][m], dollars.cut);
-  if (s.members.size() < kPersons) return;
+  own = PaidOnRecord(dollars, exact.own, m, p);
+  if (s.persons < kPersons) return;
   const int q = 1 - p;
-  paid[PartSlot(p, Part::kSpouse)] = PaidAmount(exact.spouse, dollars.nominal[q][m], dollars.cut);
-  const double survivor = PaidAmount(exact.survivor, dollars.nominal[q][m], dollars.cut);
+  paid[PartSlot(p, Part::kSpouse)] = PaidOnRecord(dollars, exact.spouse, m, q);
+  const double survivor = PaidOnRecord(dollars, exact.survivor, m, q);
   if (survivor <= own) return;
   own = 0;
   paid[PartSlot(p, Part::kSurvivor)] = survivor;
@@ -234,26 +251,14 @@ YearAmounts PaidInYear(const Setting& s, const CaseState& c, const YearDollars& 
     const Month month = MonthOf(dollars.year, m + 1);
     if (StartsStretch(s, c, month)) exact = HouseholdExactIn(s, c, month);
     if (month < s.household->today) continue;
-    for (size_t p = 0; p < s.members.size(); ++p)
-      if (month < s.members[p].death)
-        PayPerson(s, dollars, exact[p], static_cast<int>(p), m, paid[m]);
+    for (int p = 0; p < s.persons; ++p) PayPerson(s, dollars, exact[p], p, m, paid[m]);
   }
   return paid;
 }
 
-// A person's wages count in the years the person lives in, up to the year of the death.
-double WagesIn(const Member& m, int year) {
-  if (year > m.death.Year()) return 0;
-  const auto found = m.person->wages.find(year);
-  return found == m.person->wages.end() ? 0 : found->second;
-}
-
-TestedYear TestedIn(const Setting& s, const YearAmounts& paid, int year) {
+TestedYear TestedIn(const Setting& s, const YearAmounts& paid, const YearDollars& dollars) {
   if (!s.exempt) return {};
-  std::array<TestedPerson, kPersons> persons{};
-  for (size_t p = 0; p < s.members.size(); ++p)
-    persons[p] = {WagesIn(s.members[p], year), s.members[p].months.fullRetirement};
-  return TestYear(year, s.household->today, paid, persons, *s.exempt, s.rates);
+  return TestYear(dollars.year, s.household->today, paid, dollars.wages, *s.exempt, s.rates);
 }
 
 // Adds the year's months withheld to the case's; whether they change the amounts of the
@@ -300,10 +305,10 @@ CaseYear SummedYear(const YearAmounts& paid, const TestedYear& tested, double pr
 CaseYear CaseYearOf(const Setting& s, CaseState& c, const YearDollars& dollars) {
   const int year = dollars.year;
   YearAmounts paid = PaidInYear(s, c, dollars);
-  TestedYear tested = TestedIn(s, paid, year);
+  TestedYear tested = TestedIn(s, paid, dollars);
   if (AddMonthsWithheld(s, c, tested, year)) {
     paid = PaidInYear(s, c, dollars);
-    tested = TestedIn(s, paid, year);
+    tested = TestedIn(s, paid, dollars);
   }
   return SummedYear(paid, tested, dollars.priceRise);
 }

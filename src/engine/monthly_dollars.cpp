@@ -48,8 +48,4 @@ double RowInTodaysDollars(const DollarRates& rates, int year, double nominalSum)
   return RowInTodaysDollars(PriceRise(rates, year), nominalSum);
 }
 
-double RowInTodaysDollars(double priceRise, double nominalSum) {
-  return TruncateTowardZero(nominalSum / priceRise);
-}
-
 }  // namespace velmora

@@ -52,6 +52,8 @@ double RowInTodaysDollars(const DollarRates& rates, int year, double nominalSum)
 
 // The same for a year whose PriceRise is already worked out, as the rows work it out once
 // for all the sums of the year.
-double RowInTodaysDollars(double priceRise, double nominalSum);
+inline double RowInTodaysDollars(double priceRise, double nominalSum) {
+  return TruncateTowardZero(nominalSum / priceRise);
+}
 
 }  // namespace velmora
