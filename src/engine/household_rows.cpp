@@ -142,9 +142,9 @@ struct YearDollars {
 };
 
 // Each record's factors of the year, from January's on, month by month.
-YearDollars YearDollarsFrom(const Setting& s, int year,
+YearDollars YearDollarsFrom(const Setting& s, int year, double priceRise,
                             const std::array<double, kPersons>& januaryFactors) {
-  YearDollars dollars{year, {}, CutFactor(s.household->cut, year), PriceRise(s.rates, year), {}};
+  YearDollars dollars{year, {}, CutFactor(s.household->cut, year), priceRise, {}};
   for (int p = 0; p < s.persons; ++p) {
     dollars.wages[p] = {WagesIn(s.members[p], year), s.members[p].months.fullRetirement};
     double factor = januaryFactors[p];
@@ -157,21 +157,22 @@ YearDollars YearDollarsFrom(const Setting& s, int year,
   return dollars;
 }
 
-// The dollars of the first row's year: each record's January factor worked out in full.
+// The dollars of the first row's year: prices and each record's January factor worked out
+// in full.
 YearDollars FirstYearDollars(const Setting& s, int year) {
   std::array<double, kPersons> january{};
   for (int p = 0; p < s.persons; ++p)
     january[p] = NominalFactor(s.rates, JanuaryOf(year), s.members[p].yearOf62);
-  return YearDollarsFrom(s, year, january);
+  return YearDollarsFrom(s, year, PriceRise(s.rates, year), january);
 }
 
-// The dollars of the year after, each record's factor stepped on from December.
+// The dollars of the year after, prices and each record's factor stepped on from December.
 YearDollars NextYearDollars(const Setting& s, const YearDollars& last) {
   std::array<double, kPersons> january{};
   for (int p = 0; p < s.persons; ++p)
     january[p] = NextNominalFactor(s.rates, MonthOf(last.year, 12), s.members[p].yearOf62,
                                    last.nominal[p][11]);
-  return YearDollarsFrom(s, last.year + 1, january);
+  return YearDollarsFrom(s, last.year + 1, NextPriceRise(s.rates, last.priceRise), january);
 }
 
 // A person's exact amounts in today's dollars over a stretch of months in which none of

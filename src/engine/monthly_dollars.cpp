@@ -11,15 +11,6 @@ double PriceRise(const DollarRates& rates, int year) {
   return std::pow(1.0 + rates.inflationRate / 100.0, year - rates.todayYear);
 }
 
-namespace {
-
-// The year of the record's first adjustment, in its December.
-int FirstColaYear(const DollarRates& rates, int recordYearOf62) {
-  return std::max(rates.todayYear, recordYearOf62);
-}
-
-}  // namespace
-
 double NominalFactor(const DollarRates& rates, Month month, int recordYearOf62) {
   const int year = month.Year();
   const int firstColaYear = FirstColaYear(rates, recordYearOf62);
@@ -27,16 +18,6 @@ double NominalFactor(const DollarRates& rates, Month month, int recordYearOf62) 
   int decembers = 0;
   if (year >= firstColaYear) decembers = year - firstColaYear + (month.Number() == 12 ? 1 : 0);
   return prices * std::pow(1.0 + rates.colaRate / 100.0, decembers);
-}
-
-double NextNominalFactor(const DollarRates& rates, Month month, int recordYearOf62, double factor) {
-  const Month next = month + 1;
-  const int firstColaYear = FirstColaYear(rates, recordYearOf62);
-  if (next.Number() == 1 && next.Year() <= firstColaYear)
-    return factor * (1.0 + rates.inflationRate / 100.0);
-  if (next.Number() == 12 && next.Year() >= firstColaYear)
-    return factor * (1.0 + rates.colaRate / 100.0);
-  return factor;
 }
 
 double CutFactor(const std::optional<BenefitCut>& cut, int year) {

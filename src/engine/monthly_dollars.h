@@ -5,6 +5,7 @@
 // cost-of-living adjustment of every December from then on; a row's sum is brought back
 // to today's dollars by prices.
 
+#include <algorithm>
 #include <optional>
 
 #include "plan/benefit_cut.h"
@@ -24,6 +25,18 @@ struct DollarRates {
 // year).
 double PriceRise(const DollarRates& rates, int year);
 
+// What prices have risen by a year after the year they have risen by priceRise, as a
+// running product: the same as PriceRise but for the last bits of the double.
+inline double NextPriceRise(const DollarRates& rates, double priceRise) {
+  return priceRise * (1.0 + rates.inflationRate / 100.0);
+}
+
+// The year of a record's first cost-of-living adjustment, in its December: the year its
+// holder attains 62, or today's year when later.
+inline int FirstColaYear(const DollarRates& rates, int recordYearOf62) {
+  return std::max(rates.todayYear, recordYearOf62);
+}
+
 // The factor that turns a month's amount in today's dollars into the month's nominal
 // dollars, for a benefit on the record of a person who attains 62 in recordYearOf62:
 // prices up to the later of today's year and the year of 62 (never past the month's
@@ -35,7 +48,16 @@ double NominalFactor(const DollarRates& rates, Month month, int recordYearOf62);
 // record one after another as a running product: prices rise in each January up to the
 // later of today's year and the year of 62, and from that year on each December adds its
 // adjustment. The same factors as NominalFactor but for the last bits of the double.
-double NextNominalFactor(const DollarRates& rates, Month month, int recordYearOf62, double factor);
+// Inline, as PaidAmount: the rows step every month of every record.
+inline double NextNominalFactor(const DollarRates& rates, Month month, int recordYearOf62,
+                                double factor) {
+  const Month next = month + 1;
+  const int firstColaYear = FirstColaYear(rates, recordYearOf62);
+  if (next.Number() == 1 && next.Year() <= firstColaYear) return NextPriceRise(rates, factor);
+  if (next.Number() == 12 && next.Year() >= firstColaYear)
+    return factor * (1.0 + rates.colaRate / 100.0);
+  return factor;
+}
 
 // The share of the scheduled benefits paid in a month of the year: 1 - percent / 100 from
 // the cut's year on, 1 before it and without a cut.
