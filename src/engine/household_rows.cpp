@@ -206,18 +206,24 @@ HouseholdExact HouseholdExactIn(const Setting& s, const CaseState& c, Month mont
   return exact;
 }
 
-// Whether the exact amounts may change in `month` from the month before: in January (the
-// credits of a start's year take effect), at either person's start, full retirement age
-// (the recomputation for the months withheld) or death, and at a survivor's first month.
-bool StartsStretch(const Setting& s, const CaseState& c, Month month) {
-  if (month.Number() == 1) return true;
+// The months of the year in which the exact amounts may change from the month before:
+// January (the credits of a start's year take effect), either person's start, full
+// retirement age (the recomputation for the months withheld) and death, and a survivor's
+// first month.
+std::array<bool, 12> StretchStarts(const Setting& s, const CaseState& c, int year) {
+  std::array<bool, 12> starts{};
+  starts[0] = true;
+  const auto mark = [&](Month month) {
+    if (month.Year() == year) starts[month.Number() - 1] = true;
+  };
   for (int p = 0; p < s.persons; ++p) {
     const Member& m = s.members[p];
-    if (month == c.starts[p] || month == m.months.fullRetirement || month == m.death ||
-        m.survivorFrom == month)
-      return true;
+    mark(c.starts[p]);
+    mark(m.months.fullRetirement);
+    mark(m.death);
+    if (m.survivorFrom) mark(*m.survivorFrom);
   }
-  return false;
+  return starts;
 }
 
 // A month's exact amount paid in the month's dollars on the record of `holder`, cut and
@@ -247,10 +253,11 @@ void PayPerson(const Setting& s, const YearDollars& dollars, const PersonExact& 
 // months before today's are past and pay nothing here.
 YearAmounts PaidInYear(const Setting& s, const CaseState& c, const YearDollars& dollars) {
   YearAmounts paid{};
+  const std::array<bool, 12> stretchStarts = StretchStarts(s, c, dollars.year);
   HouseholdExact exact{};
   for (int m = 0; m < 12; ++m) {
     const Month month = MonthOf(dollars.year, m + 1);
-    if (StartsStretch(s, c, month)) exact = HouseholdExactIn(s, c, month);
+    if (stretchStarts[m]) exact = HouseholdExactIn(s, c, month);
     if (month < s.household->today) continue;
     for (int p = 0; p < s.persons; ++p) PayPerson(s, dollars, exact[p], p, m, paid[m]);
   }
