@@ -31,7 +31,7 @@ struct Setting {
   DollarRates rates;
   std::optional<ExemptAmounts> exempt;
   std::vector<Member> members;
-  int persons;  // of the members, 1 or 2, as every month reads it
+  int persons = 1;  // of the members, 1 or 2, as every month reads it
 };
 
 // A case as its months go by: the month each person's own benefit starts, and the months
@@ -55,9 +55,11 @@ Month SurvivorFrom(const Household& h, const PersonMonths& survivor, Month death
 }
 
 Setting SettingOf(const Household& h) {
-  Setting s{
-      &h, h.law, {h.today.Year(), h.inflationRate, h.colaRate}, ExemptAmountsOf(h.law->currentYear),
-      {}, 1};
+  Setting s{&h,
+            h.law,
+            {h.today.Year(), h.inflationRate, h.colaRate},
+            ExemptAmountsOf(h.law->currentYear),
+            {}};
   s.members.push_back(MemberOf(*h.law, h.worker));
   if (!h.spouse) return s;
   s.members.push_back(MemberOf(*h.law, *h.spouse));
@@ -141,7 +143,7 @@ struct YearDollars {
   std::array<TestedPerson, kPersons> wages{};
 };
 
-// Each record's factors of the year, from January's on, month by month.
+// The year's dollars, each record's factor stepped on month by month from January's.
 YearDollars YearDollarsFrom(const Setting& s, int year, double priceRise,
                             const std::array<double, kPersons>& januaryFactors) {
   YearDollars dollars{year, {}, CutFactor(s.household->cut, year), priceRise, {}};
@@ -233,9 +235,8 @@ double PaidOnRecord(const YearDollars& dollars, double exact, int m, int holder)
   return PaidAmount(exact, dollars.nominal[holder][m], dollars.cut);
 }
 
-// What p is paid in a month of the stretch, p being alive in it, each part in the
-// dollars of its record: the larger of the survivor benefit and the own benefit, never
-// both.
+// What p is paid in a month of the stretch, each part in the dollars of its record: the
+// larger of the survivor benefit and the own benefit, never both.
 void PayPerson(const Setting& s, const YearDollars& dollars, const PersonExact& exact, int p, int m,
                MonthAmounts& paid) {
   double& own = paid[PartSlot(p, Part::kOwn)];
