@@ -19,6 +19,9 @@ struct Member {
   PersonMonths months;
   Month death;
   int yearOf62;  // from December of it the person's record has its cost-of-living adjustments
+  // The first month of the survivor benefit on the other's record, should the other die
+  // first; in a household of one, none.
+  std::optional<Month> survivorFrom;
 };
 
 // What every month of both cases reads: the law, the dollars and the people.
@@ -28,6 +31,7 @@ struct Setting {
   DollarRates rates;
   std::optional<ExemptAmounts> exempt;
   std::vector<Member> members;
+  int persons = 1;  // of the members, 1 or 2, as every month reads it
 };
 
 // A case as its months go by: the month each person's own benefit starts, and the months
@@ -40,7 +44,14 @@ struct CaseState {
 
 Member MemberOf(const BenefitLaw& law, const HouseholdPerson& person) {
   return {&person, PersonMonthsOf(law, person.birth), DeathMonth(person.birth, person.lastAge),
-          MonthOfAttaining(person.birth, 12 * law.firstClaimAge).Year()};
+          MonthOfAttaining(person.birth, 12 * law.firstClaimAge).Year(), std::nullopt};
+}
+
+// The first month of a survivor benefit on the record of one who died first.
+Month SurvivorFrom(const Household& h, const PersonMonths& survivor, Month death) {
+  if (h.survivorStart == SurvivorStart::kFull)
+    return std::max(death, survivor.survivorFullRetirement);
+  return FirstSurvivorMonth(survivor, death);
 }
 
 Setting SettingOf(const Household& h) {
@@ -50,13 +61,17 @@ Setting SettingOf(const Household& h) {
             ExemptAmountsOf(h.law->currentYear),
             {}};
   s.members.push_back(MemberOf(*h.law, h.worker));
-  if (h.spouse) s.members.push_back(MemberOf(*h.law, *h.spouse));
+  if (!h.spouse) return s;
+  s.members.push_back(MemberOf(*h.law, *h.spouse));
+  s.persons = 2;
+  for (size_t p = 0; p < kPersons; ++p)
+    s.members[p].survivorFrom = SurvivorFrom(h, s.members[p].months, s.members[1 - p].death);
   return s;
 }
 
 CaseState BaseCase(const Setting& s) {
   CaseState c;
-  for (size_t p = 0; p < s.members.size(); ++p) {
+  for (int p = 0; p < s.persons; ++p) {
     const Member& m = s.members[p];
     c.starts[p] = m.person->started.value_or(std::max(m.months.fullRetirement, s.household->today));
   }
@@ -65,7 +80,7 @@ CaseState BaseCase(const Setting& s) {
 
 CaseState OptionCase(const Setting& s) {
   CaseState c;
-  for (size_t p = 0; p < s.members.size(); ++p) {
+  for (int p = 0; p < s.persons; ++p) {
     const Member& m = s.members[p];
     const int age = 12 * m.person->startYears + m.person->startMonths;
     c.starts[p] =
@@ -101,78 +116,13 @@ Fraction SpouseAmountIn(const Setting& s, const CaseState& c, int p, Month month
   return SpouseAmount(*s.law, person, other, month);
 }
 
-// The first month of p's survivor benefit on the record of q, who died first.
-Month SurvivorFrom(const Setting& s, int p, Month death) {
-  const PersonMonths& survivor = s.members[p].months;
-  if (s.household->survivorStart == SurvivorStart::kFull)
-    return std::max(death, survivor.survivorFullRetirement);
-  return FirstSurvivorMonth(survivor, death);
-}
-
 // The survivor benefit of p on the record of q, who died first, built on q's benefit as
 // it stood at the death.
 Fraction SurvivorAmountOf(const Setting& s, const CaseState& c, int p) {
   const int q = 1 - p;
   const Month death = s.members[q].death;
   return SurvivorAmount(*s.law, ClaimantIn(s, c, q, death), death, s.members[p].months,
-                        SurvivorFrom(s, p, death));
-}
-
-// The dollars of a calendar year's months, alike in both cases: the factor of each month
-// on each person's record, and the cut's share of the year.
-struct YearDollars {
-  int year;
-  std::array<std::array<double, 12>, kPersons> nominal{};
-  double cut;
-};
-
-YearDollars YearDollarsOf(const Setting& s, int year) {
-  YearDollars dollars{year, {}, CutFactor(s.household->cut, year)};
-  for (size_t p = 0; p < s.members.size(); ++p)
-    for (int m = 0; m < 12; ++m)
-      dollars.nominal[p][m] = NominalFactor(s.rates, MonthOf(year, m + 1), s.members[p].yearOf62);
-  return dollars;
-}
-
-// A month's exact amount in today's dollars paid in the month's dollars on the record of
-// `holder`, cut and truncated.
-double PaidOnRecord(const YearDollars& dollars, Fraction amount, int m, int holder) {
-  return PaidAmount(amount.ToDouble(), dollars.nominal[holder][m], dollars.cut);
-}
-
-// What p is paid in `month`, p being alive in it: the own benefit from the start; the
-// spouse benefit on the other's record while the other lives; after the other's death
-// the larger of the survivor benefit and the own benefit, never both.
-void PayPerson(const Setting& s, const CaseState& c, const YearDollars& dollars, int p, int m,
-               MonthAmounts& paid) {
-  const Month month = MonthOf(dollars.year, m + 1);
-  double& own = paid[PartSlot(p, Part::kOwn)];
-  if (month >= c.starts[p])
-    own = PaidOnRecord(dollars, OwnAmount(*s.law, ClaimantIn(s, c, p, month), month), m, p);
-  if (s.members.size() < kPersons) return;
-  const int q = 1 - p;
-  const Month otherDeath = s.members[q].death;
-  if (month < otherDeath) {
-    paid[PartSlot(p, Part::kSpouse)] = PaidOnRecord(dollars, SpouseAmountIn(s, c, p, month), m, q);
-    return;
-  }
-  if (month < SurvivorFrom(s, p, otherDeath)) return;
-  const double survivor = PaidOnRecord(dollars, SurvivorAmountOf(s, c, p), m, q);
-  if (survivor <= own) return;
-  own = 0;
-  paid[PartSlot(p, Part::kSurvivor)] = survivor;
-}
-
-// The months before today's are past and pay nothing here.
-YearAmounts PaidInYear(const Setting& s, const CaseState& c, const YearDollars& dollars) {
-  YearAmounts paid{};
-  for (int m = 0; m < 12; ++m) {
-    const Month month = MonthOf(dollars.year, m + 1);
-    if (month < s.household->today) continue;
-    for (size_t p = 0; p < s.members.size(); ++p)
-      if (month < s.members[p].death) PayPerson(s, c, dollars, static_cast<int>(p), m, paid[m]);
-  }
-  return paid;
+                        *s.members[p].survivorFrom);
 }
 
 // A person's wages count in the years the person lives in, up to the year of the death.
@@ -182,12 +132,142 @@ double WagesIn(const Member& m, int year) {
   return found == m.person->wages.end() ? 0 : found->second;
 }
 
-TestedYear TestedIn(const Setting& s, const YearAmounts& paid, int year) {
+// The dollars of a calendar year's months, alike in both cases: the factor of each month
+// on each person's record, the cut's share of the year, what prices have risen by, and
+// each person's wages as the earnings test takes them.
+struct YearDollars {
+  int year;
+  std::array<std::array<double, 12>, kPersons> nominal{};
+  double cut;
+  double priceRise;
+  std::array<TestedPerson, kPersons> wages{};
+};
+
+// The year's dollars, each record's factor stepped on month by month from January's.
+YearDollars YearDollarsFrom(const Setting& s, int year, double priceRise,
+                            const std::array<double, kPersons>& januaryFactors) {
+  YearDollars dollars{year, {}, CutFactor(s.household->cut, year), priceRise, {}};
+  for (int p = 0; p < s.persons; ++p) {
+    dollars.wages[p] = {WagesIn(s.members[p], year), s.members[p].months.fullRetirement};
+    double factor = januaryFactors[p];
+    for (int m = 0; m < 12; ++m) {
+      if (m > 0)
+        factor = NextNominalFactor(s.rates, MonthOf(year, m), s.members[p].yearOf62, factor);
+      dollars.nominal[p][m] = factor;
+    }
+  }
+  return dollars;
+}
+
+// The dollars of the first row's year: prices and each record's January factor worked out
+// in full.
+YearDollars FirstYearDollars(const Setting& s, int year) {
+  std::array<double, kPersons> january{};
+  for (int p = 0; p < s.persons; ++p)
+    january[p] = NominalFactor(s.rates, JanuaryOf(year), s.members[p].yearOf62);
+  return YearDollarsFrom(s, year, PriceRise(s.rates, year), january);
+}
+
+// The dollars of the year after, prices and each record's factor stepped on from December.
+YearDollars NextYearDollars(const Setting& s, const YearDollars& last) {
+  std::array<double, kPersons> january{};
+  for (int p = 0; p < s.persons; ++p)
+    january[p] = NextNominalFactor(s.rates, MonthOf(last.year, 12), s.members[p].yearOf62,
+                                   last.nominal[p][11]);
+  return YearDollarsFrom(s, last.year + 1, NextPriceRise(s.rates, last.priceRise), january);
+}
+
+// A person's exact amounts in today's dollars over a stretch of months in which none of
+// them changes, each 0 when not paid in it: the own benefit from the start; the spouse
+// benefit on the other's record while the other lives; after the other's death the
+// survivor benefit once it is payable.
+struct PersonExact {
+  double own = 0;
+  double spouse = 0;
+  double survivor = 0;
+};
+using HouseholdExact = std::array<PersonExact, kPersons>;
+
+PersonExact PersonExactIn(const Setting& s, const CaseState& c, int p, Month month) {
+  PersonExact exact;
+  if (month >= s.members[p].death) return exact;
+  if (month >= c.starts[p])
+    exact.own = OwnAmount(*s.law, ClaimantIn(s, c, p, month), month).ToDouble();
+  if (s.persons < kPersons) return exact;
+  const Month otherDeath = s.members[1 - p].death;
+  if (month < otherDeath)
+    exact.spouse = SpouseAmountIn(s, c, p, month).ToDouble();
+  else if (month >= *s.members[p].survivorFrom)
+    exact.survivor = SurvivorAmountOf(s, c, p).ToDouble();
+  return exact;
+}
+
+HouseholdExact HouseholdExactIn(const Setting& s, const CaseState& c, Month month) {
+  HouseholdExact exact{};
+  for (int p = 0; p < s.persons; ++p) exact[p] = PersonExactIn(s, c, p, month);
+  return exact;
+}
+
+// The months of the year in which the exact amounts may change from the month before:
+// January (the credits of a start's year take effect), either person's start, full
+// retirement age (the recomputation for the months withheld) and death, and a survivor's
+// first month.
+std::array<bool, 12> StretchStarts(const Setting& s, const CaseState& c, int year) {
+  std::array<bool, 12> starts{};
+  starts[0] = true;
+  const auto mark = [&](Month month) {
+    if (month.Year() == year) starts[month.Number() - 1] = true;
+  };
+  for (int p = 0; p < s.persons; ++p) {
+    const Member& m = s.members[p];
+    mark(c.starts[p]);
+    mark(m.months.fullRetirement);
+    mark(m.death);
+    if (m.survivorFrom) mark(*m.survivorFrom);
+  }
+  return starts;
+}
+
+// A month's exact amount paid in the month's dollars on the record of `holder`, cut and
+// truncated; most parts are nothing in most months, and nothing needs no truncation.
+double PaidOnRecord(const YearDollars& dollars, double exact, int m, int holder) {
+  if (exact == 0) return 0;
+  return PaidAmount(exact, dollars.nominal[holder][m], dollars.cut);
+}
+
+// What p is paid in a month of the stretch, each part in the dollars of its record: the
+// larger of the survivor benefit and the own benefit, never both.
+void PayPerson(const Setting& s, const YearDollars& dollars, const PersonExact& exact, int p, int m,
+               MonthAmounts& paid) {
+  double& own = paid[PartSlot(p, Part::kOwn)];
+  own = PaidOnRecord(dollars, exact.own, m, p);
+  if (s.persons < kPersons) return;
+  const int q = 1 - p;
+  paid[PartSlot(p, Part::kSpouse)] = PaidOnRecord(dollars, exact.spouse, m, q);
+  const double survivor = PaidOnRecord(dollars, exact.survivor, m, q);
+  if (survivor <= own) return;
+  own = 0;
+  paid[PartSlot(p, Part::kSurvivor)] = survivor;
+}
+
+// The exact amounts are worked out again at the start of each stretch of months. The
+// months before today's are past and pay nothing here.
+YearAmounts PaidInYear(const Setting& s, const CaseState& c, const YearDollars& dollars) {
+  YearAmounts paid{};
+  const std::array<bool, 12> stretchStarts = StretchStarts(s, c, dollars.year);
+  HouseholdExact exact{};
+  for (int m = 0; m < 12; ++m) {
+    const Month month = MonthOf(dollars.year, m + 1);
+    if (stretchStarts[m]) exact = HouseholdExactIn(s, c, month);
+    if (month < s.household->today) continue;
+    for (int p = 0; p < s.persons; ++p) PayPerson(s, dollars, exact[p], p, m, paid[m]);
+  }
+  return paid;
+}
+
+TestedYear TestedIn(const Setting& s, const YearAmounts& paid, const YearDollars& dollars) {
   if (!s.exempt) return {};
-  std::array<TestedPerson, kPersons> persons{};
-  for (size_t p = 0; p < s.members.size(); ++p)
-    persons[p] = {WagesIn(s.members[p], year), s.members[p].months.fullRetirement};
-  return TestYear(year, s.household->today, paid, persons, *s.exempt, s.rates);
+  return TestYear(dollars.year, s.household->today, paid, dollars.wages, *s.exempt, s.rates);
 }
 
 // Adds the year's months withheld to the case's; whether they change the amounts of the
@@ -203,7 +283,7 @@ bool AddMonthsWithheld(const Setting& s, CaseState& c, const TestedYear& tested,
   return added && fraInYear;
 }
 
-CaseYear SummedYear(const Setting& s, const YearAmounts& paid, const TestedYear& tested, int year) {
+CaseYear SummedYear(const YearAmounts& paid, const TestedYear& tested, double priceRise) {
   CaseYear sums;
   double total = 0;
   for (int slot = 0; slot < kHouseholdParts; ++slot) {
@@ -211,7 +291,7 @@ CaseYear SummedYear(const Setting& s, const YearAmounts& paid, const TestedYear&
     for (int m = 0; m < 12; ++m) nominal += paid[m][slot] - tested.withheld[m][slot];
     total += nominal;
     PersonYear& person = sums.persons[slot / kPartsPerPerson];
-    const double today = RowInTodaysDollars(s.rates, year, nominal);
+    const double today = RowInTodaysDollars(priceRise, nominal);
     switch (static_cast<Part>(slot % kPartsPerPerson)) {
       case Part::kOwn:
         person.own = today;
@@ -224,7 +304,7 @@ CaseYear SummedYear(const Setting& s, const YearAmounts& paid, const TestedYear&
         break;
     }
   }
-  sums.total = RowInTodaysDollars(s.rates, year, total);
+  sums.total = RowInTodaysDollars(priceRise, total);
   return sums;
 }
 
@@ -234,12 +314,12 @@ CaseYear SummedYear(const Setting& s, const YearAmounts& paid, const TestedYear&
 CaseYear CaseYearOf(const Setting& s, CaseState& c, const YearDollars& dollars) {
   const int year = dollars.year;
   YearAmounts paid = PaidInYear(s, c, dollars);
-  TestedYear tested = TestedIn(s, paid, year);
+  TestedYear tested = TestedIn(s, paid, dollars);
   if (AddMonthsWithheld(s, c, tested, year)) {
     paid = PaidInYear(s, c, dollars);
-    tested = TestedIn(s, paid, year);
+    tested = TestedIn(s, paid, dollars);
   }
-  return SummedYear(s, paid, tested, year);
+  return SummedYear(paid, tested, dollars.priceRise);
 }
 
 // Today's year, or the year in which the older person attains 60 when later.
@@ -272,9 +352,11 @@ std::vector<HouseholdRow> HouseholdRows(const Household& household) {
   CaseState option = OptionCase(s);
   const std::vector<FilingPerson> filing = FilingPersons(s);
   const int workerBirthYear = TableBirthYear(household.worker.birth);
+  const int lastYear = LastRowYear(s);
   std::vector<HouseholdRow> rows;
-  for (int year = FirstRowYear(s); year <= LastRowYear(s); ++year) {
-    const YearDollars dollars = YearDollarsOf(s, year);
+  for (YearDollars dollars = FirstYearDollars(s, FirstRowYear(s)); dollars.year <= lastYear;
+       dollars = NextYearDollars(s, dollars)) {
+    const int year = dollars.year;
     rows.push_back({year, year - workerBirthYear, CaseYearOf(s, base, dollars),
                     CaseYearOf(s, option, dollars), FilingOfYear(year, filing)});
   }

@@ -40,6 +40,7 @@ Fraction SpouseAmount(const BenefitLaw& law, const Claimant& person, const Claim
   const Month paidFrom = std::max(person.start, other.start);
   if (month < paidFrom) return 0;
   const Fraction excess = std::max(other.benefit * Fraction(1, 2) - person.benefit, Fraction(0));
+  if (excess == 0) return 0;
   const int monthsEarly = std::max(person.months.fullRetirement - paidFrom, 0);
   const Fraction reduced = ReducedAmount(law.spouseReduction, excess, monthsEarly);
   const Fraction credits = std::max(OwnAmount(law, person, month) - person.benefit, Fraction(0));

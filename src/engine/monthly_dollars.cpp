@@ -13,7 +13,7 @@ double PriceRise(const DollarRates& rates, int year) {
 
 double NominalFactor(const DollarRates& rates, Month month, int recordYearOf62) {
   const int year = month.Year();
-  const int firstColaYear = std::max(rates.todayYear, recordYearOf62);
+  const int firstColaYear = FirstColaYear(rates, recordYearOf62);
   const double prices = PriceRise(rates, std::min(firstColaYear, year));
   int decembers = 0;
   if (year >= firstColaYear) decembers = year - firstColaYear + (month.Number() == 12 ? 1 : 0);
@@ -25,12 +25,8 @@ double CutFactor(const std::optional<BenefitCut>& cut, int year) {
   return 1.0 - cut->percent / 100.0;
 }
 
-double PaidAmount(double exactAmount, double nominalFactor, double cutFactor) {
-  return TruncateTowardZero(exactAmount * nominalFactor * cutFactor);
-}
-
 double RowInTodaysDollars(const DollarRates& rates, int year, double nominalSum) {
-  return TruncateTowardZero(nominalSum / PriceRise(rates, year));
+  return RowInTodaysDollars(PriceRise(rates, year), nominalSum);
 }
 
 }  // namespace velmora

@@ -80,13 +80,17 @@ TestedYear TestYear(int year, Month firstMonth, const YearAmounts& paid,
                     const std::array<TestedPerson, kPersons>& persons, const ExemptAmounts& exempt,
                     const DollarRates& rates) {
   TestedYear tested;
-  const int first = FirstTested(paid);
-  for (const int person : {first, 1 - first}) {
+  std::array<double, kPersons> withheld{};
+  for (int person = 0; person < kPersons; ++person) {
     const TestedPerson& p = persons[person];
-    const double amount =
-        YearlyWithheld(p.wages, year, p.fraMonth, exempt) * PriceRise(rates, year);
-    Withhold(tested, paid, year, firstMonth, person, p.fraMonth, amount);
+    withheld[person] = YearlyWithheld(p.wages, year, p.fraMonth, exempt);
   }
+  if (withheld[0] == 0 && withheld[1] == 0) return tested;  // no wages above the exempt amounts
+  const double priceRise = PriceRise(rates, year);
+  const int first = FirstTested(paid);
+  for (const int person : {first, 1 - first})
+    Withhold(tested, paid, year, firstMonth, person, persons[person].fraMonth,
+             withheld[person] * priceRise);
   CountMonthsWithheld(tested, year, persons);
   return tested;
 }

@@ -269,6 +269,7 @@ struct SurvivorRowCase {
 // survivor with no benefit of her own who attains 62 in that month.
 const HouseholdPerson kStartedAt62 = Person("1965-05-02", 2000, 62, 0, 64);
 const HouseholdPerson kSurvivorAt62 = Person("1968-05-02", 0, 62, 0, 90);
+const HouseholdPerson kSurvivorAt57 = Person("1972-09-15", 0, 62, 0, 90);
 
 const SurvivorRowCase kSurvivorRows[] = {
     // The sheet: $1,592 at 62 (2,000 x (1 - 28.5 % x 60/84) = 1,592.86) from May 2030.
@@ -291,6 +292,13 @@ const SurvivorRowCase kSurvivorRows[] = {
      SurvivorStart::kEarly, 2032, 0, 8 * 1540, 4 * 1430},
     {"TheLargerOwnBenefitAlone", kStartedAt62, Person("1970-05-02", 2200, 62, 0, 90),
      SurvivorStart::kEarly, 2033, 0, 12 * 1540, 0},
+    // A survivor of 57 at the death in May 2030, nothing else changing in either month:
+    // the deceased is paid to April; the survivor attains 60 in September 2032 and is paid
+    // 71.5 % of 2,000 from then, $1,430, under the widow(er)'s limit (20 CFR 404.335(c)).
+    {"TheDeceasedIsPaidToTheMonthBeforeTheDeath", kStartedAt62, kSurvivorAt57,
+     SurvivorStart::kEarly, 2030, 4 * 1400, 0, 0},
+    {"FromTheSurvivorsSixtiethAfterTheDeath", kStartedAt62, kSurvivorAt57, SurvivorStart::kEarly,
+     2032, 0, 0, 4 * 1430},
 };
 
 class SurvivorRowTest : public testing::TestWithParam<SurvivorRowCase> {};

@@ -48,6 +48,17 @@ TEST_P(NominalFactorTest, PricesUpToTheYearOf62ThenEveryDecembersAdjustment) {
   EXPECT_EQ(PaidAmount(1000, factor, 1), c.paid);
 }
 
+// The rows step each record's factor on from today's January: the same factors, but for
+// the last bits, across the year of 62 and each December.
+TEST_P(NominalFactorTest, SteppedMonthByMonthFromTodaysJanuary) {
+  const FactorCase& c = GetParam();
+  double factor = 1;
+  for (Month month = JanuaryOf(kTodayYear); month < c.month; month = month + 1)
+    factor = NextNominalFactor(kRates, month, c.recordYearOf62, factor);
+  EXPECT_NEAR(factor, c.factor, 1e-12);
+  EXPECT_EQ(PaidAmount(1000, factor, 1), c.paid);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sheet, NominalFactorTest, testing::ValuesIn(kFactorCases),
                          [](const testing::TestParamInfo<FactorCase>& factorCase) {
                            return std::string(factorCase.param.name);
