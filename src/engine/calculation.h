@@ -26,10 +26,10 @@ void RunCalculation(Plan& plan);
 // longest down, needs it to stay within its time.
 void RunCalculationFrom(Plan& plan, int firstChangedAge);
 
-// The first age of the comparison and of the income table: the rules' first claim age.
-inline int16_t FirstTableAge(const PlanInputs& inputs) {
-  return FirstClaimAge(inputs.rules);
-}
+// The first age of the comparison and of the income table: the rules' first claim age,
+// or under current law the worker's age in today's year or, when later, in the year in
+// which the older person attains 60.
+int16_t FirstTableAge(const PlanInputs& inputs);
 
 // The last age of the comparison: the worker's life expectancy, or the spouse's in the
 // worker's ages when the spouse lives longer; never past the tables.

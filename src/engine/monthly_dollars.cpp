@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "plan/rounding.h"
 
@@ -30,7 +31,10 @@ double PaidAmount(double exactAmount, double nominalFactor, double cutFactor) {
 }
 
 double RowInTodaysDollars(const DollarRates& rates, int year, double nominalSum) {
-  return TruncateTowardZero(nominalSum / PriceRise(rates, year));
+  // Prices that fall for long enough near -100 % fall below the least double; they are
+  // taken as that, and never divide the sum by 0.
+  const double rise = std::max(PriceRise(rates, year), std::numeric_limits<double>::denorm_min());
+  return TruncateTowardZero(nominalSum / rise);
 }
 
 }  // namespace velmora
