@@ -97,6 +97,10 @@ int16_t FirstTableAge(const PlanInputs& inputs) {
       std::max(inputs.currentAge + kFirstRowAge - olderAge, static_cast<int>(inputs.currentAge)));
 }
 
+int16_t FirstEntryAge(const PlanInputs& inputs) {
+  return std::min(FirstTableAge(inputs), FirstClaimAge(inputs.rules));
+}
+
 int16_t LastTableAge(const PlanInputs& inputs) {
   const int spouseLastAge = inputs.ageDifference + inputs.spouseLifeExpectancy;
   return static_cast<int16_t>(

@@ -31,6 +31,11 @@ void RunCalculationFrom(Plan& plan, int firstChangedAge);
 // which the older person attains 60.
 int16_t FirstTableAge(const PlanInputs& inputs);
 
+// The first age whose entries a plan keeps in its income table: the table's, or the rules'
+// first claim age when that is earlier, so that the entries of a plan made before its
+// first years were past are kept, though no row counts them.
+int16_t FirstEntryAge(const PlanInputs& inputs);
+
 // The last age of the comparison: the worker's life expectancy, or the spouse's in the
 // worker's ages when the spouse lives longer; never past the tables.
 int16_t LastTableAge(const PlanInputs& inputs);

@@ -87,6 +87,29 @@ TEST(SurvivorYearsTest, PlanFilesTakeAgesToTheComparisonsLastAge) {
   }
 }
 
+// Under current law the table of a worker of 64 starts at 64, today's year; entries from
+// the first claim age, 62, made when those years were to come, are read and saved again,
+// and kept through a run. Earlier ages are refused.
+TEST(SurvivorYearsTest, EntriesOfPastYearsAreKept) {
+  const std::string worker64 =
+      R"({"rules": "2026", "currentAge": 64, "retirementAge": 64, "otherIncome": {)";
+  const std::variant<Plan, std::string> loaded =
+      ReadPlanText(worker64 + R"("62": 5, "64": 7}})", "plan.json");
+  ASSERT_TRUE(std::holds_alternative<Plan>(loaded)) << std::get<std::string>(loaded);
+  Plan plan = std::get<Plan>(loaded);
+  EXPECT_EQ(FirstTableAge(plan.inputs), 64);
+  EXPECT_NE(PlanFileText(plan).find(R"("62": 5.0)"), std::string::npos) << PlanFileText(plan);
+  RunCalculation(plan);
+  EXPECT_EQ(plan.tables.otherIncome[62], 5);
+  const std::variant<Plan, std::string> refused =
+      ReadPlanText(worker64 + R"("61": 5}})", "plan.json");
+  ASSERT_TRUE(std::holds_alternative<std::string>(refused));
+  EXPECT_NE(std::get<std::string>(refused).find("otherIncome, age 61: ages must be whole numbers "
+                                                "from 62"),
+            std::string::npos)
+      << std::get<std::string>(refused);
+}
+
 TEST(SurvivorYearsTest, ASavedPlanKeepsTheSurvivorsEntries) {
   const Plan plan = Calculated(kCouple);
   const std::string saved = PlanFileText(plan);
