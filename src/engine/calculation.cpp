@@ -101,6 +101,14 @@ int16_t FirstEntryAge(const PlanInputs& inputs) {
   return std::min(FirstTableAge(inputs), FirstClaimAge(inputs.rules));
 }
 
+int MonthsPaidInStartYear(const PlanInputs& inputs) {
+  const BenefitLaw* law = RuleSetDataOf(inputs.rules).currentBenefitLaw;
+  if (!law) return 12;
+  const Month today = TodayMonth(ClockOfRun(), law->currentYear);
+  const bool startsNow = inputs.retirementAge <= inputs.currentAge;
+  return startsNow ? 13 - today.Number() : 12;
+}
+
 int16_t LastTableAge(const PlanInputs& inputs) {
   const int spouseLastAge = inputs.ageDifference + inputs.spouseLifeExpectancy;
   return static_cast<int16_t>(

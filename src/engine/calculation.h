@@ -36,6 +36,10 @@ int16_t FirstTableAge(const PlanInputs& inputs);
 // first years were past are kept, though no row counts them.
 int16_t FirstEntryAge(const PlanInputs& inputs);
 
+// The months the OPTION CASE pays in the year it starts: twelve, or under current law the
+// months from today's month on when it starts now, the months before it being past.
+int MonthsPaidInStartYear(const PlanInputs& inputs);
+
 // The last age of the comparison: the worker's life expectancy, or the spouse's in the
 // worker's ages when the spouse lives longer; never past the tables.
 int16_t LastTableAge(const PlanInputs& inputs);
