@@ -26,10 +26,19 @@ void RunCalculation(Plan& plan);
 // longest down, needs it to stay within its time.
 void RunCalculationFrom(Plan& plan, int firstChangedAge);
 
-// The first age of the comparison and of the income table: the rules' first claim age.
-inline int16_t FirstTableAge(const PlanInputs& inputs) {
-  return FirstClaimAge(inputs.rules);
-}
+// The first age of the comparison and of the income table: the rules' first claim age,
+// or under current law the worker's age in today's year or, when later, in the year in
+// which the older person attains 60.
+int16_t FirstTableAge(const PlanInputs& inputs);
+
+// The first age whose entries a plan keeps in its income table: the table's, or the rules'
+// first claim age when that is earlier, so that the entries of a plan made before its
+// first years were past are kept, though no row counts them.
+int16_t FirstEntryAge(const PlanInputs& inputs);
+
+// The months the OPTION CASE pays in the year it starts: twelve, or under current law the
+// months from today's month on when it starts now, the months before it being past.
+int MonthsPaidInStartYear(const PlanInputs& inputs);
 
 // The last age of the comparison: the worker's life expectancy, or the spouse's in the
 // worker's ages when the spouse lives longer; never past the tables.

@@ -10,7 +10,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kFirstRowAge = 60;  // of the older person
 constexpr int kOlderPersonAge = 65;
 
 // A person as the months of the rows read them, worked out once.
@@ -340,7 +339,7 @@ int LastRowYear(const Setting& s) {
 std::vector<FilingPerson> FilingPersons(const Setting& s) {
   std::vector<FilingPerson> persons;
   for (const Member& m : s.members)
-    persons.push_back({MonthOfAttaining(m.person->birth, 12 * kOlderPersonAge), m.death});
+    persons.push_back(FilingPersonOf(m.person->birth, m.person->lastAge, kOlderPersonAge));
   return persons;
 }
 

@@ -63,6 +63,9 @@ struct CaseYear {
   double total = 0;
 };
 
+// The rows start no earlier than the year in which the older person attains this age.
+constexpr int kFirstRowAge = 60;
+
 struct HouseholdRow {
   int year;
   int workerAge;  // the age the worker attains in the year

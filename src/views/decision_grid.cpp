@@ -104,7 +104,7 @@ StartAgeOutcome OutcomeOf(const Plan& calculated) {
   // The option's benefit holds the spouse's too once calculated.
   const double ownYearly =
       double{t.optionBenefit[in.retirementAge]} - t.optionSpouseBenefit[in.retirementAge];
-  outcome.firstYearMonthly = static_cast<float>(ownYearly / 12);
+  outcome.firstYearMonthly = static_cast<float>(ownYearly / MonthsPaidInStartYear(in));
   outcome.crossoverAge = CrossoverAge(calculated);
   return outcome;
 }
