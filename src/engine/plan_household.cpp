@@ -1,5 +1,7 @@
 #include "engine/plan_household.h"
 
+#include <algorithm>
+
 #include "engine/age_span.h"
 
 namespace velmora {
@@ -37,8 +39,11 @@ Household HouseholdOf(const Plan& plan, const BenefitLaw& law, std::time_t clock
   h.law = &law;
   h.inflationRate = in.inflationRate;
   h.colaRate = in.colaRate;
-  h.worker =
-      PersonOf(WorkerBirthDate(in, law), in.monthlyBenefit, in.retirementAge, in.lifeExpectancy);
+  // The 1994 screens take a benefit below 0; under current law a record pays no less than
+  // nothing, so such a record pays nothing, nor half of it to a spouse, and its holder's
+  // spouse benefit is the other's half in full.
+  const int benefit = std::max<int>(in.monthlyBenefit, 0);
+  h.worker = PersonOf(WorkerBirthDate(in, law), benefit, in.retirementAge, in.lifeExpectancy);
   const int birthYear = TableBirthYear(h.worker.birth);
   const AgeTable& earned = plan.tables.earnedIncome;
   AddWages(earned, birthYear, ComputedAges(kFirstComputedAge, in.lifeExpectancy), h.worker);
