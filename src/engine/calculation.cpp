@@ -59,13 +59,21 @@ void WriteRows(const std::vector<HouseholdRow>& rows, AgeTables& t) {
 
 // The monthly figures and the yearly benefits by the rules of the plan's rule set; the
 // taxes and the comparison read the rule set's data themselves.
-void BuildBenefits(Plan& plan) {
+// The household's rows of both cases, the BASE CASE from shared when given.
+std::vector<HouseholdRow> RowsOf(const Household& household, SharedBaseRows* shared) {
+  if (!shared) return HouseholdRows(household);
+  std::vector<HouseholdRow> rows = shared->Of(household);
+  AddOptionCase(household, rows);
+  return rows;
+}
+
+void BuildBenefits(Plan& plan, SharedBaseRows* shared) {
   if (const BenefitLaw* law = RuleSetDataOf(plan.inputs.rules).currentBenefitLaw) {
     ComputeCurrentBenefitRules(plan, *law);
     // Without a real value left in the dollar (prices falling by 100 % a year or more)
     // no benefit is paid.
     if (!(1.0 + plan.inputs.inflationRate / 100.0 > 0)) return;
-    WriteRows(HouseholdRows(HouseholdOf(plan, *law, ClockOfRun())), plan.tables);
+    WriteRows(RowsOf(HouseholdOf(plan, *law, ClockOfRun()), shared), plan.tables);
     return;
   }
   ComputeNormalRetirementAges(plan);
@@ -75,19 +83,35 @@ void BuildBenefits(Plan& plan) {
   BuildBenefitStreams(plan);
 }
 
-}  // namespace
-
-void RunCalculation(Plan& plan) {
-  RunCalculationFrom(plan, kFirstComputedAge);
-}
-
-void RunCalculationFrom(Plan& plan, int firstChangedAge) {
+void Run(Plan& plan, int firstChangedAge, SharedBaseRows* shared) {
   const int firstAge = std::max(firstChangedAge, kFirstComputedAge);
   plan.inputs.breakevenAge = 0;
   ClearOutputTables(plan.tables, firstAge, LastComputedAge(plan.inputs));
-  BuildBenefits(plan);
+  BuildBenefits(plan, shared);
   ComputeIncomeTaxes(plan, firstAge);
   CompareCases(plan, firstAge);
+}
+
+}  // namespace
+
+const std::vector<HouseholdRow>& SharedBaseRows::Of(const Household& household) {
+  const int spouseLife = household.spouse ? household.spouse->lastAge : 0;
+  const std::pair<int, int> lives{household.worker.lastAge, spouseLife};
+  auto found = rows_.find(lives);
+  if (found == rows_.end()) found = rows_.emplace(lives, BaseRows(household)).first;
+  return found->second;
+}
+
+void RunCalculation(Plan& plan) {
+  Run(plan, kFirstComputedAge, nullptr);
+}
+
+void RunCalculation(Plan& plan, SharedBaseRows& shared) {
+  Run(plan, kFirstComputedAge, &shared);
+}
+
+void RunCalculationFrom(Plan& plan, int firstChangedAge) {
+  Run(plan, firstChangedAge, nullptr);
 }
 
 int16_t FirstTableAge(const PlanInputs& inputs) {

@@ -2,7 +2,11 @@
 // The engine's single entry point, and what the results need to know about its range.
 
 #include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
 
+#include "engine/household_rows.h"
 #include "plan/plan.h"
 
 namespace velmora {
@@ -15,6 +19,23 @@ namespace velmora {
 // are not computed, figures beyond an integer field's range stop at its limit, and
 // amounts beyond a float's range become infinite.
 void RunCalculation(Plan& plan);
+
+// The BASE CASE rows of the runs of one plan that differ only in their starts and their
+// lives, kept by the two lives: the BASE CASE starts at full retirement age whatever the
+// OPTION CASE starts.
+class SharedBaseRows {
+ public:
+  // The rows of the household's lives, worked out at their first use.
+  const std::vector<HouseholdRow>& Of(const Household& household);
+
+ private:
+  std::map<std::pair<int, int>, std::vector<HouseholdRow>> rows_;
+};
+
+// The same run for one of those plans, its BASE CASE rows taken from shared, or worked
+// out there when its lives are new; the figures are those RunCalculation gives, bit for
+// bit.
+void RunCalculation(Plan& plan, SharedBaseRows& shared);
 
 // The same run after one of this plan whose inputs differed at most in the worker's life
 // expectancy and in the income table from firstChangedAge on, where firstChangedAge is no

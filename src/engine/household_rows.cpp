@@ -343,22 +343,40 @@ std::vector<FilingPerson> FilingPersons(const Setting& s) {
   return persons;
 }
 
+// The case's figures year by year, from the first row's year to the last.
+std::vector<CaseYear> CaseYears(const Setting& s, CaseState c) {
+  std::vector<CaseYear> years;
+  const int lastYear = LastRowYear(s);
+  for (YearDollars dollars = FirstYearDollars(s, FirstRowYear(s)); dollars.year <= lastYear;
+       dollars = NextYearDollars(s, dollars))
+    years.push_back(CaseYearOf(s, c, dollars));
+  return years;
+}
+
 }  // namespace
 
-std::vector<HouseholdRow> HouseholdRows(const Household& household) {
+std::vector<HouseholdRow> BaseRows(const Household& household) {
   const Setting s = SettingOf(household);
-  CaseState base = BaseCase(s);
-  CaseState option = OptionCase(s);
   const std::vector<FilingPerson> filing = FilingPersons(s);
   const int workerBirthYear = TableBirthYear(household.worker.birth);
-  const int lastYear = LastRowYear(s);
+  const int firstYear = FirstRowYear(s);
   std::vector<HouseholdRow> rows;
-  for (YearDollars dollars = FirstYearDollars(s, FirstRowYear(s)); dollars.year <= lastYear;
-       dollars = NextYearDollars(s, dollars)) {
-    const int year = dollars.year;
-    rows.push_back({year, year - workerBirthYear, CaseYearOf(s, base, dollars),
-                    CaseYearOf(s, option, dollars), FilingOfYear(year, filing)});
+  for (const CaseYear& base : CaseYears(s, BaseCase(s))) {
+    const int year = firstYear + static_cast<int>(rows.size());
+    rows.push_back({year, year - workerBirthYear, base, {}, FilingOfYear(year, filing)});
   }
+  return rows;
+}
+
+void AddOptionCase(const Household& household, std::vector<HouseholdRow>& rows) {
+  const Setting s = SettingOf(household);
+  const std::vector<CaseYear> years = CaseYears(s, OptionCase(s));
+  for (size_t i = 0; i < rows.size(); ++i) rows[i].option = years[i];
+}
+
+std::vector<HouseholdRow> HouseholdRows(const Household& household) {
+  std::vector<HouseholdRow> rows = BaseRows(household);
+  AddOptionCase(household, rows);
   return rows;
 }
 

@@ -80,4 +80,13 @@ struct HouseholdRow {
 // already started month before it.
 std::vector<HouseholdRow> HouseholdRows(const Household& household);
 
+// The same rows with the BASE CASE alone, the OPTION CASE of each left empty. The BASE
+// CASE does not depend on the OPTION CASE starts, so runs that differ only in those share
+// it.
+std::vector<HouseholdRow> BaseRows(const Household& household);
+
+// Fills in the OPTION CASE of rows that BaseRows gave for this household, or for one
+// that differs from it only in the OPTION CASE starts.
+void AddOptionCase(const Household& household, std::vector<HouseholdRow>& rows);
+
 }  // namespace velmora

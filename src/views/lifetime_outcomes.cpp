@@ -11,7 +11,8 @@ namespace {
 // One working copy of the plan, changed in place from run to run.
 class OutcomeRunner {
  public:
-  OutcomeRunner(const Plan& plan, StartPair starts) : work_(plan) {
+  OutcomeRunner(const Plan& plan, StartPair starts, SharedBaseRows& shared)
+      : work_(plan), shared_(shared) {
     work_.inputs.retirementAge = starts.worker;
     if (Married()) work_.inputs.spouseRetirementAge = starts.spouse;
   }
@@ -24,7 +25,7 @@ class OutcomeRunner {
   const AgeTable& Run(int life, int spouseLife, LifetimeOutcomes& outcomes) {
     work_.inputs.lifeExpectancy = static_cast<int16_t>(life);
     if (Married()) work_.inputs.spouseLifeExpectancy = static_cast<int16_t>(spouseLife);
-    RunCalculation(work_);
+    RunCalculation(work_, shared_);
     if (!outcomes.outOfRange) {
       if (const std::optional<FigureOutOfRange> figure = FirstFigureOutOfRange(work_))
         outcomes.outOfRange = LivesOutOfRange{life, spouseLife, *figure};
@@ -34,6 +35,7 @@ class OutcomeRunner {
 
  private:
   Plan work_;
+  SharedBaseRows& shared_;
 };
 
 }  // namespace
@@ -51,7 +53,8 @@ int LifetimeOutcomes::LastLife() {
 
 LifetimeOutcomes OutcomesByEveryRun(const Plan& plan, StartPair starts) {
   LifetimeOutcomes outcomes(plan.inputs);
-  OutcomeRunner runner(plan, starts);
+  SharedBaseRows shared;
+  OutcomeRunner runner(plan, starts, shared);
   for (int life = outcomes.FirstLife(); life <= outcomes.LastLife(); ++life) {
     for (int spouseLife = outcomes.FirstSpouseLife(); spouseLife <= outcomes.LastSpouseLife();
          ++spouseLife) {
@@ -63,9 +66,9 @@ LifetimeOutcomes OutcomesByEveryRun(const Plan& plan, StartPair starts) {
   return outcomes;
 }
 
-LifetimeOutcomes SharedOutcomes(const Plan& plan, StartPair starts) {
+LifetimeOutcomes SharedOutcomes(const Plan& plan, StartPair starts, SharedBaseRows& shared) {
   LifetimeOutcomes outcomes(plan.inputs);
-  OutcomeRunner runner(plan, starts);
+  OutcomeRunner runner(plan, starts, shared);
   const int last = outcomes.LastLife();
   if (!runner.Married()) {
     const AgeTable& balance = runner.Run(last, 0, outcomes);

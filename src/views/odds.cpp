@@ -91,10 +91,11 @@ Odds ComputeOdds(const Plan& plan) {
   Odds odds{
       calculated.inputs, &LifeTable2023(), WorkerOdds(plan.inputs), SpouseOdds(plan.inputs), {}, 0,
       std::nullopt};
+  SharedBaseRows shared;
   for (const StartPair& starts : StartPairs(plan.inputs)) {
     OddsEntry& entry = odds.entries.emplace_back();
     entry.starts = starts;
-    const LifetimeOutcomes outcomes = SharedOutcomes(plan, starts);
+    const LifetimeOutcomes outcomes = SharedOutcomes(plan, starts, shared);
     if (outcomes.outOfRange && !odds.outOfRange)
       odds.outOfRange = OddsOutOfRange{starts, *outcomes.outOfRange};
     Weigh(odds, outcomes, entry);
