@@ -59,21 +59,23 @@ void WriteRows(const std::vector<HouseholdRow>& rows, AgeTables& t) {
 
 // The monthly figures and the yearly benefits by the rules of the plan's rule set; the
 // taxes and the comparison read the rule set's data themselves.
-// The household's rows of both cases, the BASE CASE from shared when given.
-std::vector<HouseholdRow> RowsOf(const Household& household, SharedBaseRows* shared) {
+// The household's rows of both cases, from shared when given.
+std::vector<HouseholdRow> RowsOf(const Plan& plan, const BenefitLaw& law, SharedRows* shared) {
+  const std::time_t clock = ClockOfRun();
+  const Household household = HouseholdOf(plan, law, clock);
   if (!shared) return HouseholdRows(household);
-  std::vector<HouseholdRow> rows = shared->Of(household);
-  AddOptionCase(household, rows);
+  std::vector<HouseholdRow> rows = shared->BaseOf(household);
+  AddOptionCase(household, shared->LongestOptionOf(plan, law, clock), rows);
   return rows;
 }
 
-void BuildBenefits(Plan& plan, SharedBaseRows* shared) {
+void BuildBenefits(Plan& plan, SharedRows* shared) {
   if (const BenefitLaw* law = RuleSetDataOf(plan.inputs.rules).currentBenefitLaw) {
     ComputeCurrentBenefitRules(plan, *law);
     // Without a real value left in the dollar (prices falling by 100 % a year or more)
     // no benefit is paid.
     if (!(1.0 + plan.inputs.inflationRate / 100.0 > 0)) return;
-    WriteRows(RowsOf(HouseholdOf(plan, *law, ClockOfRun()), shared), plan.tables);
+    WriteRows(RowsOf(plan, *law, shared), plan.tables);
     return;
   }
   ComputeNormalRetirementAges(plan);
@@ -83,7 +85,7 @@ void BuildBenefits(Plan& plan, SharedBaseRows* shared) {
   BuildBenefitStreams(plan);
 }
 
-void Run(Plan& plan, int firstChangedAge, SharedBaseRows* shared) {
+void Run(Plan& plan, int firstChangedAge, SharedRows* shared) {
   const int firstAge = std::max(firstChangedAge, kFirstComputedAge);
   plan.inputs.breakevenAge = 0;
   ClearOutputTables(plan.tables, firstAge, LastComputedAge(plan.inputs));
@@ -94,19 +96,33 @@ void Run(Plan& plan, int firstChangedAge, SharedBaseRows* shared) {
 
 }  // namespace
 
-const std::vector<HouseholdRow>& SharedBaseRows::Of(const Household& household) {
+const std::vector<HouseholdRow>& SharedRows::BaseOf(const Household& household) {
   const int spouseLife = household.spouse ? household.spouse->lastAge : 0;
   const std::pair<int, int> lives{household.worker.lastAge, spouseLife};
-  auto found = rows_.find(lives);
-  if (found == rows_.end()) found = rows_.emplace(lives, BaseRows(household)).first;
+  auto found = base_.find(lives);
+  if (found == base_.end()) found = base_.emplace(lives, BaseRows(household)).first;
   return found->second;
+}
+
+const CaseRun& SharedRows::LongestOptionOf(const Plan& plan, const BenefitLaw& law,
+                                           std::time_t clock) {
+  const std::array<int, 2> starts{plan.inputs.retirementAge, plan.inputs.spouseRetirementAge};
+  if (!longestOption_ || starts != optionStarts_) {
+    Plan longest = plan;
+    longest.inputs.lifeExpectancy = static_cast<int16_t>(longestLife_);
+    if (longest.inputs.spouseAge > 0)
+      longest.inputs.spouseLifeExpectancy = static_cast<int16_t>(longestLife_);
+    longestOption_ = OptionRun(HouseholdOf(longest, law, clock));
+    optionStarts_ = starts;
+  }
+  return *longestOption_;
 }
 
 void RunCalculation(Plan& plan) {
   Run(plan, kFirstComputedAge, nullptr);
 }
 
-void RunCalculation(Plan& plan, SharedBaseRows& shared) {
+void RunCalculation(Plan& plan, SharedRows& shared) {
   Run(plan, kFirstComputedAge, &shared);
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 // The engine's single entry point, and what the results need to know about its range.
 
+#include <array>
 #include <cstdint>
+#include <ctime>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/household_rows.h"
+#include "plan/benefit_law.h"
 #include "plan/plan.h"
 
 namespace velmora {
@@ -20,22 +24,31 @@ namespace velmora {
 // amounts beyond a float's range become infinite.
 void RunCalculation(Plan& plan);
 
-// The BASE CASE rows of the runs of one plan that differ only in their starts and their
-// lives, kept by the two lives: the BASE CASE starts at full retirement age whatever the
-// OPTION CASE starts.
-class SharedBaseRows {
+// What the runs of one plan that differ only in their starts and their lives share: the
+// BASE CASE rows, kept by the two lives, as the BASE CASE starts at full retirement age
+// whatever the OPTION CASE starts; and the OPTION CASE of the latest starts with both
+// people living to longestLife, whose years before a death are those of every pair of
+// lives up to it.
+class SharedRows {
  public:
+  explicit SharedRows(int longestLife) : longestLife_(longestLife) {}
+
   // The rows of the household's lives, worked out at their first use.
-  const std::vector<HouseholdRow>& Of(const Household& household);
+  const std::vector<HouseholdRow>& BaseOf(const Household& household);
+  // The OPTION CASE of the plan's starts with both lives at longestLife.
+  const CaseRun& LongestOptionOf(const Plan& plan, const BenefitLaw& law, std::time_t clock);
 
  private:
-  std::map<std::pair<int, int>, std::vector<HouseholdRow>> rows_;
+  int longestLife_;
+  std::map<std::pair<int, int>, std::vector<HouseholdRow>> base_;
+  std::array<int, 2> optionStarts_{};
+  std::optional<CaseRun> longestOption_;
 };
 
-// The same run for one of those plans, its BASE CASE rows taken from shared, or worked
-// out there when its lives are new; the figures are those RunCalculation gives, bit for
-// bit.
-void RunCalculation(Plan& plan, SharedBaseRows& shared);
+// The same run for one of those plans, its rows taken from shared where they are there,
+// or worked out there at their first use; the figures are those RunCalculation gives,
+// bit for bit.
+void RunCalculation(Plan& plan, SharedRows& shared);
 
 // The same run after one of this plan whose inputs differed at most in the worker's life
 // expectancy and in the income table from firstChangedAge on, where firstChangedAge is no

@@ -65,6 +65,6 @@ LifetimeOutcomes OutcomesByEveryRun(const Plan& plan, StartPair starts);
 // outcome of every later death of the other.
 // The BASE CASE rows of each pair of lives are taken from shared, which serves every
 // pair of starts of the plan.
-LifetimeOutcomes SharedOutcomes(const Plan& plan, StartPair starts, SharedBaseRows& shared);
+LifetimeOutcomes SharedOutcomes(const Plan& plan, StartPair starts, SharedRows& shared);
 
 }  // namespace velmora

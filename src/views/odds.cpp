@@ -91,7 +91,7 @@ Odds ComputeOdds(const Plan& plan) {
   Odds odds{
       calculated.inputs, &LifeTable2023(), WorkerOdds(plan.inputs), SpouseOdds(plan.inputs), {}, 0,
       std::nullopt};
-  SharedBaseRows shared;
+  SharedRows shared(LifetimeOutcomes::LastLife());
   for (const StartPair& starts : StartPairs(plan.inputs)) {
     OddsEntry& entry = odds.entries.emplace_back();
     entry.starts = starts;
