@@ -130,6 +130,10 @@ void RunCalculationFrom(Plan& plan, int firstChangedAge) {
   Run(plan, firstChangedAge, nullptr);
 }
 
+void RunCalculationFrom(Plan& plan, int firstChangedAge, SharedRows& shared) {
+  Run(plan, firstChangedAge, &shared);
+}
+
 int16_t FirstTableAge(const PlanInputs& inputs) {
   if (!RuleSetDataOf(inputs.rules).currentBenefitLaw) return FirstClaimAge(inputs.rules);
   const int olderAge = std::max(inputs.currentAge, inputs.spouseAge);

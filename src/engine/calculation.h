@@ -60,6 +60,9 @@ void RunCalculation(Plan& plan, SharedRows& shared);
 // longest down, needs it to stay within its time.
 void RunCalculationFrom(Plan& plan, int firstChangedAge);
 
+// The same, with the rows of shared as RunCalculation takes them.
+void RunCalculationFrom(Plan& plan, int firstChangedAge, SharedRows& shared);
+
 // The first age of the comparison and of the income table: the rules' first claim age,
 // or under current law the worker's age in today's year or, when later, in the year in
 // which the older person attains 60.
