@@ -379,6 +379,26 @@ struct WholeYearCase {
   int16_t currentAge, retirementAge, lifeExpectancy, monthlyBenefit;
 };
 
+// A person of the whole-year model under 2026: born on 2 January, starting at a whole
+// age, without wages.
+HouseholdPerson WholeYearPerson(int16_t age, int16_t benefit, int16_t start, int16_t life) {
+  return {BirthDateOfAge(2026, age), benefit, start, 0, {}, life, {}};
+}
+
+Household WholeYearHousehold() {
+  Household household;
+  household.today = JanuaryOf(2026);
+  household.law = &BenefitLawOf2026();
+  return household;
+}
+
+// The row of the year in which the worker attains the age, or none.
+const HouseholdRow* RowAtAge(const std::vector<HouseholdRow>& rows, int age) {
+  for (const HouseholdRow& row : rows)
+    if (row.workerAge == age) return &row;
+  return nullptr;
+}
+
 const WholeYearCase kWholeYear[] = {
     {"At62From62", 62, 62, 85, 1000}, {"At62FromFullAge", 62, 67, 85, 1000},
     {"At62From70", 62, 70, 90, 2345}, {"At55From64", 55, 64, 80, 1777},
@@ -397,21 +417,12 @@ TEST_P(WholeYearTest, TheRowsGiveTheWholeYearFigures) {
   plan.inputs.lifeExpectancy = c.lifeExpectancy;
   plan.inputs.monthlyBenefit = c.monthlyBenefit;
   RunCalculation(plan);
-  Household household;
-  household.today = JanuaryOf(2026);
-  household.law = &BenefitLawOf2026();
-  household.worker = {BirthDateOfAge(2026, c.currentAge),
-                      c.monthlyBenefit,
-                      c.retirementAge,
-                      0,
-                      {},
-                      c.lifeExpectancy,
-                      {}};
+  Household household = WholeYearHousehold();
+  household.worker =
+      WholeYearPerson(c.currentAge, c.monthlyBenefit, c.retirementAge, c.lifeExpectancy);
   const std::vector<HouseholdRow> rows = HouseholdRows(household);
   for (int age = 1; age < kAgeTableSize; ++age) {
-    const HouseholdRow* row = nullptr;
-    for (const HouseholdRow& r : rows)
-      if (r.workerAge == age) row = &r;
+    const HouseholdRow* row = RowAtAge(rows, age);
     EXPECT_EQ(plan.tables.baseBenefit[age], row ? row->base.total : 0) << age;
     EXPECT_EQ(plan.tables.optionBenefit[age], row ? row->option.total : 0) << age;
   }
@@ -454,28 +465,14 @@ TEST_P(WholeYearCoupleTest, TheRowsGiveTheWholeYearFigures) {
   plan.inputs.spouseOwnBenefit = c.spouseOwnBenefit;
   MarrySpouse(plan, c.spouseAge, c.spouseRetirementAge, spouseLifeExpectancy);
   RunCalculation(plan);
-  Household household;
-  household.today = JanuaryOf(2026);
-  household.law = &BenefitLawOf2026();
-  household.worker = {BirthDateOfAge(2026, c.currentAge),
-                      c.monthlyBenefit,
-                      c.retirementAge,
-                      0,
-                      {},
-                      c.lifeExpectancy,
-                      {}};
-  household.spouse = HouseholdPerson{BirthDateOfAge(2026, c.spouseAge),
-                                     c.spouseOwnBenefit,
-                                     c.spouseRetirementAge,
-                                     0,
-                                     {},
-                                     spouseLifeExpectancy,
-                                     {}};
+  Household household = WholeYearHousehold();
+  household.worker =
+      WholeYearPerson(c.currentAge, c.monthlyBenefit, c.retirementAge, c.lifeExpectancy);
+  household.spouse =
+      WholeYearPerson(c.spouseAge, c.spouseOwnBenefit, c.spouseRetirementAge, spouseLifeExpectancy);
   const std::vector<HouseholdRow> rows = HouseholdRows(household);
   for (int age = 1; age < kAgeTableSize; ++age) {
-    const HouseholdRow* row = nullptr;
-    for (const HouseholdRow& r : rows)
-      if (r.workerAge == age) row = &r;
+    const HouseholdRow* row = RowAtAge(rows, age);
     const auto spouse = [](const CaseYear& year) {
       return year.persons[1].own + year.persons[1].spouse + year.persons[1].survivor;
     };
