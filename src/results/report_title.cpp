@@ -1,19 +1,15 @@
 #include "results/report_title.h"
 
-#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 
+#include "plan/month.h"
 #include "text/quoted_text.h"
 
 namespace velmora {
 namespace {
-
-constexpr std::array<const char*, 12> kMonths{"January",   "February", "March",    "April",
-                                              "May",       "June",     "July",     "August",
-                                              "September", "October",  "November", "December"};
 
 // The time given by SOURCE_DATE_EPOCH, in UTC as reproducible builds read it, or now.
 std::tm TimeOfRun() {
@@ -34,8 +30,9 @@ std::tm TimeOfRun() {
 }
 
 std::string DateOf(const std::tm& parts) {
-  return std::to_string(parts.tm_mday) + " " + kMonths[static_cast<size_t>(parts.tm_mon)] + " " +
-         std::to_string(parts.tm_year + 1900);
+  // "24 December 2026".
+  return std::to_string(parts.tm_mday) + " " +
+         MonthName(MonthOf(parts.tm_year + 1900, parts.tm_mon + 1));
 }
 
 }  // namespace
