@@ -47,8 +47,14 @@ void OutcomesOfOnePair(benchmark::State& state) {
   }
 }
 
+// One pair of starts on its own, its BASE CASE rows worked out with it.
+LifetimeOutcomes SharedOutcomesAlone(const Plan& plan, StartPair starts) {
+  SharedRows shared(LifetimeOutcomes::LastLife());
+  return SharedOutcomes(plan, starts, shared);
+}
+
 void BM_SharedOutcomesOnePair(benchmark::State& state) {
-  OutcomesOfOnePair<SharedOutcomes>(state);
+  OutcomesOfOnePair<SharedOutcomesAlone>(state);
 }
 void BM_OutcomesByEveryRunOnePair(benchmark::State& state) {
   OutcomesOfOnePair<OutcomesByEveryRun>(state);

@@ -244,12 +244,14 @@ void SetSpouseAges(PlanInputs& in, const FileFields& fields) {
   in.ageDifference = static_cast<int16_t>(in.currentAge - in.spouseAge);
 }
 
-// Ages are written plainly ("64"), from the first to the last age of the comparison, the
-// survivor's years included: the incomes of those years count under any rules (the
-// 1994 screens show them only up to the life expectancy, but keep them when it is
-// lowered), and under current law they are taxed.
+// Ages are written plainly ("64"), from the first age a plan keeps (the comparison's, or
+// the first claim age when earlier: under current law the years before today's are past,
+// and a plan's entries of them are kept though no row counts them) to the last age of
+// the comparison, the survivor's years included: the incomes of those years count under any rules
+// (the 1994 screens show them only up to the life expectancy, but keep them when it is lowered),
+// and under current law they are taxed.
 void ReadTable(AgeTable& table, const json& entries, const std::string& name, const Plan& plan) {
-  const int firstAge = FirstTableAge(plan.inputs);
+  const int firstAge = FirstEntryAge(plan.inputs);
   const int lastAge = LastTableAge(plan.inputs);
   const std::string lastName =
       lastAge == plan.inputs.lifeExpectancy ? "lifeExpectancy" : "the comparison's last age";

@@ -38,7 +38,7 @@ std::string PlanFileText(const Plan& plan) {
   // still single; they are cleared as it closes, and a file saved meanwhile has none.
   if (in.spouseAge == 0) in.spouseRetirementAge = in.spouseLifeExpectancy = 0;
   // The survivor's years are kept too: their incomes count under any rules.
-  const int firstAge = FirstTableAge(in);
+  const int firstAge = FirstEntryAge(in);
   const int lastAge = LastTableAge(in);
   ordered_json file;
   file["rules"] = RuleSetName(in.rules);

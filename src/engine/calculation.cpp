@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 #include "engine/age_span.h"
 #include "engine/benefit_rules.h"
 #include "engine/benefit_streams.h"
 #include "engine/comparison.h"
 #include "engine/current_benefit_rules.h"
-#include "engine/current_benefit_streams.h"
+#include "engine/household_rows.h"
 #include "engine/income_tax.h"
+#include "engine/plan_household.h"
+#include "plan/clock.h"
 #include "plan/rule_set.h"
 
 namespace velmora {
@@ -32,12 +35,47 @@ void ClearOutputTables(AgeTables& t, int firstAge, int lastAge) {
       ComputedAges(firstAge, lastAge));
 }
 
+double PersonTotal(const PersonYear& person) {
+  return person.own + person.spouse + person.survivor;
+}
+
+// One case of a row: the worker's parts in the benefit table; in the spouse's table the
+// rest of the household's row, which is summed before it is truncated, so that the two
+// add up to the row.
+void WriteCase(const CaseYear& row, int age, AgeTable& benefit, AgeTable& spouseBenefit) {
+  const double worker = PersonTotal(row.persons[0]);
+  benefit[age] = static_cast<float>(worker);
+  spouseBenefit[age] = static_cast<float>(row.total - worker);
+}
+
+// The household's rows by calendar year at the worker's age attained in each.
+void WriteRows(const std::vector<HouseholdRow>& rows, AgeTables& t) {
+  for (const HouseholdRow& row : rows) {
+    if (row.workerAge < kFirstComputedAge || row.workerAge > kLastAgeOfTables) continue;
+    WriteCase(row.base, row.workerAge, t.baseBenefit, t.baseSpouseBenefit);
+    WriteCase(row.option, row.workerAge, t.optionBenefit, t.optionSpouseBenefit);
+  }
+}
+
 // The monthly figures and the yearly benefits by the rules of the plan's rule set; the
 // taxes and the comparison read the rule set's data themselves.
-void BuildBenefits(Plan& plan) {
+// The household's rows of both cases, from shared when given.
+std::vector<HouseholdRow> RowsOf(const Plan& plan, const BenefitLaw& law, SharedRows* shared) {
+  const std::time_t clock = ClockOfRun();
+  const Household household = HouseholdOf(plan, law, clock);
+  if (!shared) return HouseholdRows(household);
+  std::vector<HouseholdRow> rows = shared->BaseOf(household);
+  AddOptionCase(household, shared->LongestOptionOf(plan, law, clock), rows);
+  return rows;
+}
+
+void BuildBenefits(Plan& plan, SharedRows* shared) {
   if (const BenefitLaw* law = RuleSetDataOf(plan.inputs.rules).currentBenefitLaw) {
     ComputeCurrentBenefitRules(plan, *law);
-    BuildCurrentBenefitStreams(plan, *law);
+    // Without a real value left in the dollar (prices falling by 100 % a year or more)
+    // no benefit is paid.
+    if (!(1.0 + plan.inputs.inflationRate / 100.0 > 0)) return;
+    WriteRows(RowsOf(plan, *law, shared), plan.tables);
     return;
   }
   ComputeNormalRetirementAges(plan);
@@ -47,19 +85,72 @@ void BuildBenefits(Plan& plan) {
   BuildBenefitStreams(plan);
 }
 
-}  // namespace
-
-void RunCalculation(Plan& plan) {
-  RunCalculationFrom(plan, kFirstComputedAge);
-}
-
-void RunCalculationFrom(Plan& plan, int firstChangedAge) {
+void Run(Plan& plan, int firstChangedAge, SharedRows* shared) {
   const int firstAge = std::max(firstChangedAge, kFirstComputedAge);
   plan.inputs.breakevenAge = 0;
   ClearOutputTables(plan.tables, firstAge, LastComputedAge(plan.inputs));
-  BuildBenefits(plan);
+  BuildBenefits(plan, shared);
   ComputeIncomeTaxes(plan, firstAge);
   CompareCases(plan, firstAge);
+}
+
+}  // namespace
+
+const std::vector<HouseholdRow>& SharedRows::BaseOf(const Household& household) {
+  const int spouseLife = household.spouse ? household.spouse->lastAge : 0;
+  const std::pair<int, int> lives{household.worker.lastAge, spouseLife};
+  auto found = base_.find(lives);
+  if (found == base_.end()) found = base_.emplace(lives, BaseRows(household)).first;
+  return found->second;
+}
+
+const CaseRun& SharedRows::LongestOptionOf(const Plan& plan, const BenefitLaw& law,
+                                           std::time_t clock) {
+  const std::array<int, 2> starts{plan.inputs.retirementAge, plan.inputs.spouseRetirementAge};
+  if (!longestOption_ || starts != optionStarts_) {
+    Plan longest = plan;
+    longest.inputs.lifeExpectancy = static_cast<int16_t>(longestLife_);
+    if (longest.inputs.spouseAge > 0)
+      longest.inputs.spouseLifeExpectancy = static_cast<int16_t>(longestLife_);
+    longestOption_ = OptionRun(HouseholdOf(longest, law, clock));
+    optionStarts_ = starts;
+  }
+  return *longestOption_;
+}
+
+void RunCalculation(Plan& plan) {
+  Run(plan, kFirstComputedAge, nullptr);
+}
+
+void RunCalculation(Plan& plan, SharedRows& shared) {
+  Run(plan, kFirstComputedAge, &shared);
+}
+
+void RunCalculationFrom(Plan& plan, int firstChangedAge) {
+  Run(plan, firstChangedAge, nullptr);
+}
+
+void RunCalculationFrom(Plan& plan, int firstChangedAge, SharedRows& shared) {
+  Run(plan, firstChangedAge, &shared);
+}
+
+int16_t FirstTableAge(const PlanInputs& inputs) {
+  if (!RuleSetDataOf(inputs.rules).currentBenefitLaw) return FirstClaimAge(inputs.rules);
+  const int olderAge = std::max(inputs.currentAge, inputs.spouseAge);
+  return static_cast<int16_t>(
+      std::max(inputs.currentAge + kFirstRowAge - olderAge, static_cast<int>(inputs.currentAge)));
+}
+
+int16_t FirstEntryAge(const PlanInputs& inputs) {
+  return std::min(FirstTableAge(inputs), FirstClaimAge(inputs.rules));
+}
+
+int MonthsPaidInStartYear(const PlanInputs& inputs) {
+  const BenefitLaw* law = RuleSetDataOf(inputs.rules).currentBenefitLaw;
+  if (!law) return 12;
+  const Month today = TodayMonth(ClockOfRun(), law->currentYear);
+  const bool startsNow = inputs.retirementAge <= inputs.currentAge;
+  return startsNow ? 13 - today.Number() : 12;
 }
 
 int16_t LastTableAge(const PlanInputs& inputs) {

@@ -1,8 +1,16 @@
 #pragma once
 // The engine's single entry point, and what the results need to know about its range.
 
+#include <array>
 #include <cstdint>
+#include <ctime>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
+#include "engine/household_rows.h"
+#include "plan/benefit_law.h"
 #include "plan/plan.h"
 
 namespace velmora {
@@ -16,6 +24,32 @@ namespace velmora {
 // amounts beyond a float's range become infinite.
 void RunCalculation(Plan& plan);
 
+// What the runs of one plan that differ only in their starts and their lives share: the
+// BASE CASE rows, kept by the two lives, as the BASE CASE starts at full retirement age
+// whatever the OPTION CASE starts; and the OPTION CASE of the latest starts with both
+// people living to longestLife, whose years before a death are those of every pair of
+// lives up to it.
+class SharedRows {
+ public:
+  explicit SharedRows(int longestLife) : longestLife_(longestLife) {}
+
+  // The rows of the household's lives, worked out at their first use.
+  const std::vector<HouseholdRow>& BaseOf(const Household& household);
+  // The OPTION CASE of the plan's starts with both lives at longestLife.
+  const CaseRun& LongestOptionOf(const Plan& plan, const BenefitLaw& law, std::time_t clock);
+
+ private:
+  int longestLife_;
+  std::map<std::pair<int, int>, std::vector<HouseholdRow>> base_;
+  std::array<int, 2> optionStarts_{};
+  std::optional<CaseRun> longestOption_;
+};
+
+// The same run for one of those plans, its rows taken from shared where they are there,
+// or worked out there at their first use; the figures are those RunCalculation gives,
+// bit for bit.
+void RunCalculation(Plan& plan, SharedRows& shared);
+
 // The same run after one of this plan whose inputs differed at most in the worker's life
 // expectancy and in the income table from firstChangedAge on, where firstChangedAge is no
 // later than one past the shorter of the two life expectancies: nothing before that age
@@ -26,10 +60,22 @@ void RunCalculation(Plan& plan);
 // longest down, needs it to stay within its time.
 void RunCalculationFrom(Plan& plan, int firstChangedAge);
 
-// The first age of the comparison and of the income table: the rules' first claim age.
-inline int16_t FirstTableAge(const PlanInputs& inputs) {
-  return FirstClaimAge(inputs.rules);
-}
+// The same, with the rows of shared as RunCalculation takes them.
+void RunCalculationFrom(Plan& plan, int firstChangedAge, SharedRows& shared);
+
+// The first age of the comparison and of the income table: the rules' first claim age,
+// or under current law the worker's age in today's year or, when later, in the year in
+// which the older person attains 60.
+int16_t FirstTableAge(const PlanInputs& inputs);
+
+// The first age whose entries a plan keeps in its income table: the table's, or the rules'
+// first claim age when that is earlier, so that the entries of a plan made before its
+// first years were past are kept, though no row counts them.
+int16_t FirstEntryAge(const PlanInputs& inputs);
+
+// The months the OPTION CASE pays in the year it starts: twelve, or under current law the
+// months from today's month on when it starts now, the months before it being past.
+int MonthsPaidInStartYear(const PlanInputs& inputs);
 
 // The last age of the comparison: the worker's life expectancy, or the spouse's in the
 // worker's ages when the spouse lives longer; never past the tables.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/calculation.h"
 #include "engine/filing.h"
 #include "plan/tax_law.h"
 
@@ -12,7 +13,7 @@ namespace velmora {
 void ApplyDeductionFloors(Plan& plan) {
   const TaxLaw& law = TaxLawOf(plan);
   const PlanInputs& in = plan.inputs;
-  for (int age = FirstClaimAge(in.rules); age <= LastTaxedAge(law, in); ++age) {
+  for (int age = FirstTableAge(in); age <= LastTaxedAge(law, in); ++age) {
     const Filing filing = FilingAt(law, in, age);
     const float floor = static_cast<float>(filing.figures->standardDeduction +
                                            filing.olderPersons * filing.figures->extraDeduction);

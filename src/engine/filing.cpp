@@ -1,8 +1,30 @@
 #include "engine/filing.h"
 
+#include <vector>
+
 #include "engine/calculation.h"
+#include "engine/filing_by_year.h"
+#include "engine/plan_household.h"
+#include "plan/rule_set.h"
 
 namespace velmora {
+namespace {
+
+// Current law by calendar year: jointly up to and including the year of the first death,
+// single from the year after, each person of the older age counted in the years lived in.
+Filing FilingByYear(const TaxLaw& law, const PlanInputs& in, int age) {
+  const BenefitLaw& benefitLaw = *RuleSetDataOf(in.rules).currentBenefitLaw;
+  const BirthDate worker = WorkerBirthDate(in, benefitLaw);
+  std::vector<FilingPerson> persons{FilingPersonOf(worker, in.lifeExpectancy, law.olderAge)};
+  if (in.spouseAge > 0)
+    persons.push_back(
+        FilingPersonOf(SpouseBirthDate(in, benefitLaw), in.spouseLifeExpectancy, law.olderAge));
+  const YearFiling filing = FilingOfYear(TableBirthYear(worker) + age, persons);
+  if (filing.jointly) return {&law.joint, 2, filing.olderPersons};
+  return {&law.single, 1, filing.olderPersons};
+}
+
+}  // namespace
 
 int LastTaxedAge(const TaxLaw& law, const PlanInputs& in) {
   return law.singleAfterDeath ? LastTableAge(in) : in.lifeExpectancy;
@@ -13,14 +35,11 @@ bool IsSurvivorAge(const TaxLaw& law, const PlanInputs& in, int age) {
 }
 
 Filing FilingAt(const TaxLaw& law, const PlanInputs& in, int age) {
-  const int spouseAgeThen = age - in.ageDifference;
+  if (law.singleAfterDeath) return FilingByYear(law, in, age);
   const bool married = in.spouseAge > 0;
-  const bool workerFiles = !law.singleAfterDeath || age <= in.lifeExpectancy;
-  const bool spouseFiles =
-      married && (!law.singleAfterDeath || spouseAgeThen <= in.spouseLifeExpectancy);
-  const int olderPersons = (workerFiles && age >= law.olderAge ? 1 : 0) +
-                           (spouseFiles && spouseAgeThen >= law.olderAge ? 1 : 0);
-  if (workerFiles && spouseFiles) return {&law.joint, 2, olderPersons};
+  const int olderPersons =
+      (age >= law.olderAge ? 1 : 0) + (married && age - in.ageDifference >= law.olderAge ? 1 : 0);
+  if (married) return {&law.joint, 2, olderPersons};
   return {&law.single, 1, olderPersons};
 }
 

@@ -22,7 +22,8 @@ int LastTaxedAge(const TaxLaw& law, const PlanInputs& in);
 bool IsSurvivorAge(const TaxLaw& law, const PlanInputs& in, int age);
 
 // The filing of the year in which the worker has the given age: joint while married
-// (under a law that taxes the one left, only while both live), single otherwise.
+// (under a law that taxes the one left, up to and including the calendar year of the
+// first death), single otherwise.
 Filing FilingAt(const TaxLaw& law, const PlanInputs& in, int age);
 
 }  // namespace velmora

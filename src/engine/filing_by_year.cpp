@@ -1,5 +1,7 @@
 #include "engine/filing_by_year.h"
 
+#include "engine/person_months.h"
+
 namespace velmora {
 namespace {
 
@@ -8,6 +10,10 @@ bool LivesIn(const FilingPerson& person, int year) {
 }
 
 }  // namespace
+
+FilingPerson FilingPersonOf(const BirthDate& birth, int lastAge, int olderAge) {
+  return {MonthOfAttaining(birth, 12 * olderAge), DeathMonth(birth, lastAge)};
+}
 
 YearFiling FilingOfYear(int year, std::span<const FilingPerson> persons) {
   YearFiling filing{persons.size() == 2, 0};

@@ -6,6 +6,7 @@
 
 #include <span>
 
+#include "plan/birth_date.h"
 #include "plan/month.h"
 
 namespace velmora {
@@ -19,6 +20,10 @@ struct YearFiling {
   bool jointly;
   int olderPersons;  // of 65 or over at the end of the year and living in it
 };
+
+// A person of the filing: of the older age from the month of attaining it, living up to
+// the month of death after the last year of life.
+FilingPerson FilingPersonOf(const BirthDate& birth, int lastAge, int olderAge);
 
 // The filing of the year for one person (single) or two (married).
 YearFiling FilingOfYear(int year, std::span<const FilingPerson> persons);

@@ -10,7 +10,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kFirstRowAge = 60;  // of the older person
 constexpr int kOlderPersonAge = 65;
 
 // A person as the months of the rows read them, worked out once.
@@ -32,14 +31,6 @@ struct Setting {
   std::optional<ExemptAmounts> exempt;
   std::vector<Member> members;
   int persons = 1;  // of the members, 1 or 2, as every month reads it
-};
-
-// A case as its months go by: the month each person's own benefit starts, and the months
-// the earnings test has withheld from each own and spouse part before its recipient's
-// full retirement age.
-struct CaseState {
-  std::array<Month, kPersons> starts{};
-  std::array<int, kHouseholdParts> monthsWithheld{};
 };
 
 Member MemberOf(const BenefitLaw& law, const HouseholdPerson& person) {
@@ -132,23 +123,18 @@ double WagesIn(const Member& m, int year) {
   return found == m.person->wages.end() ? 0 : found->second;
 }
 
-// The dollars of a calendar year's months, alike in both cases: the factor of each month
-// on each person's record, the cut's share of the year, what prices have risen by, and
-// each person's wages as the earnings test takes them.
-struct YearDollars {
-  int year;
-  std::array<std::array<double, 12>, kPersons> nominal{};
-  double cut;
-  double priceRise;
-  std::array<TestedPerson, kPersons> wages{};
-};
+// Each person's wages of the dollars' year.
+void SetWages(const Setting& s, YearDollars& dollars) {
+  for (int p = 0; p < s.persons; ++p)
+    dollars.wages[p] = {WagesIn(s.members[p], dollars.year), s.members[p].months.fullRetirement};
+}
 
 // The year's dollars, each record's factor stepped on month by month from January's.
 YearDollars YearDollarsFrom(const Setting& s, int year, double priceRise,
                             const std::array<double, kPersons>& januaryFactors) {
   YearDollars dollars{year, {}, CutFactor(s.household->cut, year), priceRise, {}};
+  SetWages(s, dollars);
   for (int p = 0; p < s.persons; ++p) {
-    dollars.wages[p] = {WagesIn(s.members[p], year), s.members[p].months.fullRetirement};
     double factor = januaryFactors[p];
     for (int m = 0; m < 12; ++m) {
       if (m > 0)
@@ -340,26 +326,91 @@ int LastRowYear(const Setting& s) {
 std::vector<FilingPerson> FilingPersons(const Setting& s) {
   std::vector<FilingPerson> persons;
   for (const Member& m : s.members)
-    persons.push_back({MonthOfAttaining(m.person->birth, 12 * kOlderPersonAge), m.death});
+    persons.push_back(FilingPersonOf(m.person->birth, m.person->lastAge, kOlderPersonAge));
   return persons;
+}
+
+// The case's figures from the year of `dollars` to the last row's year, added to run; with
+// keep, also how the case and the dollars stood as each year began.
+void ContinueRun(const Setting& s, CaseState c, YearDollars dollars, bool keep, CaseRun& run) {
+  const int lastYear = LastRowYear(s);
+  for (; dollars.year <= lastYear; dollars = NextYearDollars(s, dollars)) {
+    if (keep) {
+      run.states.push_back(c);
+      run.dollars.push_back(dollars);
+    }
+    run.years.push_back(CaseYearOf(s, c, dollars));
+  }
+}
+
+std::vector<CaseYear> CaseYears(const Setting& s, CaseState c) {
+  CaseRun run;
+  ContinueRun(s, c, FirstYearDollars(s, FirstRowYear(s)), false, run);
+  return run.years;
+}
+
+// Whether a year reads the same in both settings: before every death of either, with the
+// same wages of each person.
+bool SameYear(const Setting& s, const YearDollars& longer, const std::vector<int>& deathYears) {
+  for (int p = 0; p < s.persons; ++p) {
+    const int year = longer.year;
+    if (year >= s.members[p].death.Year() || year >= deathYears[p]) return false;
+    if (WagesIn(s.members[p], year) != longer.wages[p].wages) return false;
+  }
+  return true;
+}
+
+// The OPTION CASE's figures, the years that read the same as in longer taken from it.
+std::vector<CaseYear> OptionYearsFrom(const Setting& s, const CaseRun& longer) {
+  CaseRun run;
+  size_t same = 0;
+  while (same < longer.years.size() && SameYear(s, longer.dollars[same], longer.deathYears)) ++same;
+  run.years.assign(longer.years.begin(), longer.years.begin() + static_cast<long>(same));
+  if (same == longer.years.size()) return run.years;
+  YearDollars dollars = longer.dollars[same];
+  SetWages(s, dollars);
+  ContinueRun(s, longer.states[same], dollars, false, run);
+  return run.years;
 }
 
 }  // namespace
 
-std::vector<HouseholdRow> HouseholdRows(const Household& household) {
+std::vector<HouseholdRow> BaseRows(const Household& household) {
   const Setting s = SettingOf(household);
-  CaseState base = BaseCase(s);
-  CaseState option = OptionCase(s);
   const std::vector<FilingPerson> filing = FilingPersons(s);
   const int workerBirthYear = TableBirthYear(household.worker.birth);
-  const int lastYear = LastRowYear(s);
+  const int firstYear = FirstRowYear(s);
   std::vector<HouseholdRow> rows;
-  for (YearDollars dollars = FirstYearDollars(s, FirstRowYear(s)); dollars.year <= lastYear;
-       dollars = NextYearDollars(s, dollars)) {
-    const int year = dollars.year;
-    rows.push_back({year, year - workerBirthYear, CaseYearOf(s, base, dollars),
-                    CaseYearOf(s, option, dollars), FilingOfYear(year, filing)});
+  for (const CaseYear& base : CaseYears(s, BaseCase(s))) {
+    const int year = firstYear + static_cast<int>(rows.size());
+    rows.push_back({year, year - workerBirthYear, base, {}, FilingOfYear(year, filing)});
   }
+  return rows;
+}
+
+CaseRun OptionRun(const Household& household) {
+  const Setting s = SettingOf(household);
+  CaseRun run;
+  for (const Member& m : s.members) run.deathYears.push_back(m.death.Year());
+  ContinueRun(s, OptionCase(s), FirstYearDollars(s, FirstRowYear(s)), true, run);
+  return run;
+}
+
+void AddOptionCase(const Household& household, std::vector<HouseholdRow>& rows) {
+  const Setting s = SettingOf(household);
+  const std::vector<CaseYear> years = CaseYears(s, OptionCase(s));
+  for (size_t i = 0; i < rows.size(); ++i) rows[i].option = years[i];
+}
+
+void AddOptionCase(const Household& household, const CaseRun& longer,
+                   std::vector<HouseholdRow>& rows) {
+  const std::vector<CaseYear> years = OptionYearsFrom(SettingOf(household), longer);
+  for (size_t i = 0; i < rows.size(); ++i) rows[i].option = years[i];
+}
+
+std::vector<HouseholdRow> HouseholdRows(const Household& household) {
+  std::vector<HouseholdRow> rows = BaseRows(household);
+  AddOptionCase(household, rows);
   return rows;
 }
 

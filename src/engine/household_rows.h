@@ -63,6 +63,37 @@ struct CaseYear {
   double total = 0;
 };
 
+// A case as its months go by: the month each person's own benefit starts, and the months
+// the earnings test has withheld from each own and spouse part before its recipient's
+// full retirement age.
+struct CaseState {
+  std::array<Month, kPersons> starts{};
+  std::array<int, kHouseholdParts> monthsWithheld{};
+};
+
+// The dollars of a calendar year's months, alike in both cases: the factor of each month
+// on each person's record, the cut's share of the year, what prices have risen by, and
+// each person's wages as the earnings test takes them.
+struct YearDollars {
+  int year;
+  std::array<std::array<double, 12>, kPersons> nominal{};
+  double cut;
+  double priceRise;
+  std::array<TestedPerson, kPersons> wages{};
+};
+
+// A case year by year, with how the case and the dollars stood as each year began, and
+// the year of each person's death.
+struct CaseRun {
+  std::vector<CaseYear> years;
+  std::vector<CaseState> states;
+  std::vector<YearDollars> dollars;
+  std::vector<int> deathYears;
+};
+
+// The rows start no earlier than the year in which the older person attains this age.
+constexpr int kFirstRowAge = 60;
+
 struct HouseholdRow {
   int year;
   int workerAge;  // the age the worker attains in the year
@@ -76,5 +107,24 @@ struct HouseholdRow {
 // Expects the ages and starts the plan allows: each death after today's month and an
 // already started month before it.
 std::vector<HouseholdRow> HouseholdRows(const Household& household);
+
+// The same rows with the BASE CASE alone, the OPTION CASE of each left empty. The BASE
+// CASE does not depend on the OPTION CASE starts, so runs that differ only in those share
+// it.
+std::vector<HouseholdRow> BaseRows(const Household& household);
+
+// Fills in the OPTION CASE of rows that BaseRows gave for this household, or for one
+// that differs from it only in the OPTION CASE starts.
+void AddOptionCase(const Household& household, std::vector<HouseholdRow>& rows);
+
+// The OPTION CASE of the household kept year by year, for households that differ from it
+// only in their lives.
+CaseRun OptionRun(const Household& household);
+
+// The same as AddOptionCase, with the years before every death of either household, in
+// which each person has the same wages, taken from longer: the OPTION CASE of a household
+// with the same starts. Nothing in those years depends on the lives.
+void AddOptionCase(const Household& household, const CaseRun& longer,
+                   std::vector<HouseholdRow>& rows);
 
 }  // namespace velmora

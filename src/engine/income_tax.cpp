@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/age_span.h"
+#include "engine/calculation.h"
 #include "engine/filing.h"
 #include "plan/rounding.h"
 #include "plan/tax_law.h"
@@ -122,7 +123,7 @@ void ComputeIncomeTaxes(Plan& plan, int firstAge) {
   const TaxLaw& law = TaxLawOf(plan);
   const PlanInputs& in = plan.inputs;
   AgeTables& t = plan.tables;
-  const AgeSpan ages = ComputedAges(FirstClaimAge(in.rules), LastTaxedAge(law, in));
+  const AgeSpan ages = ComputedAges(FirstTableAge(in), LastTaxedAge(law, in));
   const double yearlyPriceRise = YearlyPriceRise(law, in);
   double priceRise = std::pow(yearlyPriceRise, in.birthYear + ages.first - law.nominalYear);
   for (int age = ages.first; age <= ages.last; ++age, priceRise *= yearlyPriceRise) {

@@ -6,8 +6,8 @@
 
 namespace velmora {
 
-// baseTax and optionTax for the ages 62 to the last taxed age, from that age's incomes
-// and deduction and the benefit of the case the law taxes: under the 1994 rules the
+// baseTax and optionTax for the first age of the table to the last taxed age, from that age's
+// incomes and deduction and the benefit of the case the law taxes: under the 1994 rules the
 // worker's own (spouse and survivor amounts are not added yet, and are not taxed), and
 // a married worker files jointly with two exemptions in every year. The taxes before
 // firstAge are those an earlier run of the same plan left.

@@ -6,6 +6,7 @@
 // to today's dollars by prices.
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "plan/benefit_cut.h"
@@ -74,8 +75,11 @@ double RowInTodaysDollars(const DollarRates& rates, int year, double nominalSum)
 
 // The same for a year whose PriceRise is already worked out, as the rows work it out once
 // for all the sums of the year.
+// Prices that fall for long enough near -100 % fall below the least double; they are
+// taken as that, and never divide the sum by 0.
 inline double RowInTodaysDollars(double priceRise, double nominalSum) {
-  return TruncateTowardZero(nominalSum / priceRise);
+  return TruncateTowardZero(nominalSum /
+                            std::max(priceRise, std::numeric_limits<double>::denorm_min()));
 }
 
 }  // namespace velmora

@@ -48,20 +48,16 @@ struct BenefitLaw {
   ReductionSchedule ownReduction;
   ReductionSchedule spouseReduction;
   CreditRateSchedule creditPercentAMonth;
-  // The rate of births from 1943 in 300ths, the one rate of the whole-year streams, whose
-  // people are all born since.
+  // The rate of births from 1943 in 300ths, the one rate of the whole-age figures the
+  // screens show (earlyReduction, lateCredit), whose people are all born since.
   int creditPer300;   // of the benefit for each month past full retirement age
   int lastCreditAge;  // no credit for a start after it
   // The widow(er)'s limit: the share of the deceased's benefit a survivor of one who
-  // started early is paid at least, if the age reduction leaves that much; the whole-year
-  // streams take it in double.
+  // started early is paid at least, if the age reduction leaves that much.
   Fraction survivorLimitShare;
-  double survivorFloor;
   int survivorFirstAge;
   Fraction survivorReductionShareAtFirstAge;
-  double survivorReductionAtFirstAge;
   double earningsExempt;  // yearly earned income free of the earnings test
-  double earningsWithheldShare;
   BenefitFormula formula;
 };
 

@@ -61,12 +61,9 @@ const BenefitLaw& BenefitLawOf2026() {
       .creditPer300 = 2,  // 2/3 of 1 % a month
       .lastCreditAge = 70,
       .survivorLimitShare = kSurvivorLimitShare,
-      .survivorFloor = kSurvivorLimitShare.ToDouble(),
       .survivorFirstAge = 60,
       .survivorReductionShareAtFirstAge = kSurvivorReductionAt60,
-      .survivorReductionAtFirstAge = kSurvivorReductionAt60.ToDouble(),
       .earningsExempt = static_cast<double>(*EarningsTestExemptAmounts().At(2026)),
-      .earningsWithheldShare = 0.5,
       // From 1951 (20 CFR 404.211(a)), indexed to the wages of the year of 60; the 35
       // highest years; 90 %, 32 % and 15 %.
       .formula = {.firstCountedYear = 1951,

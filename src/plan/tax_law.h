@@ -36,7 +36,8 @@ struct TaxLaw {
   bool firstTierLimitedByBenefit = false;
   // The spouse's and survivor's benefits count with the worker's.
   bool householdBenefits = false;
-  // Joint filing only while both live; the one left files single and is taxed too.
+  // Joint filing up to the year of the first death; the one left files single from the
+  // year after and is taxed too.
   bool singleAfterDeath = false;
   int olderAge = 65;
   int seniorFirstYear = 0;  // calendar years of the senior deduction

@@ -1,10 +1,9 @@
 #include "results/report_title.h"
 
-#include <charconv>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
+#include <optional>
 
+#include "plan/clock.h"
 #include "plan/month.h"
 #include "text/quoted_text.h"
 
@@ -14,15 +13,8 @@ namespace {
 // The time given by SOURCE_DATE_EPOCH, in UTC as reproducible builds read it, or now.
 std::tm TimeOfRun() {
   std::tm parts{};
-  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-  long long seconds = 0;
-  if (epoch != nullptr) {
-    const char* end = epoch + std::strlen(epoch);
-    const auto [last, error] = std::from_chars(epoch, end, seconds);
-    if (error == std::errc() && last == end && *epoch != '\0') {
-      const std::time_t when = static_cast<std::time_t>(seconds);
-      if (gmtime_r(&when, &parts) != nullptr) return parts;
-    }
+  if (const std::optional<std::time_t> when = SourceDateEpoch()) {
+    if (gmtime_r(&*when, &parts) != nullptr) return parts;
   }
   const std::time_t now = std::time(nullptr);
   localtime_r(&now, &parts);

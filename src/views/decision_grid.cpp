@@ -46,7 +46,7 @@ class GridRunner {
     const int firstChangedAge =
         startAge == work_.inputs.retirementAge ? shortestLifeSinceRun_ + 1 : kFirstComputedAge;
     work_.inputs.retirementAge = startAge;
-    RunCalculationFrom(work_, firstChangedAge);
+    RunCalculationFrom(work_, firstChangedAge, shared_);
     shortestLifeSinceRun_ = work_.inputs.lifeExpectancy;
     return work_;
   }
@@ -73,6 +73,8 @@ class GridRunner {
   // No run yet: the first one is a full one, whatever its start age.
   int16_t shortestLifeSinceRun_ = 0;
   AgeTable deductions_;  // the plan's own, and the standard deduction past its life expectancy
+  // The cells of one life expectancy have the same income tables whatever their start age.
+  SharedRows shared_{kLastLifeExpectancy};
 };
 
 // The run out of range the grid names is the first in the order the grid is read: the
@@ -104,7 +106,7 @@ StartAgeOutcome OutcomeOf(const Plan& calculated) {
   // The option's benefit holds the spouse's too once calculated.
   const double ownYearly =
       double{t.optionBenefit[in.retirementAge]} - t.optionSpouseBenefit[in.retirementAge];
-  outcome.firstYearMonthly = static_cast<float>(ownYearly / 12);
+  outcome.firstYearMonthly = static_cast<float>(ownYearly / MonthsPaidInStartYear(in));
   outcome.crossoverAge = CrossoverAge(calculated);
   return outcome;
 }

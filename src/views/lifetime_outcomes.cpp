@@ -11,7 +11,9 @@ namespace {
 // One working copy of the plan, changed in place from run to run.
 class OutcomeRunner {
  public:
-  OutcomeRunner(const Plan& plan, StartPair starts) : work_(plan) {
+  // Without shared rows each run is a full calculation of its own.
+  OutcomeRunner(const Plan& plan, StartPair starts, SharedRows* shared)
+      : work_(plan), shared_(shared) {
     work_.inputs.retirementAge = starts.worker;
     if (Married()) work_.inputs.spouseRetirementAge = starts.spouse;
   }
@@ -24,7 +26,10 @@ class OutcomeRunner {
   const AgeTable& Run(int life, int spouseLife, LifetimeOutcomes& outcomes) {
     work_.inputs.lifeExpectancy = static_cast<int16_t>(life);
     if (Married()) work_.inputs.spouseLifeExpectancy = static_cast<int16_t>(spouseLife);
-    RunCalculation(work_);
+    if (shared_)
+      RunCalculation(work_, *shared_);
+    else
+      RunCalculation(work_);
     if (!outcomes.outOfRange) {
       if (const std::optional<FigureOutOfRange> figure = FirstFigureOutOfRange(work_))
         outcomes.outOfRange = LivesOutOfRange{life, spouseLife, *figure};
@@ -34,6 +39,7 @@ class OutcomeRunner {
 
  private:
   Plan work_;
+  SharedRows* shared_;
 };
 
 }  // namespace
@@ -51,7 +57,7 @@ int LifetimeOutcomes::LastLife() {
 
 LifetimeOutcomes OutcomesByEveryRun(const Plan& plan, StartPair starts) {
   LifetimeOutcomes outcomes(plan.inputs);
-  OutcomeRunner runner(plan, starts);
+  OutcomeRunner runner(plan, starts, nullptr);
   for (int life = outcomes.FirstLife(); life <= outcomes.LastLife(); ++life) {
     for (int spouseLife = outcomes.FirstSpouseLife(); spouseLife <= outcomes.LastSpouseLife();
          ++spouseLife) {
@@ -63,9 +69,9 @@ LifetimeOutcomes OutcomesByEveryRun(const Plan& plan, StartPair starts) {
   return outcomes;
 }
 
-LifetimeOutcomes SharedOutcomes(const Plan& plan, StartPair starts) {
+LifetimeOutcomes SharedOutcomes(const Plan& plan, StartPair starts, SharedRows& shared) {
   LifetimeOutcomes outcomes(plan.inputs);
-  OutcomeRunner runner(plan, starts);
+  OutcomeRunner runner(plan, starts, &shared);
   const int last = outcomes.LastLife();
   if (!runner.Married()) {
     const AgeTable& balance = runner.Run(last, 0, outcomes);

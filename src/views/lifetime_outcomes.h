@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/calculation.h"
 #include "plan/plan.h"
 #include "results/figure_range.h"
 
@@ -62,6 +63,8 @@ LifetimeOutcomes OutcomesByEveryRun(const Plan& plan, StartPair starts);
 // every plan in which the other lives on beyond it, and what follows a death depends
 // on that death alone: so one run with the other living to the table's end gives the
 // outcome of every later death of the other.
-LifetimeOutcomes SharedOutcomes(const Plan& plan, StartPair starts);
+// The BASE CASE rows of each pair of lives are taken from shared, which serves every
+// pair of starts of the plan.
+LifetimeOutcomes SharedOutcomes(const Plan& plan, StartPair starts, SharedRows& shared);
 
 }  // namespace velmora

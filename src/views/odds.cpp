@@ -1,6 +1,7 @@
 #include "views/odds.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "engine/calculation.h"
 #include "views/crossover.h"
@@ -8,6 +9,10 @@
 
 namespace velmora {
 namespace {
+
+// The threads that weigh the pairs of starts, within the few the machine's other work
+// leaves.
+constexpr size_t kOddsThreads = 4;
 
 LifetimeOdds WorkerOdds(const PlanInputs& in) {
   return LifetimeOdds(LifeTable2023(), in.sex, in.currentAge, in.mortality);
@@ -91,15 +96,30 @@ Odds ComputeOdds(const Plan& plan) {
   Odds odds{
       calculated.inputs, &LifeTable2023(), WorkerOdds(plan.inputs), SpouseOdds(plan.inputs), {}, 0,
       std::nullopt};
-  for (const StartPair& starts : StartPairs(plan.inputs)) {
-    OddsEntry& entry = odds.entries.emplace_back();
-    entry.starts = starts;
-    const LifetimeOutcomes outcomes = SharedOutcomes(plan, starts);
-    if (outcomes.outOfRange && !odds.outOfRange)
-      odds.outOfRange = OddsOutOfRange{starts, *outcomes.outOfRange};
-    Weigh(odds, outcomes, entry);
-    AddCrossover(plan, odds, entry);
-  }
+  const std::vector<StartPair> pairs = StartPairs(plan.inputs);
+  odds.entries.resize(pairs.size());
+  std::vector<std::optional<LivesOutOfRange>> outOfRange(pairs.size());
+  // The pairs of starts do not depend on one another, so a few threads share them out,
+  // each with the rows shared between its own pairs: every figure is the same whichever
+  // thread works it out, and the first pair out of range is the first in their order.
+  const auto weighEvery = [&](size_t first, size_t step) {
+    SharedRows shared(LifetimeOutcomes::LastLife());
+    for (size_t i = first; i < pairs.size(); i += step) {
+      OddsEntry& entry = odds.entries[i];
+      entry.starts = pairs[i];
+      const LifetimeOutcomes outcomes = SharedOutcomes(plan, pairs[i], shared);
+      outOfRange[i] = outcomes.outOfRange;
+      Weigh(odds, outcomes, entry);
+      AddCrossover(plan, odds, entry);
+    }
+  };
+  const size_t threads = std::min(pairs.size(), kOddsThreads);
+  std::vector<std::thread> workers;
+  for (size_t t = 1; t < threads; ++t) workers.emplace_back(weighEvery, t, threads);
+  weighEvery(0, threads);
+  for (std::thread& worker : workers) worker.join();
+  for (size_t i = 0; i < pairs.size() && !odds.outOfRange; ++i)
+    if (outOfRange[i]) odds.outOfRange = OddsOutOfRange{pairs[i], *outOfRange[i]};
   odds.best = BestEntry(odds.entries);
   return odds;
 }

@@ -116,9 +116,10 @@ grep -q '"spouseOwnBenefit": 1100' "$saved" || e2e_fail "the saved plan lacks th
 "$velmora" --csv --plan "$by_hand" >"$E2E_DIR/by-hand.csv" || e2e_fail "--csv of the plan by hand failed"
 cmp -s "$E2E_DIR/saved.csv" "$E2E_DIR/by-hand.csv" ||
   e2e_fail "the saved plan's CSV differs: $(diff "$E2E_DIR/saved.csv" "$E2E_DIR/by-hand.csv" | head -5)"
-# The survivor's income is taxed: at 86 the survivor has the 20,000 and pays tax on it.
-awk -F, '$1 == 86 && $3 == 20000 && $5 > 0 { found = 1 } END { exit !found }' "$E2E_DIR/saved.csv" ||
-  e2e_fail "the survivor's year 86 is not taxed: $(grep '^86,' "$E2E_DIR/saved.csv")"
+# The survivor's income is taxed: 86 is the year of the worker's death, filed jointly;
+# at 87 the survivor files single, has the 20,000 and pays tax on it.
+awk -F, '$1 == 87 && $3 == 20000 && $5 > 0 { found = 1 } END { exit !found }' "$E2E_DIR/saved.csv" ||
+  e2e_fail "the survivor's year 87 is not taxed: $(grep '^87,' "$E2E_DIR/saved.csv")"
 
 # The printed report is the --report of the saved plan, title line and all.
 SOURCE_DATE_EPOCH=1798070400 "$velmora" --report --plan "$saved" >"$E2E_DIR/report" ||

@@ -15,25 +15,34 @@ expect() { e2e_expect "$@"; }
 base_benefit() { awk -F, '$1 == 67 { print $4 }' "$out"; }
 
 # The worker of the sample files (born 1964, $50,000 a year from 1986 to 2025) has a
-# monthly benefit of $3,437 under 2026: the BASE CASE pays 12 times that at 67.
+# monthly benefit of $3,437 under 2026: the BASE CASE pays 12 times that at 67. The typed
+# plan keeps the default rates of 3 %: the record's cost-of-living adjustments start in
+# December 2026, the year of 62, so 2031's months from January to November are paid
+# Floor(3,437 x 1.03^5) = 3,984 and December Floor(3,437 x 1.03^6) = 4,103; the year's
+# 47,927 in 2026 dollars is 47,927 / 1.03^5 = 41,342.
 echo '{"retirementAge": 62, "colaRate": 0, "inflationRate": 0}' >"$E2E_DIR/plan.json"
 echo '{"currentAge": 62, "retirementAge": 62}' >"$E2E_DIR/typed-plan.json"
 expect 0 --earnings "$statement" --rules 2026 --csv --plan "$E2E_DIR/plan.json"
 [ "$(base_benefit)" = 41244 ] || e2e_fail "the statement gives a BASE CASE of $(base_benefit)"
 expect 0 --earnings "$typed" --rules 2026 --csv --plan "$E2E_DIR/typed-plan.json"
-[ "$(base_benefit)" = 41244 ] || e2e_fail "the typed record gives a BASE CASE of $(base_benefit)"
+[ "$(base_benefit)" = 41342 ] || e2e_fail "the typed record gives a BASE CASE of $(base_benefit)"
 "$velmora" --earnings - --rules 2026 --csv --plan "$E2E_DIR/typed-plan.json" <"$typed" >"$out" ||
   e2e_fail "the typed record from standard input is refused"
-[ "$(base_benefit)" = 41244 ] || e2e_fail "standard input gives a BASE CASE of $(base_benefit)"
-# Under 2027 the worker is 63: $3,437.00 raised by the 3.6 % of December 2026 is $3,560.70.
+[ "$(base_benefit)" = 41342 ] || e2e_fail "standard input gives a BASE CASE of $(base_benefit)"
+# Under 2027 the worker is 63: $3,437.00 raised by the 3.6 % of December 2026 is $3,560.70,
+# $3,560 a month at 67 without rates. The typed plan keeps the default rates of 3 %: the
+# year of 62 is past, so the adjustments start in December 2027 and 2031's months from
+# January to November are paid Floor(3,560 x 1.03^4) = 4,006, December Floor(3,560 x
+# 1.03^5) = 4,127; the year's 48,193 in 2027 dollars is 48,193 / 1.03^4 = 42,818.
 if "$velmora" --rules 2027 --csv >/dev/null 2>&1; then
   echo '{"colaRate": 0, "inflationRate": 0}' >"$E2E_DIR/plan.json"
   echo '{"currentAge": 63}' >"$E2E_DIR/typed-plan.json"
   for record in "$statement" "$typed"; do
     plan=$E2E_DIR/plan.json
-    [ "$record" = "$typed" ] && plan=$E2E_DIR/typed-plan.json
+    want=42720
+    [ "$record" = "$typed" ] && plan=$E2E_DIR/typed-plan.json && want=42818
     expect 0 --earnings "$record" --rules 2027 --csv --plan "$plan"
-    [ "$(base_benefit)" = 42720 ] || e2e_fail "$record under 2027: BASE CASE $(base_benefit)"
+    [ "$(base_benefit)" = "$want" ] || e2e_fail "$record under 2027: BASE CASE $(base_benefit)"
   done
 fi
 

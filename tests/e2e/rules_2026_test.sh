@@ -30,7 +30,8 @@ head -n 1 "$out" | grep -q "^age,earnedIncome," || e2e_fail "the 2026 CSV has no
 # the dollar ($2,333, $2,888, $3,599 and $4,132 on $3,333, and $1,666 for the spouse at
 # full age); a spouse who delays gets the larger of own and spouse benefit ($1,200 on
 # $2,400 with $1,100 of own started at 68); the widow(er)'s limit after the survivor's
-# reduction ($1,430 at 60, $1,592.86 at 62, $1,650 from 63 for $2,000 claimed at 62); the
+# reduction ($1,430 at 60, $1,592 at 62 as paid of 1,592.86, $1,650 from 63 for $2,000
+# claimed at 62); the
 # worked tax case of 3,598; and the earnings test, withholding the whole year and paying
 # from 67 as for a start at 63.
 e2e_csv_anchors '"rules": "2026", "colaRate": 0, "inflationRate": 0' <<'ANCHORS'
@@ -46,7 +47,7 @@ e2e_csv_anchors '"rules": "2026", "colaRate": 0, "inflationRate": 0' <<'ANCHORS'
 "retirementAge": 67, "monthlyBenefit": 3333, "spouseAge": 62, "spouseRetirementAge": 67|67|baseBenefit|59988
 "retirementAge": 62, "monthlyBenefit": 2400, "spouseAge": 62, "spouseRetirementAge": 68, "spouseOwnBenefit": 1100|68|optionBenefit|34560
 "retirementAge": 62, "monthlyBenefit": 2000, "lifeExpectancy": 66, "spouseAge": 55, "spouseRetirementAge": 62|67|optionBenefit|17160
-"retirementAge": 62, "monthlyBenefit": 2000, "lifeExpectancy": 68, "spouseAge": 55, "spouseRetirementAge": 62|69|optionBenefit|19114
+"retirementAge": 62, "monthlyBenefit": 2000, "lifeExpectancy": 68, "spouseAge": 55, "spouseRetirementAge": 62|69|optionBenefit|19104
 "retirementAge": 62, "monthlyBenefit": 2000, "lifeExpectancy": 69, "spouseAge": 55, "spouseRetirementAge": 62|70|optionBenefit|19800
 "otherIncome": {"67": 40000}|67|baseBenefit|12000
 "otherIncome": {"67": 40000}|67|baseTax|3598

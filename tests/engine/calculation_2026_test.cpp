@@ -115,9 +115,14 @@ TEST(RunCalculation2026, ANegativeBenefitStaysDefined) {
   MarrySpouse(plan, 60, 62, 99);
   plan.tables.earnedIncome[62] = 50000;
   RunCalculation(plan);
-  EXPECT_EQ(plan.inputs.earlyReduction, 150);  // 30 % of -500, toward 0
-  EXPECT_EQ(plan.tables.optionBenefit[63], 12 * -350);
-  EXPECT_EQ(plan.tables.optionSpouseBenefit[64], 0);  // no half of a negative benefit
+  EXPECT_EQ(plan.inputs.earlyReduction, 150);  // the screen's figure: 30 % of -500, toward 0
+  // The household is paid as on a record of $0: nothing of its own at any age, no half of
+  // it to the spouse, and no spouse benefit on a spouse's record of $0 either.
+  for (int age = 62; age <= 99; ++age) {
+    EXPECT_EQ(plan.tables.optionBenefit[age], 0) << age;
+    EXPECT_EQ(plan.tables.baseBenefit[age], 0) << age;
+    EXPECT_EQ(plan.tables.optionSpouseBenefit[age], 0) << age;
+  }
 }
 
 }  // namespace

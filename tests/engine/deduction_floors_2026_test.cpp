@@ -1,7 +1,10 @@
 // The deduction floors under the 2026 rules (Rev. Proc. 2025-32): the standard deduction
 // of the filing of each year, 32200 joint or 16100 single, with 1650 for each spouse of
-// 65 or over while both live and 2050 for a single filer of 65 or over; the survivor's
-// years are taxed and get the single figures. The same rules with the figures of 2027.
+// 65 or over who lived in the year, up to and including the year of the first death (IRC
+// 6013(a)(2)), and 2050 for a single filer of 65 or over; the survivor's years after it
+// are taxed and get the single figures. Born on 2 January, a person whose last year of
+// life is the age L dies in January of the year of L + 1. The same rules with the
+// figures of 2027.
 
 #include <gtest/gtest.h>
 
@@ -35,31 +38,35 @@ TEST(DeductionFloors2026, JointWhileBothLiveSingleForTheOneLeft) {
   EXPECT_EQ(d[65], 32200 + 1650);      // the worker 65, the spouse 63
   EXPECT_EQ(d[67], 32200 + 2 * 1650);  // both 65 or over
   EXPECT_EQ(d[70], 32200 + 2 * 1650);
-  EXPECT_EQ(d[71], 16100 + 2050);  // the survivor, 69
+  EXPECT_EQ(d[71], 32200 + 2 * 1650);  // the year of the worker's death
+  EXPECT_EQ(d[72], 16100 + 2050);      // the survivor, 70
   EXPECT_EQ(d[92], 16100 + 2050);
   EXPECT_EQ(d[93], 0);
 }
 
 TEST(DeductionFloors2026, TheOneLeftBefore65HasNoExtraAmount) {
-  // A spouse 30 years younger is 41 in the first survivor year and 65 at worker age 95.
+  // A spouse 30 years younger is 42 in the first single year and 65 at worker age 95.
   Plan plan = MarriedPlan2026(32, 80);
   ApplyDeductionFloors(plan);
   const AgeTable& d = plan.tables.deduction;
   EXPECT_EQ(d[70], 32200 + 1650);
-  EXPECT_EQ(d[71], 16100);
+  EXPECT_EQ(d[71], 32200 + 1650);  // the year of the worker's death
+  EXPECT_EQ(d[72], 16100);
   EXPECT_EQ(d[94], 16100);
   EXPECT_EQ(d[95], 16100 + 2050);
 }
 
 TEST(DeductionFloors2026, TheWorkerLeftAfterTheSpouseFilesSingle) {
-  // Spouse 60 to 64 (worker ages 62 to 66): single from worker age 67.
+  // Spouse 60 to 64 (worker ages 62 to 66), dying in January of the year of 65 (worker
+  // age 67), 65 in that year: joint in it, single from worker age 68.
   Plan plan = MarriedPlan2026(60, 64);
-  plan.tables.deduction[68] = 40000;
+  plan.tables.deduction[69] = 40000;
   ApplyDeductionFloors(plan);
   const AgeTable& d = plan.tables.deduction;
   EXPECT_EQ(d[66], 32200 + 1650);
-  EXPECT_EQ(d[67], 16100 + 2050);
-  EXPECT_EQ(d[68], 40000);  // an entry above its floor stays
+  EXPECT_EQ(d[67], 32200 + 2 * 1650);
+  EXPECT_EQ(d[68], 16100 + 2050);
+  EXPECT_EQ(d[69], 40000);  // an entry above its floor stays
 }
 
 TEST(DeductionFloors2026, SingleWorker) {
@@ -82,7 +89,8 @@ TEST(DeductionFloors2027, TheFiguresOf2027) {
   EXPECT_EQ(d[62], 33200);
   EXPECT_EQ(d[65], 33200 + 1700);
   EXPECT_EQ(d[67], 33200 + 2 * 1700);
-  EXPECT_EQ(d[71], 16600 + 2100);  // the survivor, 69
+  EXPECT_EQ(d[71], 33200 + 2 * 1700);  // the year of the worker's death
+  EXPECT_EQ(d[72], 16600 + 2100);      // the survivor, 70
   Plan single = StartUpPlan();
   UseRuleSet(single, RuleSet::k2027);
   ApplyDeductionFloors(single);

@@ -152,7 +152,7 @@ TEST(IncomeTax2026, TheOneLeftFilesSingleAndIsTaxed) {
   MarrySpouse(plan, 60, 62, 90);
   ComputeCurrentBenefitRules(plan, BenefitLawOf2026());
   AgeTables& t = plan.tables;
-  for (int age : {70, 71}) {
+  for (int age : {70, 71, 72}) {
     t.otherIncome[age] = 20000;
     t.deduction[age] = 18150;
     t.baseSpouseBenefit[age] = 20000;
@@ -161,9 +161,12 @@ TEST(IncomeTax2026, TheOneLeftFilesSingleAndIsTaxed) {
   // At 70 both live: joint, P = 30000 below 32000, nothing of the benefit taxable; AGI
   // 20000 less 18150 = 1850 at 10 %.
   EXPECT_EQ(t.baseTax[70], 185);
-  // At 71 the survivor files single: P = 30000, half of 5000 = 2500 taxable; AGI 22500
+  // The worker, born on 2 January, dies in January of the year of 71: joint in that year
+  // too (IRC 6013(a)(2)), the same 185.
+  EXPECT_EQ(t.baseTax[71], 185);
+  // At 72 the survivor files single: P = 30000, half of 5000 = 2500 taxable; AGI 22500
   // less 18150 = 4350 at 10 %.
-  EXPECT_EQ(t.baseTax[71], 435);
+  EXPECT_EQ(t.baseTax[72], 435);
   EXPECT_EQ(t.baseTax[93], 0);  // past the spouse's last year
 }
 

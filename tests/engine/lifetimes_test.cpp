@@ -41,28 +41,30 @@ TEST_P(Lifetimes, DeathBeforeTheStartPaysTheWorkerNothing) {
 }
 
 TEST_P(Lifetimes, SurvivorOfAWorkerWhoDiedBeforeStartingPastFullAge) {
-  // Both 62. The worker would start at 70 and dies at 68, 12 months past full retirement
-  // age 67: the survivor (67 from 69 on, at full survivor age) receives the benefit of a
-  // start at 68, 1000 x (300 + 2 x 12) / 300 = 1080 a month, with no floor; in the BASE
-  // CASE the worker's 12000.
+  // Both 62, born on 2 January. The worker would start at 70 and dies in January of the
+  // year of 69, 24 months past full retirement age 67: the survivor (69, past full survivor
+  // age 67) receives the deemed benefit with the credits earned up to the death (RS
+  // 00615.706), 1000 + 1000 x 2/300 x 24 = 1160 a month, with no floor; in the BASE CASE
+  // the worker's 12000.
   Plan plan = WorkerOf(62, 70, 68);
   MarrySpouse(plan, 62, 70, 75);
   RunCalculation(plan);
-  EXPECT_EQ(plan.tables.optionSpouseBenefit[69], 12 * 1080);
-  EXPECT_EQ(plan.tables.optionSpouseBenefit[75], 12 * 1080);
+  EXPECT_EQ(plan.tables.optionSpouseBenefit[69], 12 * 1160);
+  EXPECT_EQ(plan.tables.optionSpouseBenefit[75], 12 * 1160);
   EXPECT_EQ(plan.tables.baseSpouseBenefit[69], 12000);
   EXPECT_EQ(plan.tables.optionSpouseBenefit[76], 0);
 }
 
 TEST_P(Lifetimes, SurvivorOfAWorkerWhoDiedBeforeFullAge) {
   // The worker dies at 65 with neither case started: the survivor of 66 is left the
-  // benefit at full age, reduced for the 12 months before survivor full age 67:
-  // 12000 x (1 - 0.285 x 12 / 84) = 11511.43; the same in both cases.
+  // benefit at full age, reduced for the 12 months before survivor full age 67 and
+  // truncated as paid (SSA Handbook 738): 1000 x (1 - 0.285 x 12 / 84) = 959.29, so 959
+  // a month, 11508 a year; the same in both cases.
   Plan plan = WorkerOf(62, 70, 65);
   MarrySpouse(plan, 62, 70, 80);
   RunCalculation(plan);
-  EXPECT_EQ(plan.tables.optionSpouseBenefit[66], 11511);
-  EXPECT_EQ(plan.tables.baseSpouseBenefit[66], 11511);
+  EXPECT_EQ(plan.tables.optionSpouseBenefit[66], 12 * 959);
+  EXPECT_EQ(plan.tables.baseSpouseBenefit[66], 12 * 959);
   EXPECT_EQ(FinalBalance(plan), 0);
 }
 
@@ -93,18 +95,19 @@ TEST_P(Lifetimes, WorkerLivesTo119) {
 TEST_P(Lifetimes, SpouseOf20LivesTo119PastTheWorkerAgesEveryRunFills) {
   // A worker of 65 who starts at 70 and dies at 80, a spouse of 20 who lives to 119:
   // worker age 164. The survivor is 36 at first and is paid from 60 (worker age 105),
-  // 71.5 % of 1240 x 12 = 10639.2 in the OPTION CASE and of 12000 in the BASE CASE.
+  // 71.5 % of the benefit truncated as paid: of 1240 in the OPTION CASE, 886.60, so 886
+  // a month, 10632 a year; of 1000 in the BASE CASE, 715, 8580 a year.
   Plan plan = WorkerOf(65, 70, 80);
   MarrySpouse(plan, 20, 62, 119);
   RunCalculation(plan);
   EXPECT_EQ(LastTableAge(plan.inputs), 164);
   EXPECT_EQ(plan.tables.optionSpouseBenefit[104], 0);
-  EXPECT_EQ(plan.tables.optionSpouseBenefit[105], 10639);
-  EXPECT_EQ(plan.tables.optionSpouseBenefit[164], 10639);
+  EXPECT_EQ(plan.tables.optionSpouseBenefit[105], 12 * 886);
+  EXPECT_EQ(plan.tables.optionSpouseBenefit[164], 12 * 886);
   EXPECT_EQ(plan.tables.baseSpouseBenefit[164], 8580);
   EXPECT_EQ(plan.tables.optionSpouseBenefit[165], 0);
   // 11 years of 14880 against 14 of 12000, then 60 survivor years of the difference.
-  EXPECT_EQ(FinalBalance(plan), 11 * 14880 - 14 * 12000 + 60 * (10639 - 8580));
+  EXPECT_EQ(FinalBalance(plan), 11 * 14880 - 14 * 12000 + 60 * (12 * 886 - 8580));
 }
 
 INSTANTIATE_TEST_SUITE_P(CurrentLaw, Lifetimes, ::testing::Values(RuleSet::k2026, RuleSet::k2027),

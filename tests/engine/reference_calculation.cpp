@@ -4,9 +4,13 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <limits>
+#include <numeric>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "plan/rule_set.h"
 
@@ -137,17 +141,20 @@ void BenefitStreams1994(const PlanInputs& in, AgeTables& t) {
 struct CurrentLaw {
   int year;
   double earningsExempt;
+  double fraYearExempt;
   std::array<double, 6> singleTops, singleTaxes, jointTops, jointTaxes;
 };
 
 const CurrentLaw kLaw2026 = {2026,
                              24480,
+                             65160,
                              {12400, 50400, 105700, 201775, 256225, 640600},
                              {1240, 5800, 17966, 41024, 58448, 192979.25},
                              {24800, 100800, 211400, 403550, 512450, 768700},
                              {2480, 11600, 35932, 82048, 116896, 206583.50}};
 const CurrentLaw kLaw2027 = {2027,
                              25560,
+                             67920,
                              {12800, 52025, 109125, 208325, 264550, 661375},
                              {1280, 5987, 18549, 42357, 60349, 199237.75},
                              {25600, 104050, 218250, 416650, 529100, 793650},
@@ -184,27 +191,11 @@ int OwnBenefit(int benefit, int fullMonths, int startAge) {
   return Paid(int64_t{benefit} * (300 + 2 * late), 300);
 }
 
-int OwnReduced(int benefit, int monthsEarly) {
-  const int m = std::max(monthsEarly, 0);
-  return Paid(int64_t{benefit} * (3600 - 20 * std::min(m, 36) - 15 * std::max(m - 36, 0)), 3600);
-}
-
 // An amount in half dollars reduced by the spouse's schedule.
 int SpouseReduced(int halfDollars, int monthsEarly) {
   const int m = std::max(monthsEarly, 0);
   return Paid(int64_t{halfDollars} * (3600 - 25 * std::min(m, 36) - 15 * std::max(m - 36, 0)),
               2 * 3600);
-}
-
-struct People {
-  int workerFull;
-  int spouseFull;
-  int survivorFull;
-};
-
-People PeopleOf(const PlanInputs& in) {
-  return {FullRetirementMonths(in.birthYear), FullRetirementMonths(in.spouseBirthYear),
-          SurvivorFullRetirementMonths(in.spouseBirthYear)};
 }
 
 // Half the worker's benefit less the spouse's own, never below 0, in half dollars.
@@ -234,115 +225,329 @@ void BenefitRulesCurrent(PlanInputs& in) {
       Whole<int16_t>(SpouseReduced(excess, spouseFull - 12 * spouseAgeAtStart) - excess / 2);
 }
 
-// A running amount paid at the ages first to last, grown in each of them.
-struct Running {
-  float amount = 0;
-  int first = 1;
-  int last = 0;
-  float Pay(int age, float growth) {
-    if (age < first || age > last) return 0;
-    amount = Stored(double{amount} * growth);
-    return std::trunc(amount);
-  }
+// ---- The household by month ----
+//
+// Two people, each born on 2 January of (the law's year - current age): each age is
+// attained on 1 January, so the month of attaining a age of m months is January of the
+// birth year plus m months. Months are counted as year x 12 + (month - 1).
+
+// An exact amount: a fraction of whole numbers, the denominator above 0.
+struct Exact {
+  int64_t num;
+  int64_t den;
 };
 
-// $1 of every $2 above the exempt amount, from one entry and then the next; the whole
-// months that stands for in each.
-int Withhold(float& entry, float& rest) {
-  if (entry <= 0 || rest <= 0) return 0;
-  const float taken = std::min(entry, rest);
-  const int months = static_cast<int>(std::min(std::ceil(12.0 * taken / entry), 12.0));
-  entry = Stored(double{entry} - taken);
-  rest = Stored(double{rest} - taken);
-  return months;
+// Every amount of the household stays far below 2^63 in its numerator and denominator
+// and in their cross products.
+Exact Of(int64_t num, int64_t den) {
+  const int64_t common = std::max<int64_t>(std::gcd(num, den), 1);
+  return {num / common, den / common};
+}
+Exact Times(Exact a, Exact b) {
+  return Of(a.num * b.num, a.den * b.den);
+}
+Exact Minus(Exact a, Exact b) {
+  return Of(a.num * b.den - b.num * a.den, a.den * b.den);
+}
+bool Below(Exact a, Exact b) {
+  return a.num * b.den < b.num * a.den;
+}
+Exact Lower(Exact a, Exact b) {
+  return Below(a, b) ? a : b;
+}
+Exact Higher(Exact a, Exact b) {
+  return Below(a, b) ? b : a;
+}
+double AsDouble(Exact a) {
+  return static_cast<double>(a.num) / static_cast<double>(a.den);
 }
 
-// One case's tables; returns the worker's running amount at the end. base is the BASE
-// CASE's, none when this is the BASE CASE.
-float BuildCase(const CurrentLaw& law, const Plan& plan, int workerStart, int spouseStart,
-                const float* base, AgeTable& benefit, AgeTable& spouseBenefit) {
-  const PlanInputs& in = plan.inputs;
-  const People p = PeopleOf(in);
-  const float growth = GrowthFactor(in);
-  const int life = in.lifeExpectancy;
-  const bool married = in.spouseAge > 0;
-  const int spouseLast = in.ageDifference + in.spouseLifeExpectancy;
-  int monthly = in.monthlyBenefit;
-  if (workerStart <= life)
-    monthly = OwnBenefit(in.monthlyBenefit, p.workerFull, workerStart);
-  else if (12 * life > p.workerFull)
-    monthly = OwnBenefit(in.monthlyBenefit, p.workerFull, life);
-  Running worker{Stored(12 * monthly), workerStart, life};
-  const int workerMonthsEarly = std::max(p.workerFull - 12 * workerStart, 0);
-  Running spouseOwn, onRecord;
-  int excess = 0, recordMonthsEarly = 0;
-  if (married) {
-    const int ownPaid = OwnBenefit(in.spouseOwnBenefit, p.spouseFull, spouseStart);
-    spouseOwn = {Stored(12 * ownPaid), in.ageDifference + spouseStart, spouseLast};
-    excess = SpouseExcess(in, ownPaid);
-    const int recordStart = std::max(in.ageDifference + spouseStart, workerStart);
-    recordMonthsEarly = std::max(p.spouseFull - 12 * (recordStart - in.ageDifference), 0);
-    onRecord = {Stored(12 * SpouseReduced(excess, recordMonthsEarly)), recordStart,
-                std::min(life, spouseLast)};
-  }
-  const bool outlives = married && life - in.ageDifference < in.spouseLifeExpectancy;
-  const int survivorFrom = std::max(life + 1, in.ageDifference + 60);
-  const int spouseFullAge = in.ageDifference + in.spouseNormalRetirementAge;
-  int workerWithheld = 0, spouseWithheld = 0;
-  float survivor = 0;
-  for (int age = 1; age <= LastTableAge(in); ++age) {
-    // At full retirement age the months withheld no longer count as months early.
-    if (age == in.normalRetirementAge && workerWithheld > 0) {
-      const int before = OwnReduced(in.monthlyBenefit, workerMonthsEarly);
-      const int after = OwnReduced(in.monthlyBenefit, workerMonthsEarly - workerWithheld);
-      if (before != 0) worker.amount = Stored(double{worker.amount} * after / before);
-    }
-    if (married && age == spouseFullAge && spouseWithheld > 0) {
-      const int before = SpouseReduced(excess, recordMonthsEarly);
-      const int after = SpouseReduced(excess, recordMonthsEarly - spouseWithheld);
-      if (before != 0) onRecord.amount = Stored(double{onRecord.amount} * after / before);
-    }
-    float own = worker.Pay(age, growth);
-    float spouse = onRecord.Pay(age, growth);
-    const float spouseOwnEntry = spouseOwn.Pay(age, growth);
-    if (age < in.normalRetirementAge && own + spouse > 0) {
-      float rest =
-          Stored(std::max(0.0, (double{plan.tables.earnedIncome[age]} - law.earningsExempt) / 2));
-      workerWithheld += Withhold(own, rest);
-      const int fromSpouse = Withhold(spouse, rest);
-      if (age < spouseFullAge) spouseWithheld += fromSpouse;
-    }
-    if (outlives && age == life + 1) {
-      // The reduction for the survivor's age when first paid, at 60 at the earliest.
-      const int monthsBefore = p.survivorFull - 12 * (survivorFrom - in.ageDifference);
-      const double f =
-          monthsBefore <= 0 ? 1.0 : 1.0 - 0.285 * monthsBefore / (p.survivorFull - 720);
-      const float baseAmount = base ? *base : worker.amount;
-      const bool startedEarly = workerStart <= life && 12 * workerStart < p.workerFull;
-      survivor = startedEarly ? std::min(Stored(double{baseAmount} * f),
-                                         std::max(worker.amount, Stored(0.825 * baseAmount)))
-                              : Stored(double{worker.amount} * f);
-    }
-    const bool survivorYear = outlives && age > life && age <= spouseLast;
-    float survivorEntry = 0;
-    if (survivorYear && age >= survivorFrom) {
-      survivor = Stored(double{survivor} * growth);
-      survivorEntry = std::trunc(survivor);
-    }
-    benefit[age] = own;
-    spouseBenefit[age] = survivorYear ? std::max(survivorEntry, spouseOwnEntry)
-                                      : Stored(double{spouse} + spouseOwnEntry);
-  }
-  return worker.amount;
+int JanuaryOf(int year) {
+  return 12 * year;
+}
+int YearOf(int month) {
+  return month / 12;
 }
 
-void BenefitStreamsCurrent(const CurrentLaw& law, Plan& plan) {
+// Today: the clock's month (SOURCE_DATE_EPOCH when set) in the law's year, else January.
+int TodayOf(int lawYear) {
+  std::time_t clock = std::time(nullptr);
+  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) clock = std::atoll(epoch);
+  std::tm parts{};
+  gmtime_r(&clock, &parts);
+  if (parts.tm_year + 1900 != lawYear) return JanuaryOf(lawYear);
+  return JanuaryOf(lawYear) + parts.tm_mon;
+}
+
+struct Person {
+  int birthYear;
+  int benefit;  // P
+  int optionStart;
+  int fra;  // months
+  int at70;
+  int firstMonth;  // of 62 throughout: January of the year of 62
+  int at60;
+  int survivorFra;
+  int survivorSpan;  // months from 60 to the survivor's full retirement age
+  int death;         // the month of attaining the age after the last year of life
+  int yearOf62;
+  std::array<double, kAgeTableSize> wagesByAge{};  // by the person's own age
+};
+
+Person PersonOf(int birthYear, int benefit, int startAge, int lastAge, int today) {
+  Person p{};
+  const int born = JanuaryOf(birthYear);
+  p.birthYear = birthYear;
+  p.benefit = benefit;
+  p.fra = born + FullRetirementMonths(birthYear);
+  p.at70 = born + 12 * 70;
+  p.firstMonth = born + 12 * 62;
+  p.optionStart = std::max(std::clamp(born + 12 * startAge, p.firstMonth, p.at70), today);
+  p.at60 = born + 12 * 60;
+  p.survivorFra = born + SurvivorFullRetirementMonths(birthYear);
+  p.survivorSpan = SurvivorFullRetirementMonths(birthYear) - 720;
+  p.death = born + 12 * (lastAge + 1);
+  p.yearOf62 = birthYear + 62;
+  return p;
+}
+
+struct Household {
+  const CurrentLaw* law;
+  int today;
+  double inflation, cola;
+  std::vector<Person> people;
+};
+
+double PriceRiseOf(const Household& h, int year) {
+  return std::pow(1.0 + h.inflation / 100.0, year - YearOf(h.today));
+}
+
+// Prices up to the later of today's year and the year of 62 of the record's holder, then
+// a cost-of-living adjustment every December from December of that year.
+double NominalFactor(const Household& h, int month, const Person& holder) {
+  const int year = YearOf(month);
+  const int from = std::max(YearOf(h.today), holder.yearOf62);
+  int decembers = 0;
+  if (year >= from) decembers = year - from + (month % 12 == 11 ? 1 : 0);
+  return PriceRiseOf(h, std::min(from, year)) * std::pow(1.0 + h.cola / 100.0, decembers);
+}
+
+Exact Reduced(int64_t numerator, int64_t denominator, int monthsEarly, int firstRate) {
+  const int k = std::max(monthsEarly, 0);
+  return Of(numerator * (3600 - firstRate * std::min(k, 36) - 15 * std::max(k - 36, 0)),
+            denominator * 3600);
+}
+
+// One case as its months go by: each own start, and the months withheld before full
+// retirement age from each person's own and spouse parts.
+struct Case {
+  std::array<int, 2> start{};
+  std::array<int, 2> ownWithheld{};
+  std::array<int, 2> spouseWithheld{};
+};
+
+// The credited months in `month` of an own benefit started at or after full retirement age:
+// those up to January of the start's year until the next January, all of them from then
+// or for a start at 70.
+int Credited(const Person& p, int start, int month) {
+  const int all = std::max(std::min(start, p.at70) - p.fra, 0);
+  if (start >= p.at70 || month >= JanuaryOf(YearOf(start) + 1)) return all;
+  return std::max(std::min(start, JanuaryOf(YearOf(start))) - p.fra, 0);
+}
+
+// From full retirement age on, the months withheld before it no longer count as early.
+Exact OwnExact(const Person& p, const Case& c, int who, int month) {
+  int start = c.start[who];
+  if (month >= p.fra) start += c.ownWithheld[who];
+  if (start < p.fra) return Reduced(p.benefit, 1, p.fra - start, 20);
+  return Of(int64_t{p.benefit} * (300 + 2 * Credited(p, start, month)), 300);
+}
+
+Exact SpouseExact(const Household& h, const Case& c, int who, int month) {
+  const Person& p = h.people[who];
+  const Person& other = h.people[1 - who];
+  const int from = std::max(c.start[who], c.start[1 - who]);
+  if (month < from) return {0, 1};
+  const int64_t excessHalves = std::max<int64_t>(other.benefit - 2 * int64_t{p.benefit}, 0);
+  int early = p.fra - from;
+  if (month >= p.fra) early -= c.spouseWithheld[who];
+  const Exact reduced = Reduced(excessHalves, 2, early, 25);
+  Exact credits{0, 1};
+  if (c.start[who] >= p.fra)
+    credits = Of(int64_t{p.benefit} * 2 * Credited(p, c.start[who], month), 300);
+  return Higher(Minus(reduced, credits), {0, 1});
+}
+
+int SurvivorFrom(const Household& h, int who) {
+  return std::max(h.people[1 - who].death, h.people[who].at60);
+}
+
+Exact SurvivorExact(const Household& h, const Case& c, int who) {
+  const Person& s = h.people[who];
+  const Person& d = h.people[1 - who];
+  int start = c.start[1 - who];
+  if (d.death >= d.fra) start += c.ownWithheld[1 - who];
+  const int creditMonths = std::max(std::min({start, d.death, d.at70}) - d.fra, 0);
+  // The deemed benefit to the dime.
+  const int64_t dimes = 10 * int64_t{d.benefit} + 10 * int64_t{d.benefit} * 2 * creditMonths / 300;
+  const Exact deemed = Of(dimes, 10);
+  const int early = std::clamp(s.survivorFra - SurvivorFrom(h, who), 0, s.survivorSpan);
+  const Exact reduced = Times(deemed, Of(1000 * int64_t{s.survivorSpan} - 285 * int64_t{early},
+                                         1000 * int64_t{s.survivorSpan}));
+  if (!(start < d.death && start < d.fra)) return reduced;
+  const Exact own = OwnExact(d, c, 1 - who, d.death);
+  return Lower(reduced, Higher(own, Times(deemed, Of(825, 1000))));
+}
+
+double PaidIn(const Household& h, Exact amount, int month, int holder) {
+  return std::trunc(AsDouble(amount) * NominalFactor(h, month, h.people[holder]));
+}
+
+// Slots of a month: each person's own, spouse and survivor parts.
+using Slots = std::array<double, 6>;
+
+Slots PaidInMonth(const Household& h, const Case& c, int month) {
+  Slots paid{};
+  if (month < h.today) return paid;
+  const int count = static_cast<int>(h.people.size());
+  for (int who = 0; who < count; ++who) {
+    const Person& p = h.people[who];
+    if (month >= p.death) continue;
+    double own = month >= c.start[who] ? PaidIn(h, OwnExact(p, c, who, month), month, who) : 0;
+    if (count == 2) {
+      const int other = 1 - who;
+      if (month < h.people[other].death) {
+        paid[3 * who + 1] = PaidIn(h, SpouseExact(h, c, who, month), month, other);
+      } else if (month >= SurvivorFrom(h, who)) {
+        const double survivor = PaidIn(h, SurvivorExact(h, c, who), month, other);
+        if (survivor > own) {
+          own = 0;
+          paid[3 * who + 2] = survivor;
+        }
+      }
+    }
+    paid[3 * who] = own;
+  }
+  return paid;
+}
+
+double WithheldOfYear(const Household& h, const Person& p, int year) {
+  const double wages =
+      year > YearOf(p.death) ? 0 : p.wagesByAge[std::clamp(year - p.birthYear, 0, kLastIndex)];
+  const int fraYear = YearOf(p.fra);
+  double withheld = 0;
+  if (year < fraYear) withheld = std::max(0.0, (wages - h.law->earningsExempt) / 2);
+  if (year == fraYear)
+    withheld = std::max(0.0, (wages * (p.fra % 12) / 12 - h.law->fraYearExempt) / 3);
+  return withheld * PriceRiseOf(h, year);
+}
+
+struct TestedYear {
+  std::array<Slots, 12> withheld{};
+  std::array<std::array<bool, 6>, 12> touched{};
+};
+
+// Each person's wages withhold whole months from the first paid month on, up to the
+// month before that person's full retirement age, from every part they are charged
+// against: the earner's own, spouse and survivor parts and the spouse part the other
+// receives on the earner's record; the record holder's wages first.
+TestedYear TestYear(const Household& h, const std::array<Slots, 12>& paid, int year) {
+  TestedYear t;
+  int first = 0;
+  for (const Slots& month : paid)
+    if (month[1] > 0) first = 1;
+  for (int earner : {first, 1 - first}) {
+    if (earner >= static_cast<int>(h.people.size())) continue;
+    const Person& p = h.people[earner];
+    double amount = WithheldOfYear(h, p, year);
+    const int other = 1 - earner;
+    const int order[] = {3 * earner, 3 * earner + 1, 3 * earner + 2, 3 * other + 1};
+    for (int m = 0; m < 12 && amount > 0; ++m) {
+      const int month = JanuaryOf(year) + m;
+      if (month < h.today) continue;
+      if (month >= p.fra) break;
+      for (int slot : order) {
+        if (t.touched[m][slot] || !(paid[m][slot] > 0)) continue;
+        t.withheld[m][slot] = std::min(paid[m][slot], amount);
+        t.touched[m][slot] = true;
+        amount -= t.withheld[m][slot];
+      }
+    }
+  }
+  return t;
+}
+
+void CountWithheld(const Household& h, const TestedYear& t, int year, Case& c) {
+  for (int m = 0; m < 12; ++m) {
+    for (int who = 0; who < static_cast<int>(h.people.size()); ++who) {
+      if (JanuaryOf(year) + m >= h.people[who].fra) continue;
+      if (t.touched[m][3 * who]) ++c.ownWithheld[who];
+      if (t.touched[m][3 * who + 1]) ++c.spouseWithheld[who];
+    }
+  }
+}
+
+// A year of a case: its months paid and tested; once the months withheld of the year are
+// counted, paid and tested again, so that from a full retirement age in the year on the
+// amounts leave them out.
+void CaseYear(const Household& h, Case& c, int year, float& benefit, float& spouseBenefit) {
+  std::array<Slots, 12> paid;
+  for (int m = 0; m < 12; ++m) paid[m] = PaidInMonth(h, c, JanuaryOf(year) + m);
+  CountWithheld(h, TestYear(h, paid, year), year, c);
+  for (int m = 0; m < 12; ++m) paid[m] = PaidInMonth(h, c, JanuaryOf(year) + m);
+  const TestedYear t = TestYear(h, paid, year);
+  const double rise = std::max(PriceRiseOf(h, year), std::numeric_limits<double>::denorm_min());
+  double total = 0, worker = 0;
+  for (int slot = 0; slot < 6; ++slot) {
+    double nominal = 0;
+    for (int m = 0; m < 12; ++m) nominal += paid[m][slot] - t.withheld[m][slot];
+    total += nominal;
+    if (slot < 3) worker += std::trunc(nominal / rise);
+  }
+  benefit = Stored(worker);
+  spouseBenefit = Stored(std::trunc(total / rise) - worker);
+}
+
+void HouseholdByMonth(const CurrentLaw& law, Plan& plan) {
   const PlanInputs& in = plan.inputs;
   AgeTables& t = plan.tables;
-  const float base = BuildCase(law, plan, in.normalRetirementAge, in.spouseNormalRetirementAge,
-                               nullptr, t.baseBenefit, t.baseSpouseBenefit);
-  BuildCase(law, plan, in.retirementAge, in.spouseRetirementAge, &base, t.optionBenefit,
-            t.optionSpouseBenefit);
+  if (!(1.0 + in.inflationRate / 100.0 > 0)) return;
+  const int today = TodayOf(law.year);
+  Household h{&law, today, in.inflationRate, in.colaRate, {}};
+  h.people.push_back(PersonOf(law.year - in.currentAge, in.monthlyBenefit, in.retirementAge,
+                              in.lifeExpectancy, today));
+  for (int age = 1; age <= std::min<int>(in.lifeExpectancy, kLastIndex); ++age)
+    h.people[0].wagesByAge[age] = t.earnedIncome[age];
+  if (in.spouseAge > 0) {
+    h.people.push_back(PersonOf(law.year - in.spouseAge, in.spouseOwnBenefit,
+                                in.spouseRetirementAge, in.spouseLifeExpectancy, today));
+    for (int age = in.lifeExpectancy + 1; age <= kLastIndex; ++age) {
+      const int spouseAge = age - in.currentAge + in.spouseAge;
+      if (spouseAge >= 0 && spouseAge <= kLastIndex)
+        h.people[1].wagesByAge[spouseAge] = t.earnedIncome[age];
+    }
+  }
+  Case base, option;
+  int firstYear = YearOf(today), lastDeath = 0, oldestBirth = h.people[0].birthYear;
+  for (size_t who = 0; who < h.people.size(); ++who) {
+    const Person& p = h.people[who];
+    base.start[who] = std::max(p.fra, today);
+    option.start[who] = p.optionStart;
+    lastDeath = std::max(lastDeath, p.death);
+    oldestBirth = std::min(oldestBirth, p.birthYear);
+  }
+  firstYear = std::max(firstYear, oldestBirth + 60);
+  for (int year = firstYear; year <= YearOf(lastDeath - 1); ++year) {
+    const int age = year - h.people[0].birthYear;
+    float benefit[2], spouse[2];
+    CaseYear(h, base, year, benefit[0], spouse[0]);
+    CaseYear(h, option, year, benefit[1], spouse[1]);
+    if (age < 1 || age > kLastIndex) continue;
+    t.baseBenefit[age] = benefit[0];
+    t.baseSpouseBenefit[age] = spouse[0];
+    t.optionBenefit[age] = benefit[1];
+    t.optionSpouseBenefit[age] = spouse[1];
+  }
 }
 
 // ---- Income tax ----
@@ -421,11 +626,16 @@ void IncomeTaxesCurrent(const CurrentLaw& law, Plan& plan) {
   const PlanInputs& in = plan.inputs;
   AgeTables& t = plan.tables;
   const double yearlyRise = 1 + in.inflationRate / 100.0;
-  ForAges(62, LastTableAge(in), [&](int age) {
+  // From today's year, or the year the older person is 60 when later; each person lives
+  // in the years up to that of the January of death, and the two file jointly in them.
+  const int olderAge = std::max(in.currentAge, in.spouseAge);
+  const int firstAge = std::max<int>(in.currentAge, in.currentAge + 60 - olderAge);
+  ForAges(firstAge, LastTableAge(in), [&](int age) {
     const int year = in.birthYear + age;
     const double priceRise = yearlyRise > 0 ? std::pow(yearlyRise, year - law.year) : 1;
-    const bool workerAlive = age <= in.lifeExpectancy;
-    const bool spouseAlive = in.spouseAge > 0 && age - in.ageDifference <= in.spouseLifeExpectancy;
+    const bool workerAlive = age <= in.lifeExpectancy + 1;
+    const bool spouseAlive =
+        in.spouseAge > 0 && age - in.ageDifference <= in.spouseLifeExpectancy + 1;
     const bool joint = workerAlive && spouseAlive;
     Filing f{joint ? law.jointTops.data() : law.singleTops.data(),
              joint ? law.jointTaxes.data() : law.singleTaxes.data(),
@@ -502,7 +712,7 @@ Plan ReferenceCalculation(const Plan& plan) {
   } else {
     const CurrentLaw& law = r.inputs.rules == RuleSet::k2026 ? kLaw2026 : kLaw2027;
     BenefitRulesCurrent(r.inputs);
-    BenefitStreamsCurrent(law, r);
+    HouseholdByMonth(law, r);
     IncomeTaxesCurrent(law, r);
   }
   Compare(r);

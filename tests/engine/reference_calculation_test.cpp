@@ -8,6 +8,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
@@ -94,19 +95,25 @@ std::string FirstDifference(const Plan& expected, const Plan& actual) {
 
 class ReferenceCalculationTest : public testing::TestWithParam<RuleSet> {};
 
+// On 1 January, and on 1 July 2027, when the months of 2027 before July are past under
+// the rules of 2027 (those of 2026 count from January 2026 on either day).
 TEST_P(ReferenceCalculationTest, EveryFigureOfRandomPlansIsTheReferences) {
-  PlanDice dice(27);
-  int failures = 0;
-  for (int i = 0; i < kPlanCount && failures < 5; ++i) {
-    Plan plan = RandomPlan(dice, GetParam());
-    const Plan expected = ReferenceCalculation(plan);
-    RunCalculation(plan);
-    const std::string difference = FirstDifference(expected, plan);
-    if (!difference.empty()) {
-      ++failures;
-      ADD_FAILURE() << "random plan " << i << ", " << difference;
+  for (const char* day : {"1798761600", "1814400000"}) {
+    setenv("SOURCE_DATE_EPOCH", day, 1);
+    PlanDice dice(27);
+    int failures = 0;
+    for (int i = 0; i < kPlanCount && failures < 5; ++i) {
+      Plan plan = RandomPlan(dice, GetParam());
+      const Plan expected = ReferenceCalculation(plan);
+      RunCalculation(plan);
+      const std::string difference = FirstDifference(expected, plan);
+      if (!difference.empty()) {
+        ++failures;
+        ADD_FAILURE() << "on day " << day << ", random plan " << i << ", " << difference;
+      }
     }
   }
+  unsetenv("SOURCE_DATE_EPOCH");
 }
 
 // The reference itself gives the worked figures of the rules: whatever it agrees with,
@@ -156,6 +163,28 @@ Plan EarningsTest2026() {
   return plan;
 }
 
+// A survivor of a worker with $2,000 at full retirement age who started at 62 and dies
+// in January of the year of 69: at 62, 2,000 x (1 - 0.285 x 60 / 84) = 1,592.86, within
+// the widow(er)'s limit of 82.5 %, paid as $1,592 a month, 19,104 a year.
+Plan SurvivorOfEarlyStart() {
+  Plan plan = CurrentLawPlan(RuleSet::k2027);
+  plan.inputs.monthlyBenefit = 2000;
+  plan.inputs.lifeExpectancy = 68;
+  MarrySpouse(plan, 55, 62, 90);
+  return plan;
+}
+// A survivor of 60 of a worker with $3,333 who started at 70 and dies in January of the
+// year of 71: the deemed benefit 3,333 + 799.90 (the 36 months' credits to the dime) =
+// 4,132.90, times 71.5 % is 2,955.02, paid as $2,955 a month, 35,460 a year.
+Plan SurvivorOfLateStart() {
+  Plan plan = CurrentLawPlan(RuleSet::k2027);
+  plan.inputs.monthlyBenefit = 3333;
+  plan.inputs.retirementAge = 70;
+  plan.inputs.lifeExpectancy = 70;
+  MarrySpouse(plan, 51, 62, 90);
+  return plan;
+}
+
 const Anchor kAnchors[] = {
     {"SingleBreaksEvenAt79", SingleEarlyStart, "breakevenAge", nullptr, 0, 79},
     {"MarriedBreaksEvenAt78", MarriedEarlyStart, "breakevenAge", nullptr, 0, 78},
@@ -165,6 +194,10 @@ const Anchor kAnchors[] = {
     {"Rules2026WithheldYear", EarningsTest2026, "optionBenefit", &AgeTables::optionBenefit, 62, 0},
     {"Rules2026RecomputedAsFrom63", EarningsTest2026, "optionBenefit", &AgeTables::optionBenefit,
      67, 12 * 750},
+    {"Rules2027SurvivorAsPaid", SurvivorOfEarlyStart, "optionBenefit", &AgeTables::optionBenefit,
+     69, 12 * 1592},
+    {"Rules2027SurvivorOnTheDeemedBenefit", SurvivorOfLateStart, "optionBenefit",
+     &AgeTables::optionBenefit, 71, 12 * 2955},
 };
 
 // Named by the case, not by the bytes of its pointers.

@@ -65,11 +65,13 @@ TEST_F(IncomeTaxCurrentLawTest, TableRunsToTheLastAgeWithTheSurvivorsAgesMarked)
 }
 
 // The floors of the survivor's years are single, with the 65-and-over amount at the
-// survivor's age: 16,100 + 2,050; while both live, joint: 32,200 + 2 x 1,650.
+// survivor's age: 16,100 + 2,050; up to and including the year of the first death (the
+// worker's, in January of the year of 86: IRC 6013(a)(2)), joint: 32,200 + 2 x 1,650.
 TEST_F(IncomeTaxCurrentLawTest, SurvivorsYearsTakeTheSingleFloorsAtTheSurvivorsAge) {
   EXPECT_FALSE(Run(IncomeTaxScreen));
   EXPECT_EQ(s.plan.tables.deduction[85], 35500);
-  EXPECT_EQ(s.plan.tables.deduction[86], 18150);
+  EXPECT_EQ(s.plan.tables.deduction[86], 35500);
+  EXPECT_EQ(s.plan.tables.deduction[87], 18150);
   EXPECT_EQ(s.plan.tables.deduction[101], 18150);
   EXPECT_EQ(s.plan.tables.deduction[102], 0);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -183,6 +184,20 @@ TEST(DecisionGridTest, TheStartAgeTableGivesTheMonthlyFiguresOfEachStart) {
   EXPECT_EQ(ComputeDecisionGrid(growing).startAges[0].firstYearMonthly, yearly / 12);
   EXPECT_EQ(grid.inputs.normalRetirementAge, 65);
   EXPECT_EQ(grid.inputs.retirementAge, 65);
+}
+
+// Under the rules of 2027 on 1 July 2027, a start at 62 (January, now past) is a start
+// now, in July, 54 months before full retirement age in January 2032: 36 x 5/9 % + 18 x
+// 5/12 % = 27.5 % less, 725 a month on $1000. The first year's monthly figure is that of
+// the six months it pays, not its sum spread over twelve; a start at 63 (January 2028,
+// 48 months early, 25 % less) pays its whole first year, 750 a month.
+TEST(DecisionGridTest, AStartNowCountsTheMonthsFromToday) {
+  setenv("SOURCE_DATE_EPOCH", "1814400000", 1);
+  Plan plan = CurrentLawPlan(RuleSet::k2027);
+  const DecisionGrid grid = ComputeDecisionGrid(plan);
+  unsetenv("SOURCE_DATE_EPOCH");
+  EXPECT_EQ(grid.startAges[0].firstYearMonthly, 725);
+  EXPECT_EQ(grid.startAges[1].firstYearMonthly, 750);
 }
 
 TEST(DecisionGridTest, YearsPastThePlansLifeExpectancyGetTheStandardDeduction) {

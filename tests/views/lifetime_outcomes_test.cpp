@@ -57,7 +57,11 @@ Plan RandomPlan(Dice& dice, bool married) {
 }
 
 void ExpectSameOutcomes(const Plan& plan, StartPair starts) {
-  const LifetimeOutcomes shared = SharedOutcomes(plan, starts);
+  // The BASE CASE rows worked out first for other starts, as the odds share them.
+  SharedRows baseRows(LifetimeOutcomes::LastLife());
+  const bool married = plan.inputs.spouseAge > 0;
+  SharedOutcomes(plan, {70, static_cast<int16_t>(married ? 70 : 0)}, baseRows);
+  const LifetimeOutcomes shared = SharedOutcomes(plan, starts, baseRows);
   const LifetimeOutcomes full = OutcomesByEveryRun(plan, starts);
   for (int life = full.FirstLife(); life <= full.LastLife(); ++life) {
     for (int spouseLife = full.FirstSpouseLife(); spouseLife <= full.LastSpouseLife();
