@@ -8,6 +8,7 @@
 #include "engine/benefit_rules.h"
 #include "engine/benefit_streams.h"
 #include "engine/comparison.h"
+#include "engine/counted_wages.h"
 #include "engine/current_benefit_rules.h"
 #include "engine/household_rows.h"
 #include "engine/income_tax.h"
@@ -90,6 +91,7 @@ void Run(Plan& plan, int firstChangedAge, SharedRows* shared) {
   plan.inputs.breakevenAge = 0;
   ClearOutputTables(plan.tables, firstAge, LastComputedAge(plan.inputs));
   BuildBenefits(plan, shared);
+  CountWages(plan);
   ComputeIncomeTaxes(plan, firstAge);
   CompareCases(plan, firstAge);
 }
@@ -154,9 +156,11 @@ int MonthsPaidInStartYear(const PlanInputs& inputs) {
 }
 
 int16_t LastTableAge(const PlanInputs& inputs) {
-  const int spouseLastAge = inputs.ageDifference + inputs.spouseLifeExpectancy;
-  return static_cast<int16_t>(
-      std::min(std::max<int>(inputs.lifeExpectancy, spouseLastAge), kLastAgeOfTables));
+  const BenefitLaw* law = RuleSetDataOf(inputs.rules).currentBenefitLaw;
+  const int lastAge = law ? LastRowAge(inputs, *law)
+                          : std::max<int>(inputs.lifeExpectancy,
+                                          inputs.ageDifference + inputs.spouseLifeExpectancy);
+  return static_cast<int16_t>(std::min(lastAge, kLastAgeOfTables));
 }
 
 int LastComputedAge(const PlanInputs& inputs) {

@@ -25,9 +25,9 @@ struct RunningSums {
 // accumulated difference with its interest.
 void CompareYear(AgeTables& t, int age, double interestRate, RunningSums& sums) {
   t.baseNetIncome[age] =
-      NetIncome(t.baseBenefit[age], t.earnedIncome[age], t.otherIncome[age], t.baseTax[age]);
+      NetIncome(t.baseBenefit[age], t.wages[age], t.otherIncome[age], t.baseTax[age]);
   t.optionNetIncome[age] =
-      NetIncome(t.optionBenefit[age], t.earnedIncome[age], t.otherIncome[age], t.optionTax[age]);
+      NetIncome(t.optionBenefit[age], t.wages[age], t.otherIncome[age], t.optionTax[age]);
   t.yearlyDifference[age] =
       static_cast<float>(double{t.optionNetIncome[age]} - t.baseNetIncome[age]);
   const float sum = static_cast<float>(sums.difference + double{t.yearlyDifference[age]});

@@ -16,12 +16,9 @@
 #include "plan/benefit_law.h"
 #include "plan/birth_date.h"
 #include "plan/month.h"
+#include "plan/survivor_start.h"
 
 namespace velmora {
-
-// When a survivor benefit starts: as soon as it is payable, reduced for the survivor's
-// age, or at the survivor's full retirement age, unreduced.
-enum class SurvivorStart { kEarly, kFull };
 
 struct HouseholdPerson {
   BirthDate birth;

@@ -130,7 +130,7 @@ void ComputeIncomeTaxes(Plan& plan, int firstAge) {
     if (age < firstAge) continue;
     const YearFigures year =
         FiguresOfYear(law, FilingAt(law, in, age), in.birthYear + age, priceRise);
-    const float earned = t.earnedIncome[age];
+    const float earned = t.wages[age];
     const float other = t.otherIncome[age];
     const float deduction = t.deduction[age];
     t.baseTax[age] = IncomeTax(law, year, earned, other, deduction,

@@ -3,33 +3,51 @@
 #include <algorithm>
 
 #include "engine/age_span.h"
+#include "engine/person_months.h"
 
 namespace velmora {
 namespace {
 
-HouseholdPerson PersonOf(const BirthDate& birth, int benefit, int startAge, int lastAge) {
+HouseholdPerson PersonOf(const BirthDate& birth, int benefit, int startYears, int startMonths,
+                         const std::optional<Month>& started, int lastAge) {
   HouseholdPerson person;
   person.birth = birth;
   person.benefit = benefit;
-  person.startYears = startAge;
+  person.startYears = startYears;
+  person.startMonths = startMonths;
+  person.started = started;
   person.lastAge = lastAge;
   return person;
 }
 
-// The wages of the worker ages first to last, in the calendar years of those ages.
-void AddWages(const AgeTable& earned, int birthYear, AgeSpan ages, HouseholdPerson& person) {
+// The wages of a person in the calendar years of the worker's ages first to last.
+void AddWages(const AgeTable& wages, int workerBirthYear, AgeSpan ages, HouseholdPerson& person) {
   for (int age = ages.first; age <= ages.last; ++age)
-    if (earned[age] != 0) person.wages[birthYear + age] = earned[age];
+    if (wages[age] != 0) person.wages[workerBirthYear + age] = wages[age];
 }
 
 }  // namespace
 
 BirthDate WorkerBirthDate(const PlanInputs& in, const BenefitLaw& law) {
-  return BirthDateOfAge(law.currentYear, in.currentAge);
+  return in.birthDate.value_or(BirthDateOfAge(law.currentYear, in.currentAge));
 }
 
 BirthDate SpouseBirthDate(const PlanInputs& in, const BenefitLaw& law) {
-  return BirthDateOfAge(law.currentYear, in.spouseAge);
+  return in.spouseBirthDate.value_or(BirthDateOfAge(law.currentYear, in.spouseAge));
+}
+
+int WorkerAgeInYearOfDeath(const PlanInputs& in, const BirthDate& birth, int lastAge,
+                           const BenefitLaw& law) {
+  return DeathMonth(birth, lastAge).Year() - TableBirthYear(WorkerBirthDate(in, law));
+}
+
+int LastRowAge(const PlanInputs& in, const BenefitLaw& law) {
+  const int workerBirthYear = TableBirthYear(WorkerBirthDate(in, law));
+  Month lastAlive = DeathMonth(WorkerBirthDate(in, law), in.lifeExpectancy) - 1;
+  if (in.spouseAge > 0)
+    lastAlive =
+        std::max(lastAlive, DeathMonth(SpouseBirthDate(in, law), in.spouseLifeExpectancy) - 1);
+  return lastAlive.Year() - workerBirthYear;
 }
 
 Household HouseholdOf(const Plan& plan, const BenefitLaw& law, std::time_t clock) {
@@ -43,14 +61,17 @@ Household HouseholdOf(const Plan& plan, const BenefitLaw& law, std::time_t clock
   // nothing, so such a record pays nothing, nor half of it to a spouse, and its holder's
   // spouse benefit is the other's half in full.
   const int benefit = std::max<int>(in.monthlyBenefit, 0);
-  h.worker = PersonOf(WorkerBirthDate(in, law), benefit, in.retirementAge, in.lifeExpectancy);
+  h.cut = in.benefitCut;
+  h.survivorStart = in.survivorStart;
+  h.worker = PersonOf(WorkerBirthDate(in, law), benefit, in.retirementAge, in.retirementMonths,
+                      in.started, in.lifeExpectancy);
   const int birthYear = TableBirthYear(h.worker.birth);
-  const AgeTable& earned = plan.tables.earnedIncome;
-  AddWages(earned, birthYear, ComputedAges(kFirstComputedAge, in.lifeExpectancy), h.worker);
+  const AgeSpan ages = ComputedAges(kFirstComputedAge, kLastAgeOfTables);
+  AddWages(plan.tables.earnedIncome, birthYear, ages, h.worker);
   if (in.spouseAge > 0) {
     h.spouse = PersonOf(SpouseBirthDate(in, law), in.spouseOwnBenefit, in.spouseRetirementAge,
-                        in.spouseLifeExpectancy);
-    AddWages(earned, birthYear, ComputedAges(in.lifeExpectancy + 1, kLastAgeOfTables), *h.spouse);
+                        in.spouseRetirementMonths, in.spouseStarted, in.spouseLifeExpectancy);
+    AddWages(plan.tables.spouseEarnedIncome, birthYear, ages, *h.spouse);
   }
   return h;
 }

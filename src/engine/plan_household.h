@@ -1,7 +1,7 @@
 #pragma once
 // The household of a plan under current law: the two people of the plan's fields, each
-// born on 2 January of the year of their age as the plan has no dates of birth, starting
-// at whole ages, with the wages of the income table.
+// born on the date the plan gives or else on 2 January of the year of their age, with the
+// wages of the income table's two columns.
 
 #include <ctime>
 
@@ -12,15 +12,22 @@
 namespace velmora {
 
 // The household the plan describes on the clock's day: today is the clock's month within
-// the law's year. The income table's earned income at the worker's ages up to the life
-// expectancy is the worker's wages; after it, the survivor's, who is the spouse.
+// the law's year. The earned income is the worker's wages, the spouse's earned income the
+// spouse's; the household's rows count each only in the years its person lives in.
 Household HouseholdOf(const Plan& plan, const BenefitLaw& law, std::time_t clock);
 
-// The worker's date of birth as the plan gives it: born on 2 January of the year of the
-// current age.
+// The worker's date of birth as the plan gives it, or 2 January of the year of the current
+// age.
 BirthDate WorkerBirthDate(const PlanInputs& in, const BenefitLaw& law);
 
 // The spouse's, likewise.
 BirthDate SpouseBirthDate(const PlanInputs& in, const BenefitLaw& law);
+
+// The worker's age in the year of a person's month of death.
+int WorkerAgeInYearOfDeath(const PlanInputs& in, const BirthDate& birth, int lastAge,
+                           const BenefitLaw& law);
+
+// The worker's age in the year of the last month in which someone is alive: the last row.
+int LastRowAge(const PlanInputs& in, const BenefitLaw& law);
 
 }  // namespace velmora

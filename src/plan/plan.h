@@ -9,8 +9,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "plan/benefit_cut.h"
+#include "plan/birth_date.h"
+#include "plan/month.h"
 #include "plan/rule_set.h"
 #include "plan/sex.h"
+#include "plan/survivor_start.h"
 
 namespace velmora {
 
@@ -42,6 +46,19 @@ struct PlanInputs {
   std::optional<int32_t> futureEarnings;
   // The monthly benefit that the run's earnings record gave; 0 without one.
   int16_t recordBenefit = 0;
+  // The household by month, current law only. Each person's date of birth when known;
+  // without one a person is born on 2 January of the year of the current age.
+  std::optional<BirthDate> birthDate;
+  std::optional<BirthDate> spouseBirthDate;
+  // The OPTION CASE start's months past the whole age, 0 to 11.
+  int16_t retirementMonths = 0;
+  int16_t spouseRetirementMonths = 0;
+  // The month an own benefit already received started, before today's month: it holds in
+  // both cases, and the benefit fields stay the benefits at full retirement age.
+  std::optional<Month> started;
+  std::optional<Month> spouseStarted;
+  SurvivorStart survivorStart = SurvivorStart::kEarly;
+  std::optional<BenefitCut> benefitCut;
   // Derived by the engine.
   int16_t birthYear = 0;
   int16_t spouseBirthYear = 0;
@@ -60,8 +77,12 @@ using AgeTable = std::array<float, kAgeTableSize>;
 
 struct AgeTables {
   AgeTable earnedIncome{};
+  // The spouse's wages at the worker's ages, current law only.
+  AgeTable spouseEarnedIncome{};
   AgeTable otherIncome{};
   AgeTable deduction{};
+  // Derived: the wages the tax and the net incomes count, both people's under current law.
+  AgeTable wages{};
   AgeTable baseBenefit{};
   AgeTable optionBenefit{};
   AgeTable baseSpouseBenefit{};

@@ -26,6 +26,7 @@ Plan Uncalculated(const Plan& plan) {
   Plan fresh = StartUpPlan();
   fresh.inputs = plan.inputs;
   fresh.tables.earnedIncome = plan.tables.earnedIncome;
+  fresh.tables.spouseEarnedIncome = plan.tables.spouseEarnedIncome;
   fresh.tables.otherIncome = plan.tables.otherIncome;
   fresh.tables.deduction = plan.tables.deduction;
   return fresh;

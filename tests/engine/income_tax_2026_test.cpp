@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/counted_wages.h"
 #include "engine/current_benefit_rules.h"
 #include "engine/income_tax.h"
 #include "plan_fixture.h"
@@ -34,6 +35,7 @@ float TaxOfOneYear(const TaxCase& c) {
   t.deduction[c.age] = c.deduction;
   t.baseBenefit[c.age] = c.benefit;
   t.baseSpouseBenefit[c.age] = c.spouseBenefit;
+  CountWages(plan);
   ComputeIncomeTaxes(plan);
   return t.baseTax[c.age];
 }
@@ -157,6 +159,7 @@ TEST(IncomeTax2026, TheOneLeftFilesSingleAndIsTaxed) {
     t.deduction[age] = 18150;
     t.baseSpouseBenefit[age] = 20000;
   }
+  CountWages(plan);
   ComputeIncomeTaxes(plan);
   // At 70 both live: joint, P = 30000 below 32000, nothing of the benefit taxable; AGI
   // 20000 less 18150 = 1850 at 10 %.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/counted_wages.h"
 #include "plan_fixture.h"
 
 namespace velmora {
@@ -23,6 +24,7 @@ float TaxOfOneYear(const TaxCase& c) {
   t.otherIncome[62] = c.other;
   t.deduction[62] = c.deduction;
   t.baseBenefit[62] = c.benefit;
+  CountWages(plan);
   ComputeIncomeTaxes(plan);
   return t.baseTax[62];
 }
@@ -58,6 +60,7 @@ TEST(IncomeTax, BothCasesFromTheSameIncomesOnlyFrom62ToLifeExpectancy) {
   AgeTables& t = plan.tables;
   for (int age = 0; age < kAgeTableSize; ++age) t.earnedIncome[age] = 30000;
   for (int age = 62; age <= 85; ++age) t.optionBenefit[age] = 12000;
+  CountWages(plan);
   ComputeIncomeTaxes(plan);
   for (int age = 0; age < kAgeTableSize; ++age) {
     const bool taxed = age >= 62 && age <= 85;
@@ -71,6 +74,7 @@ TEST(IncomeTax, MarriedFilesJointlyAfterTheSpousesLastYearToo) {
   Plan plan = StartUpPlan();
   MarrySpouse(plan, 60, 62, 65);  // the spouse's last year is the worker's 67
   for (int age = 62; age <= 85; ++age) plan.tables.earnedIncome[age] = 100000;
+  CountWages(plan);
   ComputeIncomeTaxes(plan);
   for (int age = 62; age <= 85; ++age) EXPECT_EQ(plan.tables.baseTax[age], 21785) << age;
 }

@@ -73,6 +73,9 @@ inline Plan RandomPlan(PlanDice& dice, RuleSet rules) {
     plan.tables.otherIncome[age] = dice.Amount();
     plan.tables.deduction[age] = dice.Amount();
   }
+  // The spouse's wages, at the worker's ages as every table is.
+  if (rules != RuleSet::k1994 && in.spouseAge > 0)
+    for (int age = 62; age <= 99; ++age) plan.tables.spouseEarnedIncome[age] = dice.Amount();
   return plan;
 }
 

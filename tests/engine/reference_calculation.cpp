@@ -516,15 +516,14 @@ void HouseholdByMonth(const CurrentLaw& law, Plan& plan) {
   Household h{&law, today, in.inflationRate, in.colaRate, {}};
   h.people.push_back(PersonOf(law.year - in.currentAge, in.monthlyBenefit, in.retirementAge,
                               in.lifeExpectancy, today));
-  for (int age = 1; age <= std::min<int>(in.lifeExpectancy, kLastIndex); ++age)
-    h.people[0].wagesByAge[age] = t.earnedIncome[age];
+  for (int age = 1; age <= kLastIndex; ++age) h.people[0].wagesByAge[age] = t.earnedIncome[age];
   if (in.spouseAge > 0) {
     h.people.push_back(PersonOf(law.year - in.spouseAge, in.spouseOwnBenefit,
                                 in.spouseRetirementAge, in.spouseLifeExpectancy, today));
-    for (int age = in.lifeExpectancy + 1; age <= kLastIndex; ++age) {
+    for (int age = 1; age <= kLastIndex; ++age) {
       const int spouseAge = age - in.currentAge + in.spouseAge;
       if (spouseAge >= 0 && spouseAge <= kLastIndex)
-        h.people[1].wagesByAge[spouseAge] = t.earnedIncome[age];
+        h.people[1].wagesByAge[spouseAge] = t.spouseEarnedIncome[age];
     }
   }
   Case base, option;
@@ -622,6 +621,20 @@ void IncomeTaxes1994(Plan& plan) {
   });
 }
 
+// Each person's wages count in the years that person lives in: up to that of the January
+// of death.
+void CountedWagesCurrent(Plan& plan) {
+  const PlanInputs& in = plan.inputs;
+  AgeTables& t = plan.tables;
+  ForAges(1, kLastIndex, [&](int age) {
+    const bool workerAlive = age <= in.lifeExpectancy + 1;
+    const bool spouseAlive =
+        in.spouseAge > 0 && age - in.ageDifference <= in.spouseLifeExpectancy + 1;
+    t.wages[age] = Stored((workerAlive ? double{t.earnedIncome[age]} : 0.0) +
+                          (spouseAlive ? t.spouseEarnedIncome[age] : 0.0));
+  });
+}
+
 void IncomeTaxesCurrent(const CurrentLaw& law, Plan& plan) {
   const PlanInputs& in = plan.inputs;
   AgeTables& t = plan.tables;
@@ -654,8 +667,8 @@ void IncomeTaxesCurrent(const CurrentLaw& law, Plan& plan) {
          {std::tuple{&t.baseBenefit, &t.baseSpouseBenefit, &t.baseTax},
           std::tuple{&t.optionBenefit, &t.optionSpouseBenefit, &t.optionTax}}) {
       const float household = Stored(double{(*benefit)[age]} + (*spouse)[age]);
-      (*tax)[age] = TaxOfYear(f, true, 0.85, t.earnedIncome[age], t.otherIncome[age],
-                              t.deduction[age], household);
+      (*tax)[age] =
+          TaxOfYear(f, true, 0.85, t.wages[age], t.otherIncome[age], t.deduction[age], household);
     }
   });
 }
@@ -675,10 +688,10 @@ void Compare(Plan& plan) {
   ForAges(1, LastComputedAge(in), [&](int age) {
     t.baseBenefit[age] = Stored(double{t.baseBenefit[age]} + t.baseSpouseBenefit[age]);
     t.baseNetIncome[age] =
-        NetIncome(t.baseBenefit[age], t.earnedIncome[age], t.otherIncome[age], t.baseTax[age]);
+        NetIncome(t.baseBenefit[age], t.wages[age], t.otherIncome[age], t.baseTax[age]);
     t.optionBenefit[age] = Stored(double{t.optionBenefit[age]} + t.optionSpouseBenefit[age]);
     t.optionNetIncome[age] =
-        NetIncome(t.optionBenefit[age], t.earnedIncome[age], t.otherIncome[age], t.optionTax[age]);
+        NetIncome(t.optionBenefit[age], t.wages[age], t.otherIncome[age], t.optionTax[age]);
     t.yearlyDifference[age] = Stored(double{t.optionNetIncome[age]} - t.baseNetIncome[age]);
     difference = Whole<int32_t>(Rounded(static_cast<double>(difference) + t.yearlyDifference[age]));
     t.cumulativeDifference[age] = Stored(difference);
@@ -708,11 +721,13 @@ Plan ReferenceCalculation(const Plan& plan) {
   if (r.inputs.rules == RuleSet::k1994) {
     BenefitRules1994(r.inputs);
     BenefitStreams1994(r.inputs, t);
+    t.wages = t.earnedIncome;
     IncomeTaxes1994(r);
   } else {
     const CurrentLaw& law = r.inputs.rules == RuleSet::k2026 ? kLaw2026 : kLaw2027;
     BenefitRulesCurrent(r.inputs);
     HouseholdByMonth(law, r);
+    CountedWagesCurrent(r);
     IncomeTaxesCurrent(law, r);
   }
   Compare(r);
