@@ -396,6 +396,11 @@ CaseRun OptionRun(const Household& household) {
   return run;
 }
 
+HouseholdStarts StartsOf(const Household& household) {
+  const Setting s = SettingOf(household);
+  return {BaseCase(s).starts, OptionCase(s).starts, s.persons};
+}
+
 void AddOptionCase(const Household& household, std::vector<HouseholdRow>& rows) {
   const Setting s = SettingOf(household);
   const std::vector<CaseYear> years = CaseYears(s, OptionCase(s));

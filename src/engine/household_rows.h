@@ -105,6 +105,14 @@ struct HouseholdRow {
 // already started month before it.
 std::vector<HouseholdRow> HouseholdRows(const Household& household);
 
+// The month each person's own benefit starts in each case, the worker first.
+struct HouseholdStarts {
+  std::array<Month, kPersons> base{};
+  std::array<Month, kPersons> option{};
+  int persons = 1;
+};
+HouseholdStarts StartsOf(const Household& household);
+
 // The same rows with the BASE CASE alone, the OPTION CASE of each left empty. The BASE
 // CASE does not depend on the OPTION CASE starts, so runs that differ only in those share
 // it.

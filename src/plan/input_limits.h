@@ -35,6 +35,14 @@ struct InputLimits {
   // spouse's last start age it has no start to make.
   InputLimit spouseAge{20, 70};
   InputLimit spouseRetirementAge{62, 70};
+  // Under current law the ages are those attained in today's year: up to the last start
+  // age for one who has not started, up to 99 for one who already receives a benefit.
+  InputLimit currentAgeNotStarted{19, 70};
+  InputLimit currentAgeStarted{19, 99};
+  InputLimit spouseAgeNotStarted{20, 70};
+  InputLimit spouseAgeStarted{20, 99};
+  // The months past the whole age of a start.
+  InputLimit retirementMonths{0, 11};
   InputLimit spouseLifeExpectancy{62, 99};
   // The benefit screen keeps a larger amount as 9999; the field is 16 bits wide.
   InputLimit monthlyBenefit{std::numeric_limits<int16_t>::min(), 9999};
