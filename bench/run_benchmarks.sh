@@ -54,6 +54,8 @@ BM_RunCalculationMarriedWithIncomes2026|RunCalculation, married, incomes to 99, 
 BM_HouseholdRowsMarriedWithIncomes2026|Household rows by month, the same married plan
 BM_DecisionGridStartUpPlan|Decision grid (--grid), start-up plan
 BM_DecisionGridMarriedWithIncomes|Decision grid (--grid), married, incomes to 99
+BM_DecisionGridStartUpPlan2026|Decision grid (--grid), start-up plan, 2026 rules
+BM_DecisionGridMarriedWithIncomes2026|Decision grid (--grid), married, incomes to 99, 2026 rules
 BM_LoadPlanFile|LoadPlanFile, the example plan
 BM_StatementOfElementsOfTheMostAttributes|A 1 MiB statement, elements of 32 attributes
 BM_StatementOfDeepEstimates|A 1 MiB statement, estimates nested 250 deep

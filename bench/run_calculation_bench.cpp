@@ -2,7 +2,7 @@
 // married plan with incomes in every year up to 99 and a spouse who outlives the worker,
 // each under the rules of 1994 and of 2026 (the married one there with the spouse's own
 // benefit, the earnings test at work and inflation shrinking the nominal figures). Then the
-// decision grid of both, every start age against every life expectancy.
+// decision grid of both under each, every start age against every life expectancy.
 
 #include <benchmark/benchmark.h>
 
@@ -73,6 +73,12 @@ void BM_DecisionGridStartUpPlan(benchmark::State& state) {
 void BM_DecisionGridMarriedWithIncomes(benchmark::State& state) {
   GridOf(state, MarriedPlanWithIncomes());
 }
+void BM_DecisionGridStartUpPlan2026(benchmark::State& state) {
+  GridOf(state, Under2026(StartUpPlan()));
+}
+void BM_DecisionGridMarriedWithIncomes2026(benchmark::State& state) {
+  GridOf(state, Under2026(MarriedPlanWithIncomes()));
+}
 
 BENCHMARK(BM_RunCalculationStartUpPlan);
 BENCHMARK(BM_RunCalculationMarriedWithIncomes);
@@ -80,6 +86,8 @@ BENCHMARK(BM_RunCalculationStartUpPlan2026);
 BENCHMARK(BM_RunCalculationMarriedWithIncomes2026);
 BENCHMARK(BM_DecisionGridStartUpPlan);
 BENCHMARK(BM_DecisionGridMarriedWithIncomes);
+BENCHMARK(BM_DecisionGridStartUpPlan2026);
+BENCHMARK(BM_DecisionGridMarriedWithIncomes2026);
 
 }  // namespace
 }  // namespace velmora

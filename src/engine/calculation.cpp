@@ -108,7 +108,9 @@ const std::vector<HouseholdRow>& SharedRows::BaseOf(const Household& household) 
 
 const CaseRun& SharedRows::LongestOptionOf(const Plan& plan, const BenefitLaw& law,
                                            std::time_t clock) {
-  const std::array<int, 2> starts{plan.inputs.retirementAge, plan.inputs.spouseRetirementAge};
+  const PlanInputs& in = plan.inputs;
+  const std::array<int, 4> starts{in.retirementAge, in.retirementMonths, in.spouseRetirementAge,
+                                  in.spouseRetirementMonths};
   if (!longestOption_ || starts != optionStarts_) {
     Plan longest = plan;
     longest.inputs.lifeExpectancy = static_cast<int16_t>(longestLife_);
@@ -147,12 +149,14 @@ int16_t FirstEntryAge(const PlanInputs& inputs) {
   return std::min(FirstTableAge(inputs), FirstClaimAge(inputs.rules));
 }
 
-int MonthsPaidInStartYear(const PlanInputs& inputs) {
-  const BenefitLaw* law = RuleSetDataOf(inputs.rules).currentBenefitLaw;
-  if (!law) return 12;
-  const Month today = TodayMonth(ClockOfRun(), law->currentYear);
-  const bool startsNow = inputs.retirementAge <= inputs.currentAge;
-  return startsNow ? 13 - today.Number() : 12;
+FirstPaidYear WorkerFirstPaidYear(const Plan& plan) {
+  const PlanInputs& in = plan.inputs;
+  const BenefitLaw* law = RuleSetDataOf(in.rules).currentBenefitLaw;
+  if (!law) return {in.retirementAge, 12};
+  const Household household = HouseholdOf(plan, *law, ClockOfRun());
+  const Month first = std::max(StartsOf(household).option[0], household.today);
+  return {static_cast<int16_t>(first.Year() - TableBirthYear(household.worker.birth)),
+          13 - first.Number()};
 }
 
 int16_t LastTableAge(const PlanInputs& inputs) {

@@ -41,7 +41,8 @@ class SharedRows {
  private:
   int longestLife_;
   std::map<std::pair<int, int>, std::vector<HouseholdRow>> base_;
-  std::array<int, 2> optionStarts_{};
+  // Each person's start age in years and months.
+  std::array<int, 4> optionStarts_{};
   std::optional<CaseRun> longestOption_;
 };
 
@@ -73,9 +74,15 @@ int16_t FirstTableAge(const PlanInputs& inputs);
 // first years were past are kept, though no row counts them.
 int16_t FirstEntryAge(const PlanInputs& inputs);
 
-// The months the OPTION CASE pays in the year it starts: twelve, or under current law the
-// months from today's month on when it starts now, the months before it being past.
-int MonthsPaidInStartYear(const PlanInputs& inputs);
+// The row in which the OPTION CASE first pays the worker's own benefit, by the worker's
+// age, and the months it pays in it: the start age and twelve, or under current law the
+// year of the start month, or of today's when the start is past, and the months from that
+// month on.
+struct FirstPaidYear {
+  int16_t age = 0;
+  int months = 12;
+};
+FirstPaidYear WorkerFirstPaidYear(const Plan& plan);
 
 // The last age of the comparison: the worker's life expectancy, or the spouse's in the
 // worker's ages when the spouse lives longer; never past the tables.

@@ -2,7 +2,7 @@
 
 #include "engine/calculation.h"
 #include "views/crossover.h"
-#include "views/decision_grid.h"
+#include "views/start_ages.h"
 
 namespace velmora {
 
@@ -12,10 +12,11 @@ ChartLines ComputeChartLines(const Plan& plan) {
   RunCalculation(work);
   NoteRunOutOfRange(work, chart.outOfRange);
   chart.inputs = work.inputs;
-  chart.firstAge = FirstStartAge(plan.inputs);
+  const StartAgeRange starts = WorkerStartAges(plan.inputs);
+  chart.firstAge = starts.first;
   chart.lastAge = LastTableAge(work.inputs);
-  for (int16_t s = chart.firstAge; s <= kLastStartAge && s < plan.inputs.lifeExpectancy; ++s) {
-    work.inputs.retirementAge = s;
+  for (int16_t s = starts.first; s <= starts.last && s < plan.inputs.lifeExpectancy; ++s) {
+    StartWorkerAt(work.inputs, s);
     RunCalculation(work);
     NoteRunOutOfRange(work, chart.outOfRange);
     const AgeTable& values = work.tables.cumulativeWithInterest;

@@ -1,6 +1,7 @@
 #pragma once
 // What the chart draws: the accumulated difference with interest of the plan at every
-// start age from 62 to 70, by worker age, with each line's crossover.
+// start age the views offer (views/start_ages.h), by worker age, with each line's
+// crossover.
 
 #include <cstdint>
 #include <optional>

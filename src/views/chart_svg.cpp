@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "views/decision_grid.h"
 #include "views/plan_caption.h"
+#include "views/start_ages.h"
 #include "views/svg_canvas.h"
 
 namespace velmora {

@@ -40,12 +40,14 @@ class GridRunner {
     SetIncomeYears(std::min<int>(before, life) + 1, std::max<int>(before, life));
   }
 
-  // A run of the start age the last run had goes on from the first year a life
-  // expectancy set since then changed: the years before it are those of the last run.
-  const Plan& Run(int16_t startAge) {
-    const int firstChangedAge =
-        startAge == work_.inputs.retirementAge ? shortestLifeSinceRun_ + 1 : kFirstComputedAge;
-    work_.inputs.retirementAge = startAge;
+  // A run of the start the last run had goes on from the first year a life expectancy set
+  // since then changed: the years before it are those of the last run.
+  const Plan& Run(int16_t startAge, int16_t startMonths) {
+    PlanInputs& in = work_.inputs;
+    const bool sameStart = startAge == in.retirementAge && startMonths == in.retirementMonths;
+    const int firstChangedAge = sameStart ? shortestLifeSinceRun_ + 1 : kFirstComputedAge;
+    in.retirementAge = startAge;
+    in.retirementMonths = startMonths;
     RunCalculationFrom(work_, firstChangedAge, shared_);
     shortestLifeSinceRun_ = work_.inputs.lifeExpectancy;
     return work_;
@@ -104,9 +106,9 @@ StartAgeOutcome OutcomeOf(const Plan& calculated) {
   outcome.reductionOrCredit = static_cast<int16_t>(in.earlyReduction + in.lateCredit);
   const AgeTables& t = calculated.tables;
   // The option's benefit holds the spouse's too once calculated.
-  const double ownYearly =
-      double{t.optionBenefit[in.retirementAge]} - t.optionSpouseBenefit[in.retirementAge];
-  outcome.firstYearMonthly = static_cast<float>(ownYearly / MonthsPaidInStartYear(in));
+  const FirstPaidYear first = WorkerFirstPaidYear(calculated);
+  const double ownYearly = double{t.optionBenefit[first.age]} - t.optionSpouseBenefit[first.age];
+  outcome.firstYearMonthly = static_cast<float>(ownYearly / first.months);
   outcome.crossoverAge = CrossoverAge(calculated);
   return outcome;
 }
@@ -129,39 +131,40 @@ void MarkBest(GridRow& row, int16_t firstStartAge) {
 
 }  // namespace
 
-int16_t FirstStartAge(const PlanInputs& in) {
-  return std::max(FirstClaimAge(in.rules), in.currentAge);
-}
-
 int16_t FirstLifeExpectancy(const PlanInputs& in) {
-  return static_cast<int16_t>(FirstStartAge(in) + 1);
+  return static_cast<int16_t>(std::max(WorkerStartAges(in).first, in.currentAge) + 1);
 }
 
 DecisionGrid ComputeDecisionGrid(const Plan& plan) {
   DecisionGrid grid;
-  grid.firstStartAge = FirstStartAge(plan.inputs);
+  const StartAgeRange starts = WorkerStartAges(plan.inputs);
+  grid.firstStartAge = starts.first;
+  grid.lastStartAge = starts.last;
   const int16_t planLife = plan.inputs.lifeExpectancy;
   GridRunner runner(plan);
   EarliestRunOutOfRange outOfRange;
-  grid.inputs = outOfRange.Note(runner.Run(plan.inputs.retirementAge), 0).inputs;
+  grid.inputs =
+      outOfRange.Note(runner.Run(plan.inputs.retirementAge, plan.inputs.retirementMonths), 0)
+          .inputs;
   const int16_t firstLife = FirstLifeExpectancy(plan.inputs);
   grid.rows.resize(std::max(0, kLastLifeExpectancy - firstLife + 1));
   for (size_t i = 0; i < grid.rows.size(); ++i) {
     grid.rows[i].lifeExpectancy = static_cast<int16_t>(firstLife + i);
-    grid.rows[i].cells.resize(std::max(0, kLastStartAge - grid.firstStartAge + 1));
+    grid.rows[i].cells.resize(static_cast<size_t>(starts.last - starts.first + 1));
   }
   // Start age by start age, the longest lives first: each shorter life changes only the
   // years after it, and the run goes on from there.
-  for (int16_t s = grid.firstStartAge; s <= kLastStartAge; ++s) {
+  // Every start is a whole age, in the month of attaining it.
+  for (int16_t s = starts.first; s <= starts.last; ++s) {
     StartAgeOutcome& outcome = grid.startAges.emplace_back();
     outcome.startAge = s;
     runner.SetLifeExpectancy(planLife);
-    if (s < planLife) outcome = OutcomeOf(outOfRange.Note(runner.Run(s), 1 + s));
+    if (s < planLife) outcome = OutcomeOf(outOfRange.Note(runner.Run(s, 0), 1 + s));
     for (int16_t life = kLastLifeExpectancy; life >= firstLife && life > s; --life) {
       runner.SetLifeExpectancy(life);
       const int readingOrder = 1000 + (kLastStartAge + 1) * life + s;
-      grid.rows[life - firstLife].cells[s - grid.firstStartAge] =
-          CellOf(outOfRange.Note(runner.Run(s), readingOrder));
+      grid.rows[life - firstLife].cells[s - starts.first] =
+          CellOf(outOfRange.Note(runner.Run(s, 0), readingOrder));
     }
   }
   for (GridRow& row : grid.rows) MarkBest(row, grid.firstStartAge);

@@ -1,5 +1,5 @@
 #pragma once
-// Every start age from the first the plan allows to 70 against every life expectancy up
+// Every start age the views offer (views/start_ages.h) against every life expectancy up
 // to 99: each cell a full calculation of the plan with that start age and life expectancy.
 
 #include <cstdint>
@@ -8,10 +8,10 @@
 
 #include "plan/plan.h"
 #include "results/figure_range.h"
+#include "views/start_ages.h"
 
 namespace velmora {
 
-constexpr int16_t kLastStartAge = 70;
 constexpr int16_t kLastLifeExpectancy = 99;
 
 // The plan as given, only with a start age of its own.
@@ -41,15 +41,16 @@ struct GridRow {
 struct DecisionGrid {
   // The plan's inputs with the fields a calculation derives from them.
   PlanInputs inputs;
-  int16_t firstStartAge = 0;  // the first claim age, or the current age when that is later
-  std::vector<StartAgeOutcome> startAges;  // firstStartAge to 70
+  int16_t firstStartAge = 0;
+  int16_t lastStartAge = 0;
+  std::vector<StartAgeOutcome> startAges;  // firstStartAge to lastStartAge
   std::vector<GridRow> rows;               // life expectancies up to 99
   // The first run whose figures are out of range; then no figure of the grid is one.
   std::optional<RunOutOfRange> outOfRange;
 };
 
-// The first start age and the first life expectancy the inputs allow for this worker.
-int16_t FirstStartAge(const PlanInputs& in);
+// The first life expectancy the grid shows: one past the first start age, or past the
+// current age when that is later.
 int16_t FirstLifeExpectancy(const PlanInputs& in);
 
 // Entries of the income table past the life expectancy are dropped, and years the plan

@@ -181,7 +181,7 @@ void AppendGridLine(std::string& text, const GridRow& row, const DecisionGrid& g
   Line line(text);
   line.PutNumber(row.lifeExpectancy, 4);
   line.Put(" ");
-  for (int16_t s = grid.firstStartAge; s <= kLastStartAge; ++s) {
+  for (int16_t s = grid.firstStartAge; s <= grid.lastStartAge; ++s) {
     const std::optional<GridCell>& cell = row.cells[s - grid.firstStartAge];
     if (cell)
       line.PutValue(cell->finalCumulativeWithInterest, scale, kValueWidth + 1);
@@ -199,17 +199,19 @@ size_t GridLineSize(const DecisionGrid& grid) {
 
 void AppendGridTable(std::string& text, const DecisionGrid& grid, int width) {
   const Scale& scale = ScaleFor(grid);
-  const std::string note = SpouseStartNote(grid.inputs);
+  std::string notes;
+  for (const std::string& note : {StartedNote(grid.inputs), SpouseStartNote(grid.inputs)})
+    if (!note.empty()) notes += " Note: " + note + ".";
   text += Wrapped("Accumulated difference with interest at the last age of the comparison, in " +
                       std::string(scale.name) + ", against " + BaseCaseCaption(grid.inputs) +
                       ", by life expectancy (rows) and start age (columns); * marks the best "
                       "start age for each life expectancy." +
-                      (note.empty() ? "" : " Note: " + note + "."),
+                      notes,
                   width);
   text += '\n';
   Line heads(text);
   heads.Put("Life ");
-  for (int16_t s = grid.firstStartAge; s <= kLastStartAge; ++s) {
+  for (int16_t s = grid.firstStartAge; s <= grid.lastStartAge; ++s) {
     heads.PutNumber(s, kValueWidth + 1);
     heads.Put(" ");
   }

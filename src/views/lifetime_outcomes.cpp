@@ -4,6 +4,7 @@
 
 #include "engine/calculation.h"
 #include "plan/life_table.h"
+#include "views/start_ages.h"
 
 namespace velmora {
 namespace {
@@ -14,8 +15,8 @@ class OutcomeRunner {
   // Without shared rows each run is a full calculation of its own.
   OutcomeRunner(const Plan& plan, StartPair starts, SharedRows* shared)
       : work_(plan), shared_(shared) {
-    work_.inputs.retirementAge = starts.worker;
-    if (Married()) work_.inputs.spouseRetirementAge = starts.spouse;
+    StartWorkerAt(work_.inputs, starts.worker);
+    if (Married()) StartSpouseAt(work_.inputs, starts.spouse);
   }
 
   bool Married() const { return work_.inputs.spouseAge > 0; }

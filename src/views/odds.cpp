@@ -5,7 +5,7 @@
 
 #include "engine/calculation.h"
 #include "views/crossover.h"
-#include "views/decision_grid.h"
+#include "views/start_ages.h"
 
 namespace velmora {
 namespace {
@@ -25,14 +25,10 @@ std::optional<LifetimeOdds> SpouseOdds(const PlanInputs& in) {
 
 std::vector<StartPair> StartPairs(const PlanInputs& in) {
   std::vector<StartPair> pairs;
-  for (int16_t s = FirstStartAge(in); s <= kLastStartAge; ++s) {
-    if (in.spouseAge <= 0) {
-      pairs.push_back({s, 0});
-      continue;
-    }
-    for (int16_t t = std::max(FirstClaimAge(in.rules), in.spouseAge); t <= kLastStartAge; ++t)
-      pairs.push_back({s, t});
-  }
+  const StartAgeRange workerStarts = WorkerStartAges(in);
+  const StartAgeRange spouseStarts = in.spouseAge > 0 ? SpouseStartAges(in) : StartAgeRange{0, 0};
+  for (int16_t s = workerStarts.first; s <= workerStarts.last; ++s)
+    for (int16_t t = spouseStarts.first; t <= spouseStarts.last; ++t) pairs.push_back({s, t});
   return pairs;
 }
 
@@ -55,8 +51,8 @@ void Weigh(const Odds& odds, const LifetimeOutcomes& outcomes, OddsEntry& entry)
 // The crossover of the starts with the plan's own lives, and the chance to live to it.
 void AddCrossover(const Plan& plan, const Odds& odds, OddsEntry& entry) {
   Plan work = plan;
-  work.inputs.retirementAge = entry.starts.worker;
-  if (odds.spouse) work.inputs.spouseRetirementAge = entry.starts.spouse;
+  StartWorkerAt(work.inputs, entry.starts.worker);
+  if (odds.spouse) StartSpouseAt(work.inputs, entry.starts.spouse);
   RunCalculation(work);
   entry.crossoverAge = CrossoverAge(work);
   if (!entry.crossoverAge) return;

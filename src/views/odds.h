@@ -38,8 +38,8 @@ struct Odds {
   const LifeTable* table;
   LifetimeOdds worker;
   std::optional<LifetimeOdds> spouse;
-  // The worker's start ages from the first allowed to 70, each with every spouse's start
-  // from the first allowed to 70 for a couple.
+  // The worker's start ages the views offer (views/start_ages.h), each with every one of
+  // the spouse's for a couple.
   std::vector<OddsEntry> entries;
   size_t best = 0;  // the largest expected value; a tie goes to the earlier starts
   std::optional<OddsOutOfRange> outOfRange;

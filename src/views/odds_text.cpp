@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "views/decision_grid.h"
 #include "views/plan_caption.h"
 #include "views/view_text.h"
 
@@ -85,20 +84,21 @@ std::string ThousandsText(double dollars) {
 
 std::string PairTable(const Odds& odds, int width) {
   const int16_t firstSpouseStart = odds.entries.front().starts.spouse;
+  const int16_t lastSpouseStart = odds.entries.back().starts.spouse;
   std::string text =
       Wrapped("Expected accumulated difference with interest, in thousands of dollars, against " +
                   BaseCaseCaption(odds.inputs) +
                   ", by your start age (rows) and your spouse's (columns); * marks the best pair.",
               width) +
       "\n  You";
-  for (int16_t t = firstSpouseStart; t <= kLastStartAge; ++t) text += Printed("%7d ", t);
+  for (int16_t t = firstSpouseStart; t <= lastSpouseStart; ++t) text += Printed("%7d ", t);
   while (text.ends_with(' ')) text.pop_back();
   text += "\n";
   for (size_t i = 0; i < odds.entries.size(); ++i) {
     const OddsEntry& entry = odds.entries[i];
     if (entry.starts.spouse == firstSpouseStart) text += Printed("%5d", entry.starts.worker);
     text += Printed("%7s%c", ThousandsText(entry.expected).c_str(), i == odds.best ? '*' : ' ');
-    if (entry.starts.spouse == kLastStartAge) {
+    if (entry.starts.spouse == lastSpouseStart) {
       while (text.ends_with(' ')) text.pop_back();
       text += "\n";
     }

@@ -5,6 +5,19 @@
 #include "text/number_text.h"
 
 namespace velmora {
+namespace {
+
+// "starts at 62", "starts at 62 and 4 months", or "has received since November 2025".
+std::string SpouseStartText(const PlanInputs& in) {
+  if (in.spouseStarted) return "has received since " + MonthName(*in.spouseStarted);
+  std::string text = "starts at " + std::to_string(in.spouseRetirementAge);
+  if (in.spouseRetirementMonths > 0)
+    text += " and " + std::to_string(in.spouseRetirementMonths) +
+            (in.spouseRetirementMonths == 1 ? " month" : " months");
+  return text;
+}
+
+}  // namespace
 
 std::string RuleSetCaption(RuleSet rules) {
   return "rules of " + std::string(RuleSetDataOf(rules).name);
@@ -16,9 +29,8 @@ std::vector<std::string> KeyInputParts(const PlanInputs& in) {
       std::to_string(std::abs(in.monthlyBenefit)) + " a month at full retirement age " +
       std::to_string(in.normalRetirementAge) + ", lives to " + std::to_string(in.lifeExpectancy)};
   if (in.spouseAge > 0)
-    parts.push_back("spouse " + std::to_string(in.spouseAge) + ", starts at " +
-                    std::to_string(in.spouseRetirementAge) + ", lives to " +
-                    std::to_string(in.spouseLifeExpectancy));
+    parts.push_back("spouse " + std::to_string(in.spouseAge) + ", " + SpouseStartText(in) +
+                    ", lives to " + std::to_string(in.spouseLifeExpectancy));
   parts.push_back("interest " + text::PlainDecimal(in.interestRate) + " %, inflation " +
                   text::PlainDecimal(in.inflationRate) + " %, COLA " +
                   text::PlainDecimal(in.colaRate) + " %");
@@ -40,10 +52,18 @@ std::string BaseCaseCaption(const PlanInputs& in) {
 }
 
 std::string SpouseStartNote(const PlanInputs& in) {
-  if (in.spouseAge <= 0 || in.spouseRetirementAge == in.spouseNormalRetirementAge) return "";
-  return "your spouse starts at " + std::to_string(in.spouseRetirementAge) +
-         " in every case shown, so your start at " + std::to_string(in.normalRetirementAge) +
-         " is not the BASE CASE";
+  // A start already made holds in the BASE CASE too.
+  if (in.spouseAge <= 0 || in.spouseStarted) return "";
+  if (in.spouseRetirementAge == in.spouseNormalRetirementAge && in.spouseRetirementMonths == 0)
+    return "";
+  return "your spouse " + SpouseStartText(in) + " in every case shown, so your start at " +
+         std::to_string(in.normalRetirementAge) + " is not the BASE CASE";
+}
+
+std::string StartedNote(const PlanInputs& in) {
+  if (!in.started) return "";
+  return "you have received your benefit since " + MonthName(*in.started) +
+         ", so that start is the one shown";
 }
 
 }  // namespace velmora

@@ -29,4 +29,9 @@ std::string BaseCaseCaption(const PlanInputs& in);
 // empty otherwise.
 std::string SpouseStartNote(const PlanInputs& in);
 
+// That the worker's start is already made, and so the only one a view shows: "you have
+// received your benefit since November 2025, so that start is the one shown"; empty
+// for a worker who has not started.
+std::string StartedNote(const PlanInputs& in);
+
 }  // namespace velmora

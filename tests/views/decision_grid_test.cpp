@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "plan/rounding.h"
 #include "plan/rule_set.h"
 #include "results/figure_range.h"
+#include "views/chart_lines.h"
 #include "views/crossover.h"
 #include "views/grid_text.h"
 
@@ -66,6 +68,7 @@ Plan CellPlan(const Plan& plan, int16_t startAge, int16_t life) {
   ApplyDeductionFloors(floors);
   Plan cell = plan;
   cell.inputs.retirementAge = startAge;
+  cell.inputs.retirementMonths = 0;
   cell.inputs.lifeExpectancy = life;
   for (int age = 62; age < kAgeTableSize; ++age) {
     const bool entered = age <= life && age <= plan.inputs.lifeExpectancy;
@@ -126,6 +129,162 @@ TEST(DecisionGridTest, EachCellIsAFullCalculationWithThatStartAgeAndLifeExpectan
       }
     }
   }
+}
+
+// Each cell of the grid against the full run of its plan, and each start's crossover.
+void ExpectCellsOfFullRuns(const Plan& plan, const std::string& name) {
+  const DecisionGrid grid = ComputeDecisionGrid(plan);
+  for (const StartAgeOutcome& outcome : grid.startAges) {
+    if (!outcome.beforeLifeExpectancy) continue;
+    const Plan alone = CellPlan(plan, outcome.startAge, plan.inputs.lifeExpectancy);
+    EXPECT_EQ(outcome.crossoverAge, CrossoverAge(alone)) << name << ", start " << outcome.startAge;
+  }
+  for (const GridRow& row : grid.rows) {
+    for (int16_t s = grid.firstStartAge; s <= grid.lastStartAge; ++s) {
+      const std::optional<GridCell>& cell = row.cells[s - grid.firstStartAge];
+      ASSERT_EQ(cell.has_value(), s < row.lifeExpectancy) << name;
+      if (!cell) continue;
+      const Plan alone = CellPlan(plan, s, row.lifeExpectancy);
+      EXPECT_EQ(cell->finalCumulativeWithInterest,
+                alone.tables.cumulativeWithInterest[LastTableAge(alone.inputs)])
+          << name << ", life " << row.lifeExpectancy << ", start " << s;
+      EXPECT_EQ(cell->crossoverAge, CrossoverAge(alone)) << name << ", life " << row.lifeExpectancy;
+    }
+  }
+}
+
+// Households by month on 1 July 2027, under the rules of 2027: the grid's starts are whole
+// ages of the worker in the months of attaining them, the spouse's start as the plan
+// gives it, and a start already made the one start of its person.
+class HouseholdGridTest : public testing::Test {
+ protected:
+  void SetUp() override { setenv("SOURCE_DATE_EPOCH", "1814400000", 1); }
+  void TearDown() override { unsetenv("SOURCE_DATE_EPOCH"); }
+
+  // A worker born on the date given, of the age attained in 2027, with wages in the
+  // first years and the rates of an ordinary plan.
+  static Plan WorkerBorn(BirthDate birth, int16_t life) {
+    Plan plan = CurrentLawPlan(RuleSet::k2027);
+    PlanInputs& in = plan.inputs;
+    in.birthDate = birth;
+    in.currentAge = static_cast<int16_t>(2027 - birth.year);
+    in.retirementAge = std::max<int16_t>(62, in.currentAge);
+    in.lifeExpectancy = life;
+    in.interestRate = 3;
+    in.inflationRate = 2.5f;
+    in.colaRate = 2.5f;
+    for (int age = in.currentAge; age <= in.currentAge + 3; ++age)
+      plan.tables.earnedIncome[age] = 30000;
+    return plan;
+  }
+
+  static void Marry(Plan& plan, BirthDate birth, int16_t start, int16_t life) {
+    MarrySpouse(plan, static_cast<int16_t>(2027 - birth.year), start, life);
+    plan.inputs.spouseBirthDate = birth;
+    plan.inputs.spouseOwnBenefit = 400;
+  }
+};
+
+TEST_F(HouseholdGridTest, EachCellIsAFullCalculationOfAHouseholdByMonth) {
+  // Born mid-year: the last row of a life is the year of the month of death.
+  Plan midYear = WorkerBorn({1965, 8, 15}, 84);
+  Marry(midYear, {1968, 3, 20}, 63, 90);
+  midYear.inputs.retirementMonths = 5;  // the grid's own starts have none
+  midYear.inputs.spouseRetirementMonths = 4;
+  // 64 was attained in February, so the start at 64 is a start now, in July.
+  Plan pastBirthday = WorkerBorn({1963, 2, 10}, 80);
+  Marry(pastBirthday, {1966, 11, 3}, 64, 96);
+  // Already receiving since June 2024, at 64.
+  Plan started = WorkerBorn({1960, 5, 10}, 85);
+  started.inputs.started = MonthOf(2024, 6);
+  Marry(started, {1962, 9, 25}, 66, 92);
+  // The spouse already receives; the worker's starts are all still to come.
+  Plan spouseStarted = WorkerBorn({1964, 12, 1}, 88);
+  Marry(spouseStarted, {1958, 4, 18}, 69, 86);
+  spouseStarted.inputs.spouseStarted = MonthOf(2021, 1);
+  const std::pair<const char*, const Plan*> plans[] = {{"mid-year birth", &midYear},
+                                                       {"birthday past", &pastBirthday},
+                                                       {"worker started", &started},
+                                                       {"spouse started", &spouseStarted}};
+  for (const auto& [name, plan] : plans) ExpectCellsOfFullRuns(*plan, name);
+}
+
+TEST_F(HouseholdGridTest, OffersTheStartsStillToCome) {
+  const struct {
+    const char* name;
+    BirthDate birth;
+    std::optional<Month> started;
+    int16_t firstStart, lastStart, firstLife;
+  } cases[] = {
+      {"62 in August", {1965, 8, 15}, std::nullopt, 62, 70, 63},
+      {"64 in February, now", {1963, 2, 10}, std::nullopt, 64, 70, 65},
+      {"70 in March, now", {1957, 3, 4}, std::nullopt, 70, 70, 71},
+      {"started at 64", {1960, 5, 10}, MonthOf(2024, 6), 64, 64, 68},
+  };
+  for (const auto& c : cases) {
+    Plan plan = WorkerBorn(c.birth, 90);
+    plan.inputs.started = c.started;
+    const DecisionGrid grid = ComputeDecisionGrid(plan);
+    EXPECT_EQ(grid.firstStartAge, c.firstStart) << c.name;
+    EXPECT_EQ(grid.lastStartAge, c.lastStart) << c.name;
+    EXPECT_EQ(grid.startAges.size(), static_cast<size_t>(c.lastStart - c.firstStart + 1)) << c.name;
+    ASSERT_FALSE(grid.rows.empty()) << c.name;
+    EXPECT_EQ(grid.rows.front().lifeExpectancy, c.firstLife) << c.name;
+    EXPECT_EQ(grid.rows.front().cells.size(), grid.startAges.size()) << c.name;
+  }
+}
+
+// Born 10 February 1963, full retirement age 67 in February 2030 (20 CFR 404.409): a
+// start now, in July 2027, is 31 months early, 31 x 5/9 % = 17.2 % less, $827 a month of
+// $1000, paid for the six months from July; a start at 65 in February 2028, 24 months
+// early (13.3 % less), $866 for the eleven months from February; at 68 in February 2031,
+// twelve months of credits at 2/3 %, of which the year of the start has only the eleven
+// months of 2030 (the January rule, RS 00615.695): $1073 for the eleven months.
+TEST_F(HouseholdGridTest, TheFirstYearsMonthlyFigureIsThatOfTheMonthsItPays) {
+  Plan plan = WorkerBorn({1963, 2, 10}, 85);
+  plan.inputs.inflationRate = 0;
+  plan.inputs.colaRate = 0;
+  plan.tables.earnedIncome = {};
+  const DecisionGrid grid = ComputeDecisionGrid(plan);
+  EXPECT_EQ(grid.startAges[64 - 64].firstYearMonthly, 827);
+  EXPECT_EQ(grid.startAges[65 - 64].firstYearMonthly, 866);
+  EXPECT_EQ(grid.startAges[68 - 64].firstYearMonthly, 1073);
+}
+
+// The chart's lines are the grid's starts with the plan's own lives.
+TEST_F(HouseholdGridTest, TheChartDrawsTheSameStarts) {
+  Plan midYear = WorkerBorn({1965, 8, 15}, 84);
+  Marry(midYear, {1968, 3, 20}, 63, 90);
+  midYear.inputs.retirementMonths = 5;
+  Plan started = WorkerBorn({1960, 5, 10}, 85);
+  started.inputs.started = MonthOf(2024, 6);
+  for (const Plan* plan : {&midYear, &started}) {
+    const ChartLines chart = ComputeChartLines(*plan);
+    const DecisionGrid grid = ComputeDecisionGrid(*plan);
+    ASSERT_EQ(chart.lines.size(), grid.startAges.size());
+    for (const ChartLine& line : chart.lines) {
+      const Plan alone = CellPlan(*plan, line.startAge, plan->inputs.lifeExpectancy);
+      EXPECT_EQ(line.values.back(), alone.tables.cumulativeWithInterest[LastTableAge(alone.inputs)])
+          << line.startAge;
+      EXPECT_EQ(chart.lastAge, LastTableAge(alone.inputs));
+    }
+  }
+  EXPECT_EQ(ComputeChartLines(started).lines.front().startAge, 64);
+}
+
+TEST_F(HouseholdGridTest, TheTextSaysWhoseStartIsAlreadyMade) {
+  Plan plan = WorkerBorn({1960, 5, 10}, 85);
+  plan.inputs.started = MonthOf(2024, 6);
+  Marry(plan, {1962, 9, 25}, 66, 92);
+  plan.inputs.spouseRetirementMonths = 4;
+  const std::string text = GridText(ComputeDecisionGrid(plan));
+  EXPECT_NE(text.find("Life      64\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("since June 2024"), std::string::npos) << text;
+  EXPECT_NE(text.find("starts at 66 and 4 months"), std::string::npos) << text;
+  Plan spouseStarted = plan;
+  spouseStarted.inputs.spouseStarted = MonthOf(2021, 1);
+  EXPECT_NE(GridText(ComputeDecisionGrid(spouseStarted)).find("has received since January 2021"),
+            std::string::npos);
 }
 
 // A plan some of whose runs give figures too large: the grid names the first of them in
