@@ -49,7 +49,7 @@ void OutcomesOfOnePair(benchmark::State& state) {
 
 // One pair of starts on its own, its BASE CASE rows worked out with it.
 LifetimeOutcomes SharedOutcomesAlone(const Plan& plan, StartPair starts) {
-  SharedRows shared(LifetimeOutcomes::LastLife());
+  SharedRows shared;
   return SharedOutcomes(plan, starts, shared);
 }
 

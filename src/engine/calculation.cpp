@@ -62,12 +62,8 @@ void WriteRows(const std::vector<HouseholdRow>& rows, AgeTables& t) {
 // taxes and the comparison read the rule set's data themselves.
 // The household's rows of both cases, from shared when given.
 std::vector<HouseholdRow> RowsOf(const Plan& plan, const BenefitLaw& law, SharedRows* shared) {
-  const std::time_t clock = ClockOfRun();
-  const Household household = HouseholdOf(plan, law, clock);
-  if (!shared) return HouseholdRows(household);
-  std::vector<HouseholdRow> rows = shared->BaseOf(household);
-  AddOptionCase(household, shared->LongestOptionOf(plan, law, clock), rows);
-  return rows;
+  const Household household = HouseholdOf(plan, law, ClockOfRun());
+  return shared ? shared->RowsOf(household) : HouseholdRows(household);
 }
 
 void BuildBenefits(Plan& plan, SharedRows* shared) {
@@ -98,28 +94,18 @@ void Run(Plan& plan, int firstChangedAge, SharedRows* shared) {
 
 }  // namespace
 
-const std::vector<HouseholdRow>& SharedRows::BaseOf(const Household& household) {
-  const int spouseLife = household.spouse ? household.spouse->lastAge : 0;
-  const std::pair<int, int> lives{household.worker.lastAge, spouseLife};
-  auto found = base_.find(lives);
-  if (found == base_.end()) found = base_.emplace(lives, BaseRows(household)).first;
-  return found->second;
-}
-
-const CaseRun& SharedRows::LongestOptionOf(const Plan& plan, const BenefitLaw& law,
-                                           std::time_t clock) {
-  const PlanInputs& in = plan.inputs;
-  const std::array<int, 4> starts{in.retirementAge, in.retirementMonths, in.spouseRetirementAge,
-                                  in.spouseRetirementMonths};
-  if (!longestOption_ || starts != optionStarts_) {
-    Plan longest = plan;
-    longest.inputs.lifeExpectancy = static_cast<int16_t>(longestLife_);
-    if (longest.inputs.spouseAge > 0)
-      longest.inputs.spouseLifeExpectancy = static_cast<int16_t>(longestLife_);
-    longestOption_ = OptionRun(HouseholdOf(longest, law, clock));
-    optionStarts_ = starts;
+std::vector<HouseholdRow> SharedRows::RowsOf(const Household& household) {
+  const std::optional<HouseholdPerson>& spouse = household.spouse;
+  const std::pair<int, int> lives{household.worker.lastAge, spouse ? spouse->lastAge : 0};
+  auto base = base_.find(lives);
+  if (base == base_.end()) {
+    base = base_.emplace(lives, BaseRun(household, dollars_, lastBase_)).first;
+    lastBase_ = &base->second;
   }
-  return *longestOption_;
+  // A year of other starts never reads the same, the case standing otherwise.
+  CaseRun option = OptionRun(household, dollars_, lastOption_ ? &*lastOption_ : nullptr);
+  lastOption_ = std::move(option);
+  return HouseholdRowsOf(household, base->second, *lastOption_);
 }
 
 void RunCalculation(Plan& plan) {

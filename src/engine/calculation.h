@@ -24,26 +24,22 @@ namespace velmora {
 // amounts beyond a float's range become infinite.
 void RunCalculation(Plan& plan);
 
-// What the runs of one plan that differ only in their starts and their lives share: the
-// BASE CASE rows, kept by the two lives, as the BASE CASE starts at full retirement age
-// whatever the OPTION CASE starts; and the OPTION CASE of the latest starts with both
-// people living to longestLife, whose years before a death are those of every pair of
-// lives up to it.
+// What the runs of one plan that differ only in their starts, their lives and the incomes
+// of the years past a life share: the BASE CASE, kept by the two lives, as it starts at
+// full retirement age whatever the OPTION CASE starts; and the last run's OPTION CASE.
+// Each case takes from the last one worked out every year that reads the same in both
+// (household_rows.h): the years before a changed death, and those after it once the case
+// stands the same again.
 class SharedRows {
  public:
-  explicit SharedRows(int longestLife) : longestLife_(longestLife) {}
-
-  // The rows of the household's lives, worked out at their first use.
-  const std::vector<HouseholdRow>& BaseOf(const Household& household);
-  // The OPTION CASE of the plan's starts with both lives at longestLife.
-  const CaseRun& LongestOptionOf(const Plan& plan, const BenefitLaw& law, std::time_t clock);
+  // The rows of both cases of the household.
+  std::vector<HouseholdRow> RowsOf(const Household& household);
 
  private:
-  int longestLife_;
-  std::map<std::pair<int, int>, std::vector<HouseholdRow>> base_;
-  // Each person's start age in years and months.
-  std::array<int, 4> optionStarts_{};
-  std::optional<CaseRun> longestOption_;
+  HouseholdDollars dollars_;
+  std::map<std::pair<int, int>, CaseRun> base_;
+  const CaseRun* lastBase_ = nullptr;
+  std::optional<CaseRun> lastOption_;
 };
 
 // The same run for one of those plans, its rows taken from shared where they are there,

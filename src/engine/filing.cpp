@@ -1,6 +1,7 @@
 #include "engine/filing.h"
 
-#include <vector>
+#include <array>
+#include <span>
 
 #include "engine/calculation.h"
 #include "engine/filing_by_year.h"
@@ -15,11 +16,14 @@ namespace {
 Filing FilingByYear(const TaxLaw& law, const PlanInputs& in, int age) {
   const BenefitLaw& benefitLaw = *RuleSetDataOf(in.rules).currentBenefitLaw;
   const BirthDate worker = WorkerBirthDate(in, benefitLaw);
-  std::vector<FilingPerson> persons{FilingPersonOf(worker, in.lifeExpectancy, law.olderAge)};
-  if (in.spouseAge > 0)
-    persons.push_back(
-        FilingPersonOf(SpouseBirthDate(in, benefitLaw), in.spouseLifeExpectancy, law.olderAge));
-  const YearFiling filing = FilingOfYear(TableBirthYear(worker) + age, persons);
+  // Worked out for every year of every run: no list on the heap.
+  std::array<FilingPerson, 2> persons{FilingPersonOf(worker, in.lifeExpectancy, law.olderAge)};
+  const size_t count = in.spouseAge > 0 ? 2 : 1;
+  if (count == 2)
+    persons[1] =
+        FilingPersonOf(SpouseBirthDate(in, benefitLaw), in.spouseLifeExpectancy, law.olderAge);
+  const YearFiling filing =
+      FilingOfYear(TableBirthYear(worker) + age, std::span(persons.data(), count));
   if (filing.jointly) return {&law.joint, 2, filing.olderPersons};
   return {&law.single, 1, filing.olderPersons};
 }

@@ -123,17 +123,18 @@ double WagesIn(const Member& m, int year) {
   return found == m.person->wages.end() ? 0 : found->second;
 }
 
-// Each person's wages of the dollars' year.
-void SetWages(const Setting& s, YearDollars& dollars) {
+// Each person's wages of the year.
+YearWages WagesOfYear(const Setting& s, int year) {
+  YearWages wages{};
   for (int p = 0; p < s.persons; ++p)
-    dollars.wages[p] = {WagesIn(s.members[p], dollars.year), s.members[p].months.fullRetirement};
+    wages[p] = {WagesIn(s.members[p], year), s.members[p].months.fullRetirement};
+  return wages;
 }
 
 // The year's dollars, each record's factor stepped on month by month from January's.
 YearDollars YearDollarsFrom(const Setting& s, int year, double priceRise,
                             const std::array<double, kPersons>& januaryFactors) {
-  YearDollars dollars{year, {}, CutFactor(s.household->cut, year), priceRise, {}};
-  SetWages(s, dollars);
+  YearDollars dollars{year, {}, CutFactor(s.household->cut, year), priceRise};
   for (int p = 0; p < s.persons; ++p) {
     double factor = januaryFactors[p];
     for (int m = 0; m < 12; ++m) {
@@ -251,9 +252,10 @@ YearAmounts PaidInYear(const Setting& s, const CaseState& c, const YearDollars& 
   return paid;
 }
 
-TestedYear TestedIn(const Setting& s, const YearAmounts& paid, const YearDollars& dollars) {
+TestedYear TestedIn(const Setting& s, const YearAmounts& paid, const YearDollars& dollars,
+                    const YearWages& wages) {
   if (!s.exempt) return {};
-  return TestYear(dollars.year, s.household->today, paid, dollars.wages, *s.exempt, s.rates);
+  return TestYear(dollars.year, s.household->today, paid, wages, *s.exempt, s.rates);
 }
 
 // Adds the year's months withheld to the case's; whether they change the amounts of the
@@ -297,13 +299,14 @@ CaseYear SummedYear(const YearAmounts& paid, const TestedYear& tested, double pr
 // The year's amounts, the earnings test on them and, in the year of a full retirement age
 // with months withheld before it, the amounts from that month on worked out again and
 // tested anew: the months withheld before it stay the same.
-CaseYear CaseYearOf(const Setting& s, CaseState& c, const YearDollars& dollars) {
+CaseYear CaseYearOf(const Setting& s, CaseState& c, const YearDollars& dollars,
+                    const YearWages& wages) {
   const int year = dollars.year;
   YearAmounts paid = PaidInYear(s, c, dollars);
-  TestedYear tested = TestedIn(s, paid, dollars);
+  TestedYear tested = TestedIn(s, paid, dollars, wages);
   if (AddMonthsWithheld(s, c, tested, year)) {
     paid = PaidInYear(s, c, dollars);
-    tested = TestedIn(s, paid, dollars);
+    tested = TestedIn(s, paid, dollars, wages);
   }
   return SummedYear(paid, tested, dollars.priceRise);
 }
@@ -330,70 +333,99 @@ std::vector<FilingPerson> FilingPersons(const Setting& s) {
   return persons;
 }
 
-// The case's figures from the year of `dollars` to the last row's year, added to run; with
-// keep, also how the case and the dollars stood as each year began.
-void ContinueRun(const Setting& s, CaseState c, YearDollars dollars, bool keep, CaseRun& run) {
-  const int lastYear = LastRowYear(s);
-  for (; dollars.year <= lastYear; dollars = NextYearDollars(s, dollars)) {
-    if (keep) {
-      run.states.push_back(c);
-      run.dollars.push_back(dollars);
-    }
-    run.years.push_back(CaseYearOf(s, c, dollars));
-  }
-}
-
-std::vector<CaseYear> CaseYears(const Setting& s, CaseState c) {
-  CaseRun run;
-  ContinueRun(s, c, FirstYearDollars(s, FirstRowYear(s)), false, run);
-  return run.years;
-}
-
-// Whether a year reads the same in both settings: before every death of either, with the
-// same wages of each person.
-bool SameYear(const Setting& s, const YearDollars& longer, const std::vector<int>& deathYears) {
+// Whether the year of run i reads the same as in earlier: the case stands the same as it
+// begins; each person's death is the same in both, or in both before the year or after
+// it; each person has the same wages in it; and each survivor whose other died before it
+// has the same survivor amount. Nothing else of the year depends on the lives or the
+// wages, so its figures are the same and so is the case after it.
+bool SameYear(const Setting& s, const CaseState& c, int year, const YearWages& wages,
+              const Survivors& survivors, const CaseRun& earlier, size_t i) {
+  if (!(c == earlier.states[i])) return false;
   for (int p = 0; p < s.persons; ++p) {
-    const int year = longer.year;
-    if (year >= s.members[p].death.Year() || year >= deathYears[p]) return false;
-    if (WagesIn(s.members[p], year) != longer.wages[p].wages) return false;
+    const int death = s.members[p].death.Year();
+    const int earlierDeath = earlier.deaths[p].Year();
+    const bool alike = s.members[p].death == earlier.deaths[p] ||
+                       (death < year && earlierDeath < year) ||
+                       (death > year && earlierDeath > year);
+    if (!alike) return false;
+    if (wages[p].wages != earlier.wages[i][p].wages) return false;
+    if (s.persons == kPersons && s.members[1 - p].death.Year() < year &&
+        survivors[p] != earlier.survivors[p])
+      return false;
   }
   return true;
 }
 
-// The OPTION CASE's figures, the years that read the same as in longer taken from it.
-std::vector<CaseYear> OptionYearsFrom(const Setting& s, const CaseRun& longer) {
+// The survivor amounts of those whose other died before the year, worked out in the first
+// such year: no earnings test touches the record of the dead, so the amount built on it
+// stays the same from then on.
+void AddSurvivors(const Setting& s, const CaseState& c, int year, std::array<bool, kPersons>& known,
+                  Survivors& survivors) {
+  if (s.persons < kPersons) return;
+  for (int p = 0; p < kPersons; ++p) {
+    if (known[p] || s.members[1 - p].death.Year() >= year) continue;
+    survivors[p] = SurvivorAmountOf(s, c, p).ToDouble();
+    known[p] = true;
+  }
+}
+
+// The dollars of the run's year i, added to the household's when they do not reach it.
+const YearDollars& DollarsOfYear(const Setting& s, size_t i, int year, HouseholdDollars& dollars) {
+  if (i == dollars.size())
+    dollars.push_back(i == 0 ? FirstYearDollars(s, year) : NextYearDollars(s, dollars.back()));
+  return dollars[i];
+}
+
+// The case's figures from the first row's year to the last. With keep, also how the case
+// and the wages stood as each year began and the survivor amounts, for later runs to take
+// years from. With earlier, a kept run, every year that reads the same there is taken
+// from it.
+CaseRun RunCase(const Setting& s, CaseState c, bool keep, const CaseRun* earlier,
+                HouseholdDollars& householdDollars) {
   CaseRun run;
-  size_t same = 0;
-  while (same < longer.years.size() && SameYear(s, longer.dollars[same], longer.deathYears)) ++same;
-  run.years.assign(longer.years.begin(), longer.years.begin() + static_cast<long>(same));
-  if (same == longer.years.size()) return run.years;
-  YearDollars dollars = longer.dollars[same];
-  SetWages(s, dollars);
-  ContinueRun(s, longer.states[same], dollars, false, run);
-  return run.years;
+  for (int p = 0; p < s.persons; ++p) run.deaths[p] = s.members[p].death;
+  const int firstYear = FirstRowYear(s);
+  const int lastYear = LastRowYear(s);
+  const size_t years = static_cast<size_t>(std::max(lastYear - firstYear + 1, 0));
+  run.years.reserve(years);
+  if (keep) {
+    run.states.reserve(years);
+    run.wages.reserve(years);
+  }
+  std::array<bool, kPersons> survivorsKnown{};
+  for (int year = firstYear; year <= lastYear; ++year) {
+    const size_t i = static_cast<size_t>(year - firstYear);
+    // Nothing is added to the household's dollars within the year, so this stays valid.
+    const YearDollars& dollars = DollarsOfYear(s, i, year, householdDollars);
+    const YearWages wages = WagesOfYear(s, year);
+    const bool compare = earlier && i < earlier->years.size();
+    if (keep || compare) AddSurvivors(s, c, year, survivorsKnown, run.survivors);
+    if (keep) {
+      run.states.push_back(c);
+      run.wages.push_back(wages);
+    }
+    // The case after a year taken from earlier is the case earlier has after it.
+    if (compare && (year == lastYear || i + 1 < earlier->states.size()) &&
+        SameYear(s, c, year, wages, run.survivors, *earlier, i)) {
+      run.years.push_back(earlier->years[i]);
+      if (year < lastYear) c = earlier->states[i + 1];
+    } else {
+      run.years.push_back(CaseYearOf(s, c, dollars, wages));
+    }
+  }
+  return run;
 }
 
 }  // namespace
 
-std::vector<HouseholdRow> BaseRows(const Household& household) {
+CaseRun BaseRun(const Household& household, HouseholdDollars& dollars, const CaseRun* earlier) {
   const Setting s = SettingOf(household);
-  const std::vector<FilingPerson> filing = FilingPersons(s);
-  const int workerBirthYear = TableBirthYear(household.worker.birth);
-  const int firstYear = FirstRowYear(s);
-  std::vector<HouseholdRow> rows;
-  for (const CaseYear& base : CaseYears(s, BaseCase(s))) {
-    const int year = firstYear + static_cast<int>(rows.size());
-    rows.push_back({year, year - workerBirthYear, base, {}, FilingOfYear(year, filing)});
-  }
-  return rows;
+  return RunCase(s, BaseCase(s), true, earlier, dollars);
 }
 
-CaseRun OptionRun(const Household& household) {
+CaseRun OptionRun(const Household& household, HouseholdDollars& dollars, const CaseRun* earlier) {
   const Setting s = SettingOf(household);
-  CaseRun run;
-  for (const Member& m : s.members) run.deathYears.push_back(m.death.Year());
-  ContinueRun(s, OptionCase(s), FirstYearDollars(s, FirstRowYear(s)), true, run);
-  return run;
+  return RunCase(s, OptionCase(s), true, earlier, dollars);
 }
 
 HouseholdStarts StartsOf(const Household& household) {
@@ -401,22 +433,27 @@ HouseholdStarts StartsOf(const Household& household) {
   return {BaseCase(s).starts, OptionCase(s).starts, s.persons};
 }
 
-void AddOptionCase(const Household& household, std::vector<HouseholdRow>& rows) {
+std::vector<HouseholdRow> HouseholdRowsOf(const Household& household, const CaseRun& base,
+                                          const CaseRun& option) {
   const Setting s = SettingOf(household);
-  const std::vector<CaseYear> years = CaseYears(s, OptionCase(s));
-  for (size_t i = 0; i < rows.size(); ++i) rows[i].option = years[i];
-}
-
-void AddOptionCase(const Household& household, const CaseRun& longer,
-                   std::vector<HouseholdRow>& rows) {
-  const std::vector<CaseYear> years = OptionYearsFrom(SettingOf(household), longer);
-  for (size_t i = 0; i < rows.size(); ++i) rows[i].option = years[i];
+  const std::vector<FilingPerson> filing = FilingPersons(s);
+  const int workerBirthYear = TableBirthYear(household.worker.birth);
+  const int firstYear = FirstRowYear(s);
+  std::vector<HouseholdRow> rows;
+  rows.reserve(base.years.size());
+  for (size_t i = 0; i < base.years.size(); ++i) {
+    const int year = firstYear + static_cast<int>(i);
+    rows.push_back(
+        {year, year - workerBirthYear, base.years[i], option.years[i], FilingOfYear(year, filing)});
+  }
+  return rows;
 }
 
 std::vector<HouseholdRow> HouseholdRows(const Household& household) {
-  std::vector<HouseholdRow> rows = BaseRows(household);
-  AddOptionCase(household, rows);
-  return rows;
+  const Setting s = SettingOf(household);
+  HouseholdDollars dollars;
+  const CaseRun base = RunCase(s, BaseCase(s), false, nullptr, dollars);
+  return HouseholdRowsOf(household, base, RunCase(s, OptionCase(s), false, nullptr, dollars));
 }
 
 }  // namespace velmora

@@ -66,27 +66,39 @@ struct CaseYear {
 struct CaseState {
   std::array<Month, kPersons> starts{};
   std::array<int, kHouseholdParts> monthsWithheld{};
+  bool operator==(const CaseState&) const = default;
 };
 
-// The dollars of a calendar year's months, alike in both cases: the factor of each month
-// on each person's record, the cut's share of the year, what prices have risen by, and
-// each person's wages as the earnings test takes them.
+// The dollars of a calendar year's months, alike in both cases and in every run of the
+// household: the factor of each month on each person's record, the cut's share of the
+// year and what prices have risen by.
 struct YearDollars {
   int year;
   std::array<std::array<double, 12>, kPersons> nominal{};
   double cut;
   double priceRise;
-  std::array<TestedPerson, kPersons> wages{};
 };
 
-// A case year by year, with how the case and the dollars stood as each year began, and
-// the year of each person's death.
+// Each person's wages of a year as the earnings test takes them.
+using YearWages = std::array<TestedPerson, kPersons>;
+
+// Each person's exact survivor amount on the other's record, in today's dollars.
+using Survivors = std::array<double, kPersons>;
+
+// A case year by year, with how the case and the wages stood as each year began, each
+// person's survivor amount in the years after the other's death year (0 before), and
+// each person's month of death.
 struct CaseRun {
   std::vector<CaseYear> years;
   std::vector<CaseState> states;
-  std::vector<YearDollars> dollars;
-  std::vector<int> deathYears;
+  std::vector<YearWages> wages;
+  Survivors survivors{};
+  std::array<Month, kPersons> deaths{};
 };
+
+// The dollars of a household's years from the first row's on, as far as its runs have
+// needed them.
+using HouseholdDollars = std::vector<YearDollars>;
 
 // The rows start no earlier than the year in which the older person attains this age.
 constexpr int kFirstRowAge = 60;
@@ -113,23 +125,19 @@ struct HouseholdStarts {
 };
 HouseholdStarts StartsOf(const Household& household);
 
-// The same rows with the BASE CASE alone, the OPTION CASE of each left empty. The BASE
-// CASE does not depend on the OPTION CASE starts, so runs that differ only in those share
-// it.
-std::vector<HouseholdRow> BaseRows(const Household& household);
+// Each case of the household year by year, kept for later runs. With earlier, a run for a
+// household that differs from this one at most in its lives, its wages and its OPTION
+// CASE starts, every year that reads the same in both (the case standing the same as it
+// begins, each death the same or on the same side of the year, the same wages and
+// survivor amounts) is taken from it: those years have the same figures. The dollars are
+// those of such households, added to when the run goes on past them.
+CaseRun BaseRun(const Household& household, HouseholdDollars& dollars,
+                const CaseRun* earlier = nullptr);
+CaseRun OptionRun(const Household& household, HouseholdDollars& dollars,
+                  const CaseRun* earlier = nullptr);
 
-// Fills in the OPTION CASE of rows that BaseRows gave for this household, or for one
-// that differs from it only in the OPTION CASE starts.
-void AddOptionCase(const Household& household, std::vector<HouseholdRow>& rows);
-
-// The OPTION CASE of the household kept year by year, for households that differ from it
-// only in their lives.
-CaseRun OptionRun(const Household& household);
-
-// The same as AddOptionCase, with the years before every death of either household, in
-// which each person has the same wages, taken from longer: the OPTION CASE of a household
-// with the same starts. Nothing in those years depends on the lives.
-void AddOptionCase(const Household& household, const CaseRun& longer,
-                   std::vector<HouseholdRow>& rows);
+// The rows of the household from the two runs of its cases.
+std::vector<HouseholdRow> HouseholdRowsOf(const Household& household, const CaseRun& base,
+                                          const CaseRun& option);
 
 }  // namespace velmora

@@ -76,7 +76,7 @@ class GridRunner {
   int16_t shortestLifeSinceRun_ = 0;
   AgeTable deductions_;  // the plan's own, and the standard deduction past its life expectancy
   // The cells of one life expectancy have the same income tables whatever their start age.
-  SharedRows shared_{kLastLifeExpectancy};
+  SharedRows shared_;
 };
 
 // The run out of range the grid names is the first in the order the grid is read: the

@@ -99,7 +99,7 @@ Odds ComputeOdds(const Plan& plan) {
   // each with the rows shared between its own pairs: every figure is the same whichever
   // thread works it out, and the first pair out of range is the first in their order.
   const auto weighEvery = [&](size_t first, size_t step) {
-    SharedRows shared(LifetimeOutcomes::LastLife());
+    SharedRows shared;
     for (size_t i = first; i < pairs.size(); i += step) {
       OddsEntry& entry = odds.entries[i];
       entry.starts = pairs[i];

@@ -58,7 +58,7 @@ Plan RandomPlan(Dice& dice, bool married) {
 
 void ExpectSameOutcomes(const Plan& plan, StartPair starts) {
   // The BASE CASE rows worked out first for other starts, as the odds share them.
-  SharedRows baseRows(LifetimeOutcomes::LastLife());
+  SharedRows baseRows;
   const bool married = plan.inputs.spouseAge > 0;
   SharedOutcomes(plan, {70, static_cast<int16_t>(married ? 70 : 0)}, baseRows);
   const LifetimeOutcomes shared = SharedOutcomes(plan, starts, baseRows);
