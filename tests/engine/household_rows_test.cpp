@@ -11,53 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <variant>
 
 #include "engine/calculation.h"
+#include "household_fixture.h"
 #include "plan_fixture.h"
 
 namespace velmora {
 namespace {
-
-constexpr Month kToday = MonthOf(2027, 1);
-
-BirthDate Born(const char* text) {
-  return std::get<BirthDate>(ParseBirthDate(text));
-}
-
-HouseholdPerson Person(const char* birth, int benefit, int startYears, int startMonths,
-                       int lastAge) {
-  HouseholdPerson person;
-  person.birth = Born(birth);
-  person.benefit = benefit;
-  person.startYears = startYears;
-  person.startMonths = startMonths;
-  person.lastAge = lastAge;
-  return person;
-}
-
-Household Single(const HouseholdPerson& worker) {
-  Household household;
-  household.today = kToday;
-  household.law = &BenefitLawOf2027();
-  household.worker = worker;
-  return household;
-}
-
-Household Couple(const HouseholdPerson& worker, const HouseholdPerson& spouse) {
-  Household household = Single(worker);
-  household.spouse = spouse;
-  return household;
-}
-
-// The row of a calendar year; the test stops when there is none.
-const HouseholdRow& RowOf(const std::vector<HouseholdRow>& rows, int year) {
-  for (const HouseholdRow& row : rows)
-    if (row.year == year) return row;
-  ADD_FAILURE() << "no row for " << year;
-  static const HouseholdRow kNone{};
-  return kNone;
-}
 
 template <typename Case>
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
@@ -539,11 +499,8 @@ class EitherWayRoundTest : public testing::TestWithParam<CoupleCase> {};
 
 TEST_P(EitherWayRoundTest, GivesTheSameHousehold) {
   const Household& household = GetParam().household;
-  Household swapped = household;
-  swapped.worker = *household.spouse;
-  swapped.spouse = household.worker;
   const std::vector<HouseholdRow> rows = HouseholdRows(household);
-  const std::vector<HouseholdRow> other = HouseholdRows(swapped);
+  const std::vector<HouseholdRow> other = HouseholdRows(Swapped(household));
   ASSERT_EQ(rows.size(), other.size());
   for (size_t i = 0; i < rows.size(); ++i) {
     const HouseholdRow& a = rows[i];
