@@ -1,5 +1,7 @@
 #include "results/report_lines.h"
 
+#include <algorithm>
+
 #include "engine/calculation.h"
 #include "plan/rounding.h"
 #include "results/comparison_text.h"
@@ -51,11 +53,12 @@ void AddInputData(std::vector<std::string>& lines, const PlanInputs& in) {
   lines.insert(lines.end(), 2, "");
 }
 
-void AddHeading(std::vector<std::string>& lines) {
-  lines.emplace_back(
-      "                   ---- BASE CASE ---- ---- OPTION CASE---- --- DIFFERENCE ---");
-  lines.emplace_back(kComparisonCaptions);
-  lines.emplace_back(kComparisonUnits);
+void AddHeading(std::vector<std::string>& lines, const ComparisonLayout& layout) {
+  std::string groups(layout.groups);
+  std::replace(groups.begin(), groups.end(), '|', ' ');
+  lines.push_back(std::move(groups));
+  lines.emplace_back(layout.captions);
+  lines.emplace_back(layout.units);
 }
 
 // Advances the print head of the current (last) line to column (1-based); a head already
@@ -67,10 +70,11 @@ void TabTo(std::vector<std::string>& lines, size_t column) {
 }
 
 void AddAgeRow(std::vector<std::string>& lines, const Plan& plan, int16_t age) {
-  lines.push_back(ComparisonAgeText(plan, age));
-  for (const ComparisonColumn& column : kComparisonColumns) {
-    TabTo(lines, static_cast<size_t>(column.column));
-    lines.back() += ComparisonValueText(plan.tables, column, age);
+  lines.push_back(ComparisonRowLabel(plan, age));
+  const ColumnStarts& starts = ComparisonLayoutOf(plan.inputs).starts;
+  for (size_t i = 0; i < kComparisonColumns.size(); ++i) {
+    TabTo(lines, static_cast<size_t>(starts[i]));
+    lines.back() += ComparisonValueText(plan.tables, kComparisonColumns[i], age);
   }
 }
 
@@ -110,7 +114,7 @@ std::vector<std::string> ReportLines(const Plan& plan, const ReportTitle& title)
     lines.push_back(std::move(*rulesLine));
   }
   AddInputData(lines, plan.inputs);
-  AddHeading(lines);
+  AddHeading(lines, ComparisonLayoutOf(plan.inputs));
   const int16_t lastAge = LastTableAge(plan.inputs);
   for (int16_t age = FirstTableAge(plan.inputs); age <= lastAge; ++age) AddAgeRow(lines, plan, age);
   AddClosing(lines, plan);
