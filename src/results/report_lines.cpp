@@ -5,6 +5,7 @@
 #include "engine/calculation.h"
 #include "plan/rounding.h"
 #include "results/comparison_text.h"
+#include "results/start_text.h"
 #include "results/verdict.h"
 
 namespace velmora {
@@ -32,7 +33,8 @@ int16_t SpouseBase(const PlanInputs& in) {
   return static_cast<int16_t>(RoundHalfEven(in.monthlyBenefit * 0.5));
 }
 
-void AddInputData(std::vector<std::string>& lines, const PlanInputs& in) {
+void AddInputData(std::vector<std::string>& lines, const Plan& plan) {
+  const PlanInputs& in = plan.inputs;
   lines.insert(lines.end(), 5, "");
   lines.push_back("Your Input Data" + std::string(34, ' ') + "Self Spouse");
   lines.emplace_back();
@@ -50,6 +52,7 @@ void AddInputData(std::vector<std::string>& lines, const PlanInputs& in) {
   lines.push_back(
       DataLine("Penalty for early start, $/mo", in.earlyReduction, in.spouseEarlyReduction));
   lines.push_back(DataLine("Benefit for late start, $/mo", in.lateCredit) + "  NA");
+  for (std::string& start : StartLines(plan)) lines.push_back(std::move(start));
   lines.insert(lines.end(), 2, "");
 }
 
@@ -113,7 +116,7 @@ std::vector<std::string> ReportLines(const Plan& plan, const ReportTitle& title)
     lines.push_back(TitleLine(title));
     lines.push_back(std::move(*rulesLine));
   }
-  AddInputData(lines, plan.inputs);
+  AddInputData(lines, plan);
   AddHeading(lines, ComparisonLayoutOf(plan.inputs));
   const int16_t lastAge = LastTableAge(plan.inputs);
   for (int16_t age = FirstTableAge(plan.inputs); age <= lastAge; ++age) AddAgeRow(lines, plan, age);
