@@ -25,7 +25,8 @@ std::string AgeInMonthsText(int months) {
   const int years = months / 12;
   const int rest = months % 12;
   if (rest == 0) return std::to_string(years);
-  return std::to_string(years) + " and " + std::to_string(rest) + (rest == 1 ? " month" : " months");
+  return std::to_string(years) + " and " + std::to_string(rest) +
+         (rest == 1 ? " month" : " months");
 }
 
 std::vector<std::string> StartLines(const Plan& plan) {

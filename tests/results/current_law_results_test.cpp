@@ -273,11 +273,9 @@ TEST_F(CurrentLawResultsTest, TheVerdictGoesByTheStartsMonth) {
     int currentAge, years, months;
     const char* verdict;
   } cases[] = {
-      {62, 67, 0, kBase},
-      {62, 66, 11, "Your optional case is better until your age "},
-      {62, 67, 1, kLate},
-      {68, 67, 0, kBase},  // both past: both today
-      {67, 67, 4, kLate},  // four months after today's full retirement age
+      {62, 67, 0, kBase}, {62, 66, 11, "Your optional case is better until your age "},
+      {62, 67, 1, kLate}, {68, 67, 0, kBase},  // both past: both today
+      {67, 67, 4, kLate},                      // four months after today's full retirement age
   };
   for (const auto& c : cases) {
     Load(R"({"rules": "2027", "lifeExpectancy": 90, "monthlyBenefit": 1000})");
@@ -286,8 +284,8 @@ TEST_F(CurrentLawResultsTest, TheVerdictGoesByTheStartsMonth) {
     s.plan.inputs.retirementMonths = static_cast<int16_t>(c.months);
     term.frames.clear();
     ShowOnScreen();
-    EXPECT_TRUE(ShowsAt(Summary(), 18, 8, c.verdict)) << c.years << "/" << c.months << ": "
-                                                       << Summary().Text(18);
+    EXPECT_TRUE(ShowsAt(Summary(), 18, 8, c.verdict))
+        << c.years << "/" << c.months << ": " << Summary().Text(18);
     const bool explained = c.verdict != kBase;
     EXPECT_EQ(Summary().Text(19, 8, 10) != std::string(10, ' '), explained) << c.years;
   }

@@ -167,14 +167,16 @@ TEST_F(ReportLinesTest, CurrentLawNamesItsRulesTheStartTheYearsAndTheVerdict) {
   };
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 17, lines.begin() + 24), expected);
   ASSERT_GT(lines.size(), 26u);
-  EXPECT_TRUE(lines[24].starts_with("2027  62 18000  0      0      1904  16096  0      1904  16096  "))
+  EXPECT_TRUE(
+      lines[24].starts_with("2027  62 18000  0      0      1904  16096  0      1904  16096  "))
       << lines[24];
   EXPECT_TRUE(lines[26].starts_with("2029  64 0      0      0      0     0      0 ")) << lines[26];
   EXPECT_TRUE(lines[27].starts_with("2030  65 0      0      0      0     0      ")) << lines[27];
   EXPECT_EQ(lines[lines.size() - 2], "");
   EXPECT_TRUE(lines.back().starts_with("Your optional case is better until your age "))
       << lines.back();
-  EXPECT_TRUE(lines.back().ends_with(", in " + std::to_string(1965 + static_cast<int>(plan.inputs.breakevenAge)) + "."))
+  EXPECT_TRUE(lines.back().ends_with(
+      ", in " + std::to_string(1965 + static_cast<int>(plan.inputs.breakevenAge)) + "."))
       << lines.back();
   EXPECT_EQ(ReportLines(plan, {"1 March 2027", ""}).front(), "Velmora report of 1 March 2027");
   unsetenv("SOURCE_DATE_EPOCH");
