@@ -182,47 +182,11 @@ int Paid(int64_t numerator, int64_t denominator) {
   return static_cast<int>(numerator / denominator);
 }
 
-int OwnBenefit(int benefit, int fullMonths, int startAge) {
-  const int early = fullMonths - 12 * startAge;
-  if (early > 0)
-    return Paid(int64_t{benefit} * (3600 - 20 * std::min(early, 36) - 15 * std::max(early - 36, 0)),
-                3600);
-  const int late = std::max(std::min(12 * startAge, 12 * 70) - fullMonths, 0);
-  return Paid(int64_t{benefit} * (300 + 2 * late), 300);
-}
-
 // An amount in half dollars reduced by the spouse's schedule.
 int SpouseReduced(int halfDollars, int monthsEarly) {
   const int m = std::max(monthsEarly, 0);
   return Paid(int64_t{halfDollars} * (3600 - 25 * std::min(m, 36) - 15 * std::max(m - 36, 0)),
               2 * 3600);
-}
-
-// Half the worker's benefit less the spouse's own, never below 0, in half dollars.
-int SpouseExcess(const PlanInputs& in, int spouseOwnPaid) {
-  return std::max(in.monthlyBenefit - 2 * std::max<int>(in.spouseOwnBenefit, spouseOwnPaid), 0);
-}
-
-void BenefitRulesCurrent(PlanInputs& in) {
-  in.birthYear = Whole<int16_t>(in.currentYear - in.currentAge);
-  const int full = FullRetirementMonths(in.birthYear);
-  in.normalRetirementAge = Whole<int16_t>(FirstWholeAge(full));
-  const int change = OwnBenefit(in.monthlyBenefit, full, in.retirementAge) - in.monthlyBenefit;
-  const bool early = 12 * in.retirementAge < full;
-  in.earlyReduction = Whole<int16_t>(early ? change : 0);
-  in.lateCredit = Whole<int16_t>(early ? 0 : change);
-  in.spouseNormalRetirementAge = 0;
-  in.spouseEarlyReduction = 0;
-  if (in.spouseAge <= 0) return;
-  in.spouseBirthYear = Whole<int16_t>(in.currentYear - in.spouseAge);
-  const int spouseFull = FullRetirementMonths(in.spouseBirthYear);
-  in.spouseNormalRetirementAge = Whole<int16_t>(FirstWholeAge(spouseFull));
-  const int excess =
-      SpouseExcess(in, OwnBenefit(in.spouseOwnBenefit, spouseFull, in.spouseRetirementAge));
-  const int spouseAgeAtStart =
-      std::max<int>(in.spouseRetirementAge, in.retirementAge - in.ageDifference);
-  in.spouseEarlyReduction =
-      Whole<int16_t>(SpouseReduced(excess, spouseFull - 12 * spouseAgeAtStart) - excess / 2);
 }
 
 // ---- The household by month ----
@@ -309,6 +273,37 @@ Person PersonOf(int birthYear, int benefit, int startAge, int lastAge, int today
   p.death = born + 12 * (lastAge + 1);
   p.yearOf62 = birthYear + 62;
   return p;
+}
+
+// The derived figures of the option's starts: the own benefit with every credit of the
+// start in effect less the benefit at full retirement age, and the spouse benefit in the
+// month it is first paid, once both have started, less the unreduced excess.
+void BenefitRulesCurrent(const CurrentLaw& law, PlanInputs& in) {
+  const int today = TodayOf(law.year);
+  in.birthYear = Whole<int16_t>(law.year - in.currentAge);
+  const Person worker =
+      PersonOf(in.birthYear, in.monthlyBenefit, in.retirementAge, in.lifeExpectancy, today);
+  in.normalRetirementAge = Whole<int16_t>(FirstWholeAge(FullRetirementMonths(in.birthYear)));
+  const int early = worker.fra - worker.optionStart;
+  const int late = std::max(std::min(worker.optionStart, worker.at70) - worker.fra, 0);
+  const int paid = early > 0 ? Paid(int64_t{in.monthlyBenefit} * (3600 - 20 * std::min(early, 36) -
+                                                                  15 * std::max(early - 36, 0)),
+                                    3600)
+                             : Paid(int64_t{in.monthlyBenefit} * (300 + 2 * late), 300);
+  in.earlyReduction = Whole<int16_t>(early > 0 ? paid - in.monthlyBenefit : 0);
+  in.lateCredit = Whole<int16_t>(early > 0 ? 0 : paid - in.monthlyBenefit);
+  in.spouseNormalRetirementAge = 0;
+  in.spouseEarlyReduction = 0;
+  if (in.spouseAge <= 0) return;
+  in.spouseBirthYear = Whole<int16_t>(law.year - in.spouseAge);
+  const Person spouse = PersonOf(in.spouseBirthYear, in.spouseOwnBenefit, in.spouseRetirementAge,
+                                 in.spouseLifeExpectancy, today);
+  in.spouseNormalRetirementAge =
+      Whole<int16_t>(FirstWholeAge(FullRetirementMonths(in.spouseBirthYear)));
+  const int spouseEarly = spouse.fra - std::max(worker.optionStart, spouse.optionStart);
+  if (spouseEarly <= 0) return;
+  const int excess = std::max(std::max<int>(in.monthlyBenefit, 0) - 2 * in.spouseOwnBenefit, 0);
+  in.spouseEarlyReduction = Whole<int16_t>(SpouseReduced(excess, spouseEarly) - excess / 2);
 }
 
 struct Household {
@@ -725,7 +720,7 @@ Plan ReferenceCalculation(const Plan& plan) {
     IncomeTaxes1994(r);
   } else {
     const CurrentLaw& law = r.inputs.rules == RuleSet::k2026 ? kLaw2026 : kLaw2027;
-    BenefitRulesCurrent(r.inputs);
+    BenefitRulesCurrent(law, r.inputs);
     HouseholdByMonth(law, r);
     CountedWagesCurrent(r);
     IncomeTaxesCurrent(law, r);
