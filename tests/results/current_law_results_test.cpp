@@ -131,12 +131,12 @@ TEST_F(CurrentLawResultsTest, TableNamesTheRulesTheYearsAndMarksTheSurvivorsYear
   Load(kMarried);
   ShowOnScreen(20);  // the last page: ages 79 to 94
   const ui::Screen& first = Table();
-  EXPECT_EQ(first.Text(3, 2, 78),
-            "Rules of 2026        |---- BASE CASE ----|--- OPTION CASE ---|-- DIFFERENCE --");
-  EXPECT_EQ(first.Text(4, 2, 78),
-            "    Your    Income     SocSec Income Net   SocSec Income Net Annual Cumulative");
-  EXPECT_EQ(first.Text(5, 2, 78),
-            "Year Age Earned Other  w/COLA  Tax  Income w/COLA  Tax  Income      + Interest");
+  EXPECT_EQ(TableHeading(first),
+            (std::vector<std::string>{
+                "Rules of 2026        |---- BASE CASE ----|--- OPTION CASE ---|-- DIFFERENCE --",
+                "    Your    Income     SocSec Income Net   SocSec Income Net Annual Cumulative",
+                "Year Age Earned Other  w/COLA  Tax  Income w/COLA  Tax  Income      + Interest",
+            }));
   EXPECT_TRUE(ShowsAt(first, 7, 2, "2026  62 0      0      0      0     0      "));
   EXPECT_TRUE(ShowsAt(first, 24, 14, "S = the survivor's years, after your life expectancy"));
   const ui::Screen& last = term.frames.back();
