@@ -134,6 +134,14 @@ TEST(HeadlessTest, CurrentLawCsvNamesTheYearAndTheSpousesWages) {
   EXPECT_EQ(rows[66 - 61], "66,2031,0,0,0,0,0,0,3820,0,3820,3820,3820");
   EXPECT_EQ(rows.back().substr(0, 8), "86,2051,");
 
+  // Born on 1 January 1960, the worker attains each age on 31 December of the year
+  // before: 68 in 2027, the first row's year.
+  plan.inputs.birthDate = BirthDate{1960, 1, 1};
+  plan.inputs.currentAge = 68;
+  plan.inputs.retirementAge = 70;
+  plan.inputs.retirementMonths = 0;
+  EXPECT_EQ(Split(ComparisonCsv(plan), '\n')[1].substr(0, 8), "68,2027,");
+
   // The spouse's wages of the spouse's table, at the worker's ages.
   Plan married = FromFile(kMarriedPlan);
   UseRuleSet(married, RuleSet::k2027);
