@@ -3,9 +3,12 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "engine/calculation.h"
 #include "results/comparison_columns.h"
+#include "results/comparison_text.h"
 #include "results/figure_range.h"
 #include "results/report_lines.h"
 #include "results/report_title.h"
@@ -24,14 +27,31 @@ std::string ReportText(Plan plan, const ReportTitle& title) {
   return text;
 }
 
+namespace {
+
+// The columns of the comparison, under current law with the spouse's wages after the
+// worker's.
+std::vector<ComparisonColumn> CsvColumns(const PlanInputs& in) {
+  std::vector<ComparisonColumn> columns(kComparisonColumns.begin(), kComparisonColumns.end());
+  if (IsCurrentLaw(in.rules))
+    columns.insert(columns.begin() + 1, {&AgeTables::spouseEarnedIncome, "spouseEarnedIncome"});
+  return columns;
+}
+
+}  // namespace
+
+// Under current law each row names its calendar year after the age.
 std::string ComparisonCsv(Plan plan) {
   RunCalculation(plan);
-  std::string text = "age";
-  for (const ComparisonColumn& column : kComparisonColumns) text += std::string(",") + column.name;
+  const std::vector<ComparisonColumn> columns = CsvColumns(plan.inputs);
+  std::string text = IsCurrentLaw(plan.inputs.rules) ? "age,year" : "age";
+  for (const ComparisonColumn& column : columns) text += std::string(",") + column.name;
   text += "\n";
   for (int age = FirstTableAge(plan.inputs); age <= LastTableAge(plan.inputs); ++age) {
     text += std::to_string(age);
-    for (const ComparisonColumn& column : kComparisonColumns)
+    if (const std::optional<int> year = RowYearOf(plan.inputs, age))
+      text += "," + std::to_string(*year);
+    for (const ComparisonColumn& column : columns)
       text += "," + text::PlainDecimal((plan.tables.*column.table)[age]);
     text += "\n";
   }

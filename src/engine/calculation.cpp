@@ -58,21 +58,21 @@ void WriteRows(const std::vector<HouseholdRow>& rows, AgeTables& t) {
   }
 }
 
-// The monthly figures and the yearly benefits by the rules of the plan's rule set; the
-// taxes and the comparison read the rule set's data themselves.
 // The household's rows of both cases, from shared when given.
-std::vector<HouseholdRow> RowsOf(const Plan& plan, const BenefitLaw& law, SharedRows* shared) {
-  const Household household = HouseholdOf(plan, law, ClockOfRun());
+std::vector<HouseholdRow> RowsOf(const Household& household, SharedRows* shared) {
   return shared ? shared->RowsOf(household) : HouseholdRows(household);
 }
 
+// The monthly figures and the yearly benefits by the rules of the plan's rule set; the
+// taxes and the comparison read the rule set's data themselves.
 void BuildBenefits(Plan& plan, SharedRows* shared) {
   if (const BenefitLaw* law = RuleSetDataOf(plan.inputs.rules).currentBenefitLaw) {
-    ComputeCurrentBenefitRules(plan, *law);
+    const Household household = HouseholdOf(plan, *law, ClockOfRun());
+    ComputeCurrentBenefitRules(plan.inputs, household);
     // Without a real value left in the dollar (prices falling by 100 % a year or more)
     // no benefit is paid.
     if (!(1.0 + plan.inputs.inflationRate / 100.0 > 0)) return;
-    WriteRows(RowsOf(plan, *law, shared), plan.tables);
+    WriteRows(RowsOf(household, shared), plan.tables);
     return;
   }
   ComputeNormalRetirementAges(plan);

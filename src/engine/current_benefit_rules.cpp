@@ -3,27 +3,21 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/exact_quotient.h"
+#include "engine/monthly_amounts.h"
+#include "engine/plan_household.h"
 #include "engine/stored_number.h"
+#include "plan/clock.h"
 
 namespace velmora {
 namespace {
 
-constexpr int kPer3600 = 3600;
-constexpr int kPer300 = 300;
-
-int64_t ReductionUnits(const ReductionSchedule& schedule, int months) {
-  const int first = std::min(months, schedule.firstMonths);
-  const int later = std::max(months - schedule.firstMonths, 0);
-  return int64_t{schedule.firstPer3600} * first + int64_t{schedule.laterPer3600} * later;
+Claimant ClaimantOf(const BenefitLaw& law, const HouseholdPerson& person, int benefit,
+                    Month start) {
+  return {PersonMonthsOf(law, person.birth), Fraction(benefit), start};
 }
 
-// What is left of an amount of `units` parts, of which there are `per` to the dollar,
-// after the reduction for the months early, in whole dollars.
-int ReducedPaid(const ReductionSchedule& schedule, int64_t units, int64_t per, int monthsEarly) {
-  const int64_t left = kPer3600 - ReductionUnits(schedule, std::max(monthsEarly, 0));
-  return ClampedWhole<int16_t>(
-      static_cast<double>(TruncatedQuotient(units * left, per * kPer3600)));
+int16_t WholeAgeOfFullRetirement(const BenefitLaw& law, int birthYear) {
+  return ClampedWhole<int16_t>(FirstWholeAgeFrom(ValueForYear(law.fullRetirementAge, birthYear)));
 }
 
 }  // namespace
@@ -32,53 +26,35 @@ int FirstWholeAgeFrom(int fullRetirementMonths) {
   return (fullRetirementMonths + 11) / 12;
 }
 
-int ReducedOwnBenefit(const BenefitLaw& law, int benefit, int monthsEarly) {
-  return ReducedPaid(law.ownReduction, benefit, 1, monthsEarly);
-}
-
-int OwnMonthlyBenefit(const BenefitLaw& law, int benefit, int fullRetirementMonths, int startAge) {
-  const int startMonths = 12 * startAge;
-  if (startMonths < fullRetirementMonths) {
-    return ReducedOwnBenefit(law, benefit, fullRetirementMonths - startMonths);
-  }
-  const int monthsLate =
-      std::max(std::min(startMonths, 12 * law.lastCreditAge) - fullRetirementMonths, 0);
-  return ClampedWhole<int16_t>(static_cast<double>(
-      TruncatedQuotient(int64_t{benefit} * (kPer300 + law.creditPer300 * monthsLate), kPer300)));
-}
-
-int ReducedSpouseBenefit(const BenefitLaw& law, int halfDollars, int monthsEarly) {
-  return ReducedPaid(law.spouseReduction, halfDollars, 2, monthsEarly);
-}
-
-int SpouseExcessHalfDollars(const PlanInputs& in, int spouseOwnPaid) {
-  const int own = std::max<int>(in.spouseOwnBenefit, spouseOwnPaid);
-  return std::max(in.monthlyBenefit - 2 * own, 0);
+void ComputeCurrentBenefitRules(PlanInputs& in, const Household& h) {
+  const BenefitLaw& law = *h.law;
+  const HouseholdStarts starts = StartsOf(h);
+  in.birthYear = ClampedWhole<int16_t>(TableBirthYear(h.worker.birth));
+  in.normalRetirementAge = WholeAgeOfFullRetirement(law, in.birthYear);
+  // A negative benefit, which the 1994 screens take, is mirrored.
+  const Claimant worker = ClaimantOf(law, h.worker, in.monthlyBenefit, starts.option[0]);
+  const int64_t paid = Truncated(OwnAmount(law, worker, JanuaryOf(worker.start.Year() + 1)));
+  const bool early = worker.start < worker.months.fullRetirement;
+  in.earlyReduction = ClampedWhole<int16_t>(early ? paid - in.monthlyBenefit : 0.0);
+  in.lateCredit = ClampedWhole<int16_t>(early ? 0.0 : paid - in.monthlyBenefit);
+  in.spouseNormalRetirementAge = 0;
+  in.spouseEarlyReduction = 0;
+  if (!h.spouse) return;
+  in.spouseBirthYear = ClampedWhole<int16_t>(TableBirthYear(h.spouse->birth));
+  in.spouseNormalRetirementAge = WholeAgeOfFullRetirement(law, in.spouseBirthYear);
+  const Claimant spouse = ClaimantOf(law, *h.spouse, h.spouse->benefit, starts.option[1]);
+  // The benefit on the worker's record starts when both have started.
+  const Month firstPaid = std::max(worker.start, spouse.start);
+  if (firstPaid >= spouse.months.fullRetirement) return;
+  const Claimant record = ClaimantOf(law, h.worker, h.worker.benefit, worker.start);
+  const int64_t spousePaid = Truncated(SpouseAmount(law, spouse, record, firstPaid));
+  const Fraction excess = Fraction(h.worker.benefit, 2) - Fraction(h.spouse->benefit);
+  const int64_t unreduced = std::max<int64_t>(Truncated(excess), 0);
+  in.spouseEarlyReduction = ClampedWhole<int16_t>(static_cast<double>(spousePaid - unreduced));
 }
 
 void ComputeCurrentBenefitRules(Plan& plan, const BenefitLaw& law) {
-  PlanInputs& in = plan.inputs;
-  in.birthYear = ClampedWhole<int16_t>(in.currentYear - in.currentAge);
-  const int fullMonths = ValueForYear(law.fullRetirementAge, in.birthYear);
-  in.normalRetirementAge = ClampedWhole<int16_t>(FirstWholeAgeFrom(fullMonths));
-  const int change =
-      OwnMonthlyBenefit(law, in.monthlyBenefit, fullMonths, in.retirementAge) - in.monthlyBenefit;
-  const bool early = 12 * in.retirementAge < fullMonths;
-  in.earlyReduction = ClampedWhole<int16_t>(early ? change : 0);
-  in.lateCredit = ClampedWhole<int16_t>(early ? 0 : change);
-  in.spouseNormalRetirementAge = 0;
-  in.spouseEarlyReduction = 0;
-  if (in.spouseAge <= 0) return;
-  in.spouseBirthYear = ClampedWhole<int16_t>(in.currentYear - in.spouseAge);
-  const int spouseFullMonths = ValueForYear(law.fullRetirementAge, in.spouseBirthYear);
-  in.spouseNormalRetirementAge = ClampedWhole<int16_t>(FirstWholeAgeFrom(spouseFullMonths));
-  const int excess = SpouseExcessHalfDollars(
-      in, OwnMonthlyBenefit(law, in.spouseOwnBenefit, spouseFullMonths, in.spouseRetirementAge));
-  // The benefit on the worker's record starts when both have started.
-  const int spouseAgeAtStart =
-      std::max<int>(in.spouseRetirementAge, in.retirementAge - in.ageDifference);
-  const int paid = ReducedSpouseBenefit(law, excess, spouseFullMonths - 12 * spouseAgeAtStart);
-  in.spouseEarlyReduction = ClampedWhole<int16_t>(paid - excess / 2);
+  ComputeCurrentBenefitRules(plan.inputs, HouseholdOf(plan, law, ClockOfRun()));
 }
 
 }  // namespace velmora

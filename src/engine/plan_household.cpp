@@ -36,6 +36,10 @@ BirthDate SpouseBirthDate(const PlanInputs& in, const BenefitLaw& law) {
   return in.spouseBirthDate.value_or(BirthDateOfAge(law.currentYear, in.spouseAge));
 }
 
+int RowYear(const PlanInputs& in, const BenefitLaw& law, int age) {
+  return TableBirthYear(WorkerBirthDate(in, law)) + age;
+}
+
 int WorkerAgeInYearOfDeath(const PlanInputs& in, const BirthDate& birth, int lastAge,
                            const BenefitLaw& law) {
   return DeathMonth(birth, lastAge).Year() - TableBirthYear(WorkerBirthDate(in, law));

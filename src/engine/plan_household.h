@@ -23,6 +23,9 @@ BirthDate WorkerBirthDate(const PlanInputs& in, const BenefitLaw& law);
 // The spouse's, likewise.
 BirthDate SpouseBirthDate(const PlanInputs& in, const BenefitLaw& law);
 
+// The calendar year of the row of a worker's age: the year in which the worker attains it.
+int RowYear(const PlanInputs& in, const BenefitLaw& law, int age);
+
 // The worker's age in the year of a person's month of death.
 int WorkerAgeInYearOfDeath(const PlanInputs& in, const BirthDate& birth, int lastAge,
                            const BenefitLaw& law);

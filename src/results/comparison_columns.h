@@ -1,7 +1,8 @@
 #pragma once
 // The value columns of the year-by-year comparison, in their order on screen and on
-// paper, with the column (1-based, counted from the row's first character) where each
-// value starts.
+// paper, and the columns (1-based, counted from the row's first character) where their
+// values start: those of 1994, and those of current law, whose rows begin with their
+// year and so keep the values in narrower columns further right.
 
 #include <array>
 #include <cstdint>
@@ -11,22 +12,26 @@
 namespace velmora {
 
 struct ComparisonColumn {
-  int16_t column;
   AgeTable AgeTables::*table;
   const char* name;  // the table's own name, for exported data
 };
 
 inline constexpr std::array<ComparisonColumn, 10> kComparisonColumns{{
-    {4, &AgeTables::earnedIncome, "earnedIncome"},
-    {11, &AgeTables::otherIncome, "otherIncome"},
-    {19, &AgeTables::baseBenefit, "baseBenefit"},
-    {26, &AgeTables::baseTax, "baseTax"},
-    {32, &AgeTables::baseNetIncome, "baseNetIncome"},
-    {41, &AgeTables::optionBenefit, "optionBenefit"},
-    {48, &AgeTables::optionTax, "optionTax"},
-    {54, &AgeTables::optionNetIncome, "optionNetIncome"},
-    {61, &AgeTables::yearlyDifference, "yearlyDifference"},
-    {69, &AgeTables::cumulativeWithInterest, "cumulativeWithInterest"},
+    {&AgeTables::earnedIncome, "earnedIncome"},
+    {&AgeTables::otherIncome, "otherIncome"},
+    {&AgeTables::baseBenefit, "baseBenefit"},
+    {&AgeTables::baseTax, "baseTax"},
+    {&AgeTables::baseNetIncome, "baseNetIncome"},
+    {&AgeTables::optionBenefit, "optionBenefit"},
+    {&AgeTables::optionTax, "optionTax"},
+    {&AgeTables::optionNetIncome, "optionNetIncome"},
+    {&AgeTables::yearlyDifference, "yearlyDifference"},
+    {&AgeTables::cumulativeWithInterest, "cumulativeWithInterest"},
 }};
+
+using ColumnStarts = std::array<int16_t, kComparisonColumns.size()>;
+
+inline constexpr ColumnStarts k1994ColumnStarts{4, 11, 19, 26, 32, 41, 48, 54, 61, 69};
+inline constexpr ColumnStarts kCurrentLawColumnStarts{9, 16, 23, 30, 36, 43, 50, 56, 63, 70};
 
 }  // namespace velmora

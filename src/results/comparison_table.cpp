@@ -13,28 +13,29 @@ constexpr int16_t kInnerWindow = 2;
 constexpr int kVisibleRows = 16;
 
 void DrawHeading(ui::Kit& kit, const PlanInputs& in) {
+  const ComparisonLayout& layout = ComparisonLayoutOf(in);
   kit.LocateInWindow(1, 1);
-  kit.PrintInWindow(
-      1, "                  |---- BASE CASE ----|---- OPTION CASE----|--- DIFFERENCE ---");
+  kit.PrintInWindow(1, layout.groups);
   // Current law names its rules in the blanks before the group captions.
   if (IsCurrentLaw(in.rules)) {
     kit.LocateInWindow(1, 1);
     kit.PrintInWindow(-1, RulesCaption(in));
   }
   kit.LocateInWindow(2, 1);
-  kit.PrintInWindow(1, kComparisonCaptions);
+  kit.PrintInWindow(1, layout.captions);
   kit.LocateInWindow(3, 1);
-  kit.PrintInWindow(1, kComparisonUnits);
+  kit.PrintInWindow(1, layout.units);
 }
 
 // A value too long for its room runs on into the next column, whose value then
 // overwrites it from its own start.
 void DrawRow(ui::Kit& kit, const Plan& plan, int16_t windowRow, int16_t age) {
   kit.LocateInWindow(windowRow, 1);
-  kit.PrintInWindow(1, ComparisonAgeText(plan, age));
-  for (const ComparisonColumn& column : kComparisonColumns) {
-    kit.LocateInWindow(windowRow, column.column);
-    kit.PrintInWindow(2, ComparisonValueText(plan.tables, column, age));
+  kit.PrintInWindow(1, ComparisonRowLabel(plan, age));
+  const ColumnStarts& starts = ComparisonLayoutOf(plan.inputs).starts;
+  for (size_t i = 0; i < kComparisonColumns.size(); ++i) {
+    kit.LocateInWindow(windowRow, starts[i]);
+    kit.PrintInWindow(2, ComparisonValueText(plan.tables, kComparisonColumns[i], age));
   }
 }
 

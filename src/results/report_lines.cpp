@@ -1,8 +1,11 @@
 #include "results/report_lines.h"
 
+#include <algorithm>
+
 #include "engine/calculation.h"
 #include "plan/rounding.h"
 #include "results/comparison_text.h"
+#include "results/start_text.h"
 #include "results/verdict.h"
 
 namespace velmora {
@@ -30,7 +33,8 @@ int16_t SpouseBase(const PlanInputs& in) {
   return static_cast<int16_t>(RoundHalfEven(in.monthlyBenefit * 0.5));
 }
 
-void AddInputData(std::vector<std::string>& lines, const PlanInputs& in) {
+void AddInputData(std::vector<std::string>& lines, const Plan& plan) {
+  const PlanInputs& in = plan.inputs;
   lines.insert(lines.end(), 5, "");
   lines.push_back("Your Input Data" + std::string(34, ' ') + "Self Spouse");
   lines.emplace_back();
@@ -48,14 +52,16 @@ void AddInputData(std::vector<std::string>& lines, const PlanInputs& in) {
   lines.push_back(
       DataLine("Penalty for early start, $/mo", in.earlyReduction, in.spouseEarlyReduction));
   lines.push_back(DataLine("Benefit for late start, $/mo", in.lateCredit) + "  NA");
+  for (std::string& start : StartLines(plan)) lines.push_back(std::move(start));
   lines.insert(lines.end(), 2, "");
 }
 
-void AddHeading(std::vector<std::string>& lines) {
-  lines.emplace_back(
-      "                   ---- BASE CASE ---- ---- OPTION CASE---- --- DIFFERENCE ---");
-  lines.emplace_back(kComparisonCaptions);
-  lines.emplace_back(kComparisonUnits);
+void AddHeading(std::vector<std::string>& lines, const ComparisonLayout& layout) {
+  std::string groups(layout.groups);
+  std::replace(groups.begin(), groups.end(), '|', ' ');
+  lines.push_back(std::move(groups));
+  lines.emplace_back(layout.captions);
+  lines.emplace_back(layout.units);
 }
 
 // Advances the print head of the current (last) line to column (1-based); a head already
@@ -67,10 +73,11 @@ void TabTo(std::vector<std::string>& lines, size_t column) {
 }
 
 void AddAgeRow(std::vector<std::string>& lines, const Plan& plan, int16_t age) {
-  lines.push_back(ComparisonAgeText(plan, age));
-  for (const ComparisonColumn& column : kComparisonColumns) {
-    TabTo(lines, static_cast<size_t>(column.column));
-    lines.back() += ComparisonValueText(plan.tables, column, age);
+  lines.push_back(ComparisonRowLabel(plan, age));
+  const ColumnStarts& starts = ComparisonLayoutOf(plan.inputs).starts;
+  for (size_t i = 0; i < kComparisonColumns.size(); ++i) {
+    TabTo(lines, static_cast<size_t>(starts[i]));
+    lines.back() += ComparisonValueText(plan.tables, kComparisonColumns[i], age);
   }
 }
 
@@ -109,8 +116,8 @@ std::vector<std::string> ReportLines(const Plan& plan, const ReportTitle& title)
     lines.push_back(TitleLine(title));
     lines.push_back(std::move(*rulesLine));
   }
-  AddInputData(lines, plan.inputs);
-  AddHeading(lines);
+  AddInputData(lines, plan);
+  AddHeading(lines, ComparisonLayoutOf(plan.inputs));
   const int16_t lastAge = LastTableAge(plan.inputs);
   for (int16_t age = FirstTableAge(plan.inputs); age <= lastAge; ++age) AddAgeRow(lines, plan, age);
   AddClosing(lines, plan);

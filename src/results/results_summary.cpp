@@ -2,8 +2,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "results/comparison_text.h"
+#include "results/start_text.h"
 #include "results/verdict.h"
 #include "session/current_law_words.h"
 #include "session/main_screen.h"
@@ -18,13 +20,15 @@ constexpr int16_t kSelfColumn = 60;
 constexpr int16_t kSpouseColumn = 67;
 constexpr int16_t kBreakevenRow = 17;
 constexpr int16_t kBreakevenColumn = 43;
+constexpr int16_t kExplanationRow = 19;
 
 // The window's interior starts at screen row 4, so a label's window row is 3 less
 // than the screen row its values stand on.
 constexpr int16_t kWindowRowOffset = 3;
 
+// The rows of the values, counted from the first.
 enum ValueRow : int16_t {
-  kCurrentAgeRow = 7,
+  kCurrentAgeRow,
   kRetirementAgeRow,
   kLifeExpectancyRow,
   kBaseRow,
@@ -33,16 +37,26 @@ enum ValueRow : int16_t {
   kColaRow,
   kPenaltyRow,
   kLateCreditRow,
-  kSpouseOwnRow,  // current law only
+  kSpouseOwnRow,  // current law only, as are the rows of the starts after it
 };
 
-void PrintLabel(ui::Kit& kit, int16_t windowRow, const std::string& text) {
-  kit.LocateInWindow(windowRow, kLabelColumn);
+// Current law shows the starts beneath the values, so its values stand right under their
+// heading and its verdict right above the explanation.
+int16_t ScreenRow(const PlanInputs& in, int row) {
+  return static_cast<int16_t>((IsCurrentLaw(in.rules) ? 6 : 7) + row);
+}
+
+int16_t VerdictRow(const PlanInputs& in) {
+  return IsCurrentLaw(in.rules) ? kExplanationRow - 1 : kBreakevenRow;
+}
+
+void PrintLabel(ui::Kit& kit, int16_t screenRow, const std::string& text) {
+  kit.LocateInWindow(static_cast<int16_t>(screenRow - kWindowRowOffset), kLabelColumn);
   kit.PrintInWindow(2, text);
 }
 
 void PrintLabels(ui::Kit& kit, const PlanInputs& in) {
-  PrintLabel(kit, 2,
+  PrintLabel(kit, 5,
              "Your Input Data" + std::string(37, ' ') + "Self" + std::string(3, ' ') + "Spouse");
   std::array<std::string, 9> labels{
       "Current Age, (ie/ 62)",
@@ -57,11 +71,11 @@ void PrintLabels(ui::Kit& kit, const PlanInputs& in) {
   };
   // Current law names its rules above the data, and its own normal retirement age.
   if (IsCurrentLaw(in.rules)) {
-    PrintLabel(kit, 1, RulesCaption(in));
+    PrintLabel(kit, 4, RulesCaption(in));
     labels[1] = "Retirement Age, (ie/ " + std::to_string(in.normalRetirementAge) + ")";
   }
   for (size_t i = 0; i < labels.size(); ++i) {
-    PrintLabel(kit, static_cast<int16_t>(kCurrentAgeRow - kWindowRowOffset + i), labels[i]);
+    PrintLabel(kit, ScreenRow(in, static_cast<int>(i)), labels[i]);
   }
 }
 
@@ -76,62 +90,78 @@ void PrintNumberAt(ui::Kit& kit, int16_t row, int16_t col, Number value) {
   PrintAt(kit, row, col, text::PrintForm(text::NumberText(value)));
 }
 
+template <typename Number>
+void PrintValue(ui::Kit& kit, const PlanInputs& in, ValueRow row, int16_t col, Number value) {
+  PrintNumberAt(kit, ScreenRow(in, row), col, value);
+}
+
 void PrintSelfColumn(ui::Kit& kit, const PlanInputs& in) {
-  PrintNumberAt(kit, kCurrentAgeRow, kSelfColumn, in.currentAge);
-  PrintNumberAt(kit, kRetirementAgeRow, kSelfColumn, in.retirementAge);
-  PrintNumberAt(kit, kLifeExpectancyRow, kSelfColumn, in.lifeExpectancy);
-  PrintNumberAt(kit, kBaseRow, kSelfColumn, in.monthlyBenefit);
-  PrintNumberAt(kit, kInterestRow, kSelfColumn, in.interestRate);
-  PrintNumberAt(kit, kInflationRow, kSelfColumn, in.inflationRate);
-  PrintNumberAt(kit, kColaRow, kSelfColumn, in.colaRate);
-  PrintNumberAt(kit, kPenaltyRow, kSelfColumn, in.earlyReduction);
-  PrintNumberAt(kit, kLateCreditRow, kSelfColumn, in.lateCredit);
+  PrintValue(kit, in, kCurrentAgeRow, kSelfColumn, in.currentAge);
+  PrintValue(kit, in, kRetirementAgeRow, kSelfColumn, in.retirementAge);
+  PrintValue(kit, in, kLifeExpectancyRow, kSelfColumn, in.lifeExpectancy);
+  PrintValue(kit, in, kBaseRow, kSelfColumn, in.monthlyBenefit);
+  PrintValue(kit, in, kInterestRow, kSelfColumn, in.interestRate);
+  PrintValue(kit, in, kInflationRow, kSelfColumn, in.inflationRate);
+  PrintValue(kit, in, kColaRow, kSelfColumn, in.colaRate);
+  PrintValue(kit, in, kPenaltyRow, kSelfColumn, in.earlyReduction);
+  PrintValue(kit, in, kLateCreditRow, kSelfColumn, in.lateCredit);
 }
 
 void PrintSpouseColumn(ui::Kit& kit, const PlanInputs& in) {
   if (in.spouseAge <= 0) {
-    PrintAt(kit, kCurrentAgeRow, kSpouseColumn, "NA");
+    PrintAt(kit, ScreenRow(in, kCurrentAgeRow), kSpouseColumn, "NA");
     return;
   }
-  PrintNumberAt(kit, kCurrentAgeRow, kSpouseColumn, in.spouseAge);
-  PrintNumberAt(kit, kRetirementAgeRow, kSpouseColumn, in.spouseRetirementAge);
-  PrintNumberAt(kit, kLifeExpectancyRow, kSpouseColumn, in.spouseLifeExpectancy);
+  PrintValue(kit, in, kCurrentAgeRow, kSpouseColumn, in.spouseAge);
+  PrintValue(kit, in, kRetirementAgeRow, kSpouseColumn, in.spouseRetirementAge);
+  PrintValue(kit, in, kLifeExpectancyRow, kSpouseColumn, in.spouseLifeExpectancy);
   // The screen shows the exact half; only the printed report rounds it. Current law shows
   // what the spouse is paid at full retirement age.
   if (IsCurrentLaw(in.rules))
-    PrintNumberAt(kit, kBaseRow, kSpouseColumn, CurrentLawSpouseBase(in));
+    PrintValue(kit, in, kBaseRow, kSpouseColumn, CurrentLawSpouseBase(in));
   else
-    PrintNumberAt(kit, kBaseRow, kSpouseColumn, static_cast<float>(in.monthlyBenefit * 0.5f));
-  PrintNumberAt(kit, kPenaltyRow, kSpouseColumn, in.spouseEarlyReduction);
-  PrintAt(kit, kLateCreditRow, kSpouseColumn, "NA");
+    PrintValue(kit, in, kBaseRow, kSpouseColumn, static_cast<float>(in.monthlyBenefit * 0.5f));
+  PrintValue(kit, in, kPenaltyRow, kSpouseColumn, in.spouseEarlyReduction);
+  PrintAt(kit, ScreenRow(in, kLateCreditRow), kSpouseColumn, "NA");
   if (!IsCurrentLaw(in.rules)) return;
-  PrintLabel(kit, kSpouseOwnRow - kWindowRowOffset,
-             "Spouse's own benefit at full retirement age, $");
-  PrintNumberAt(kit, kSpouseOwnRow, kSpouseColumn, in.spouseOwnBenefit);
+  PrintLabel(kit, ScreenRow(in, kSpouseOwnRow), "Spouse's own benefit at full retirement age, $");
+  PrintValue(kit, in, kSpouseOwnRow, kSpouseColumn, in.spouseOwnBenefit);
 }
 
 void PrintExplanation(ui::Kit& kit, const std::array<const char*, 3>& lines) {
   for (size_t i = 0; i < lines.size(); ++i)
-    PrintLabel(kit, static_cast<int16_t>(kBreakevenRow - kWindowRowOffset + 2 + i), lines[i]);
+    PrintLabel(kit, static_cast<int16_t>(kExplanationRow + i), lines[i]);
 }
 
-// Current law tells a late start when it has made up for the years it waited.
-void PrintCatchUp(ui::Kit& kit, const Plan& plan) {
+constexpr std::array<const char*, 3> kBreakevenExplanation{
+    "(At this age your cumulative difference, including interest,",
+    "goes negative, as shown on the last column of the table", "on the next screen.)"};
+
+// Current law shows each person's start, and says what the worker's start comes to.
+void PrintCurrentLawVerdict(ui::Kit& kit, const Plan& plan) {
   const PlanInputs& in = plan.inputs;
-  if (!IsCurrentLaw(in.rules) || in.retirementAge <= in.normalRetirementAge) return;
-  PrintLabel(kit, kBreakevenRow - kWindowRowOffset, CatchUpSentence(plan));
-  PrintExplanation(kit, {"(Your cumulative difference, including interest, is negative",
-                         "while only the BASE CASE pays, as shown on the last column of",
-                         "the table on the next screen.)"});
+  const std::vector<std::string> starts = StartLines(plan);
+  for (size_t i = 0; i < starts.size(); ++i)
+    PrintLabel(kit, ScreenRow(in, kSpouseOwnRow + 1 + static_cast<int>(i)), starts[i]);
+  PrintLabel(kit, VerdictRow(in), VerdictSentence(plan));
+  switch (StartCaseOf(plan)) {
+    case StartCase::kEarly:
+      PrintExplanation(kit, kBreakevenExplanation);
+      break;
+    case StartCase::kLate:
+      PrintExplanation(kit, {"(Your cumulative difference, including interest, is negative",
+                             "while only the BASE CASE pays, as shown on the last column of",
+                             "the table on the next screen.)"});
+      break;
+    case StartCase::kBase:
+      break;
+  }
 }
 
 void PrintBreakeven(ui::Kit& kit, const PlanInputs& in) {
   if (in.normalRetirementAge <= in.retirementAge) return;
-  constexpr int16_t row = kBreakevenRow - kWindowRowOffset;
-  PrintLabel(kit, row, "Your optional case is better until  ");
-  PrintExplanation(
-      kit, {"(At this age your cumulative difference, including interest,",
-            "goes negative, as shown on the last column of the table", "on the next screen.)"});
+  PrintLabel(kit, kBreakevenRow, "Your optional case is better until  ");
+  PrintExplanation(kit, kBreakevenExplanation);
   kit.LocateCursor(kBreakevenRow, kBreakevenColumn);
   if (in.breakevenAge > 0) {
     kit.PrintText("your age", false);
@@ -155,8 +185,10 @@ void ShowResultsSummary(Session& s) {
   PrintLabels(kit, in);
   PrintSelfColumn(kit, in);
   PrintSpouseColumn(kit, in);
-  PrintBreakeven(kit, in);
-  PrintCatchUp(kit, s.plan);
+  if (IsCurrentLaw(in.rules))
+    PrintCurrentLawVerdict(kit, s.plan);
+  else
+    PrintBreakeven(kit, in);
   PrintAt(kit, 22, 28, "Press any key to continue");
   kit.WaitKey();
   kit.ShowMouse();

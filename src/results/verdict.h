@@ -1,5 +1,5 @@
 #pragma once
-// What the comparison says of the start age chosen, in one sentence.
+// What the comparison of current law says of the worker's start, in one sentence.
 
 #include <string>
 
@@ -7,15 +7,16 @@
 
 namespace velmora {
 
-// For a calculated plan with a start after the full retirement age: "A start at 70
-// catches up with the BASE CASE at your age 84." when the accumulated difference with
-// interest is back at 0 or above by the last age of the table, else "A start at 70 does
-// not catch up with the BASE CASE."
-std::string CatchUpSentence(const Plan& calculated);
+// How the worker's OPTION CASE start stands to the BASE CASE start, by their months.
+enum class StartCase { kEarly, kBase, kLate };
+StartCase StartCaseOf(const Plan& plan);
 
-// The sentence for any start: the breakeven of an early start as the summary states
-// it, the catch-up of a late one, or that a start at the full retirement age is the
-// BASE CASE.
+// For a calculated plan, by its start: for an early start the breakeven as the summary
+// states it ("Your optional case is better until your age 83, in 2048."); for a late one
+// the first age at which the accumulated difference with interest is back at 0 or above
+// within the ages of the table ("Your start catches up with the BASE CASE at your age 84,
+// in 2049.", else "Your start does not catch up with the BASE CASE."); for a start in the
+// BASE CASE month that it is the BASE CASE itself.
 std::string VerdictSentence(const Plan& calculated);
 
 }  // namespace velmora

@@ -109,6 +109,50 @@ TEST(HeadlessTest, CsvHoldsTheTableFloatsOfEveryAge) {
   EXPECT_EQ(LastTableAge(married.inputs), 92);
 }
 
+// Under current law a row names its calendar year after the age, and the spouse's wages
+// stand after the worker's. A worker born on 20 May 1965 is 62 in 2027 and attains 66 and
+// 4 months on 19 September 2031 (the day before the birthday, 20 CFR 404.2(c)(4)): the
+// row of 66 is 2031's, and its OPTION CASE pays September to December. Eight months
+// before full retirement age at 67 take 8 x 5/9 % off $1,000 (20 CFR 404.410), $955.55,
+// paid as $955: 4 x 955 = 3,820, untaxed without other income, and with no interest, the
+// first year paid, so 3,820 in every column of the difference. The last row is that of
+// April 2051, the month before the month of attaining 86, in which the worker dies.
+TEST(HeadlessTest, CurrentLawCsvNamesTheYearAndTheSpousesWages) {
+  setenv("SOURCE_DATE_EPOCH", "1798761600", 1);  // 1 January 2027
+  Plan plan = FromFile(
+      R"({"rules": "2027", "retirementAge": 66, "lifeExpectancy": 85, "monthlyBenefit": 1000,
+          "interestRate": 0, "inflationRate": 0, "colaRate": 0})");
+  plan.inputs.birthDate = BirthDate{1965, 5, 20};
+  plan.inputs.retirementMonths = 4;
+  const std::vector<std::string> rows = Split(ComparisonCsv(plan), '\n');
+  ASSERT_EQ(rows.size(), 86u - 62 + 2);
+  EXPECT_EQ(rows[0],
+            "age,year,earnedIncome,spouseEarnedIncome,otherIncome,baseBenefit,baseTax,"
+            "baseNetIncome,optionBenefit,optionTax,optionNetIncome,yearlyDifference,"
+            "cumulativeWithInterest");
+  EXPECT_EQ(rows[1].substr(0, 8), "62,2027,");
+  EXPECT_EQ(rows[66 - 61], "66,2031,0,0,0,0,0,0,3820,0,3820,3820,3820");
+  EXPECT_EQ(rows.back().substr(0, 8), "86,2051,");
+
+  // Born on 1 January 1960, the worker attains each age on 31 December of the year
+  // before: 68 in 2027, the first row's year.
+  plan.inputs.birthDate = BirthDate{1960, 1, 1};
+  plan.inputs.currentAge = 68;
+  plan.inputs.retirementAge = 70;
+  plan.inputs.retirementMonths = 0;
+  EXPECT_EQ(Split(ComparisonCsv(plan), '\n')[1].substr(0, 8), "68,2027,");
+
+  // The spouse's wages of the spouse's table, at the worker's ages.
+  Plan married = FromFile(kMarriedPlan);
+  UseRuleSet(married, RuleSet::k2027);
+  married.tables.spouseEarnedIncome[63] = 5000.5f;
+  const std::vector<std::string> cells = Split(Split(ComparisonCsv(married), '\n')[2], ',');
+  ASSERT_EQ(cells.size(), 13u);
+  EXPECT_EQ(cells[0], "63");
+  EXPECT_EQ(cells[3], "5000.5");
+  unsetenv("SOURCE_DATE_EPOCH");
+}
+
 TEST(HeadlessTest, OutputThatCannotBeWrittenFailsWithAMessage) {
   MemoryFile good, err;
   EXPECT_EQ(WriteHeadless(RunMode::kCsv, StartUpPlan(), good, err), 0);

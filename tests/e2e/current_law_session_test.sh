@@ -67,13 +67,15 @@ e2e_keys M-r s
 e2e_wait_for "Press any key to continue"
 e2e_assert_contains "Rules of 2026"
 e2e_assert_contains "Retirement Age, (ie/ 67)"
-e2e_assert_row_contains 16 "Spouse's own benefit at full retirement age, \$              1100"
-e2e_assert_row_contains 17 "A start at 70 catches up with the BASE CASE at your age"
+e2e_assert_row_contains 15 "Spouse's own benefit at full retirement age, \$              1100"
+e2e_assert_at 16 8 "Your start: 70, January 2034"
+e2e_assert_at 17 8 "Spouse's start: 67, January 2033"
+e2e_assert_row_contains 18 "Your start catches up with the BASE CASE at your age"
 e2e_keys Space
 e2e_wait_for "Use UP/Down keys to scroll data."
 e2e_assert_at 3 2 "Rules of 2026"
 for _ in $(seq 20); do e2e_keys Down; done
-e2e_wait_for "S97"
+e2e_wait_for "2061 S97"
 e2e_assert_contains "S = the survivor's years, after your life expectancy"
 e2e_keys Enter
 e2e_wait_gone "Use UP/Down keys to scroll data."
@@ -118,7 +120,7 @@ cmp -s "$E2E_DIR/saved.csv" "$E2E_DIR/by-hand.csv" ||
   e2e_fail "the saved plan's CSV differs: $(diff "$E2E_DIR/saved.csv" "$E2E_DIR/by-hand.csv" | head -5)"
 # The survivor's income is taxed: 86 is the year of the worker's death, filed jointly;
 # at 87 the survivor files single, has the 20,000 and pays tax on it.
-awk -F, '$1 == 87 && $3 == 20000 && $5 > 0 { found = 1 } END { exit !found }' "$E2E_DIR/saved.csv" ||
+awk -F, '$1 == 87 && $5 == 20000 && $7 > 0 { found = 1 } END { exit !found }' "$E2E_DIR/saved.csv" ||
   e2e_fail "the survivor's year 87 is not taxed: $(grep '^87,' "$E2E_DIR/saved.csv")"
 
 # The printed report is the --report of the saved plan, title line and all.
@@ -127,7 +129,7 @@ SOURCE_DATE_EPOCH=1798070400 "$velmora" --report --plan "$saved" >"$E2E_DIR/repo
 cmp -s "$E2E_DIR/report" "$paper" || e2e_fail "the printed report differs from --report: $(diff "$E2E_DIR/report" "$paper" | head -5)"
 [ "$(head -n 1 "$paper")" = "Velmora report of 24 December 2026, plan $saved" ] ||
   e2e_fail "the report's title line is '$(head -n 1 "$paper")'"
-grep -q "^S86 " "$paper" || e2e_fail "the report does not mark the survivor's years"
-tail -n 1 "$paper" | grep -q "^A start at 70 catches up with the BASE CASE at your age [0-9]*\.$" ||
+grep -q "^2050 S86 " "$paper" || e2e_fail "the report does not mark the survivor's years"
+tail -n 1 "$paper" | grep -q "^Your start catches up with the BASE CASE at your age [0-9]*, in 20[0-9][0-9]\.$" ||
   e2e_fail "the report ends with '$(tail -n 1 "$paper")'"
 echo "current-law session: ok"

@@ -12,7 +12,7 @@ err="$E2E_DIR/err"
 expect() { e2e_expect "$@"; }
 
 # The BASE CASE benefit of the first year of full retirement age (67) in the CSV.
-base_benefit() { awk -F, '$1 == 67 { print $4 }' "$out"; }
+base_benefit() { e2e_csv_cell 67 baseBenefit; }
 
 # The worker of the sample files (born 1964, $50,000 a year from 1986 to 2025) has a
 # monthly benefit of $3,437 under 2026: the BASE CASE pays 12 times that at 67. The typed

@@ -21,7 +21,8 @@ cp "$out" "$E2E_DIR/report1994"
 e2e_expect 0 --report --rules=1994
 cmp -s "$out" "$E2E_DIR/report1994" || e2e_fail "--rules 1994 changed the report"
 e2e_expect 0 --csv --rules 2026
-head -n 1 "$out" | grep -q "^age,earnedIncome," || e2e_fail "the 2026 CSV has no header"
+[ "$(head -n 1 "$out")" = "age,year,earnedIncome,spouseEarnedIncome,otherIncome,baseBenefit,baseTax,baseNetIncome,optionBenefit,optionTax,optionNetIncome,yearlyDifference,cumulativeWithInterest" ] ||
+  e2e_fail "the 2026 CSV's header is '$(head -n 1 "$out")'"
 
 # The anchors of the rules of 2026, each a plan and the figures of one row of its CSV:
 # a start at 62 pays 70 % and one at 70 124 % of $1000 at full retirement age 67; a

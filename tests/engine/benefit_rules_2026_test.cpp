@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/current_benefit_rules.h"
+#include "engine/monthly_amounts.h"
 #include "plan_fixture.h"
 
 namespace velmora {
@@ -66,19 +67,19 @@ TEST(BenefitRules2026, WorkerReductionAndCreditFromFullRetirementAge67) {
 TEST(BenefitRules2026, FullRetirementAge66GivesSeventyFivePercentAndThirtyFive) {
   const BenefitLaw& law = BenefitLawOf2026();
   // 48 months early from 66: 36 x 5/9 % + 12 x 5/12 % = 25 %, so 75 % of the benefit.
-  EXPECT_EQ(ReducedOwnBenefit(law, 1000, 48), 750);
+  EXPECT_EQ(Paid(ReducedAmount(law.ownReduction, 1000, 48)), 750);
   // The spouse's half of 1000 (1000 half dollars) at 62 with full age 66: 36 x 25/36 % +
   // 12 x 5/12 % = 30 % of 500, leaving 350, 35 % of the worker's benefit.
-  EXPECT_EQ(ReducedSpouseBenefit(law, 1000, 48), 350);
+  EXPECT_EQ(Paid(ReducedAmount(law.spouseReduction, Fraction(1000, 2), 48)), 350);
   // 60 months from 67: 25 % + 24 x 5/12 % = 35 % of 500, leaving 325 (32.5 %).
-  EXPECT_EQ(ReducedSpouseBenefit(law, 1000, 60), 325);
+  EXPECT_EQ(Paid(ReducedAmount(law.spouseReduction, Fraction(1000, 2), 60)), 325);
   // 12 months: 25/36 % x 12 = 8.33 % off 500 leaves 458.33, paid as 458.
-  EXPECT_EQ(ReducedSpouseBenefit(law, 1000, 12), 458);
-  EXPECT_EQ(ReducedSpouseBenefit(law, 1000, 0), 500);
+  EXPECT_EQ(Paid(ReducedAmount(law.spouseReduction, Fraction(1000, 2), 12)), 458);
+  EXPECT_EQ(Paid(ReducedAmount(law.spouseReduction, Fraction(1000, 2), 0)), 500);
   // Half of $3,333 is 1,666.50, paid as 1,666 at full age (handbook 738); 36
   // months early it is 75 % of that, 1,249.875, paid as 1,249.
-  EXPECT_EQ(ReducedSpouseBenefit(law, 3333, 0), 1666);
-  EXPECT_EQ(ReducedSpouseBenefit(law, 3333, 36), 1249);
+  EXPECT_EQ(Paid(ReducedAmount(law.spouseReduction, Fraction(3333, 2), 0)), 1666);
+  EXPECT_EQ(Paid(ReducedAmount(law.spouseReduction, Fraction(3333, 2), 36)), 1249);
 }
 
 TEST(BenefitRules2026, SpouseReductionCountsFromTheSpousesOwnFullAgeWhenBothHaveStarted) {
@@ -111,31 +112,6 @@ TEST(BenefitRules2026, SpouseReductionCountsFromTheSpousesOwnFullAgeWhenBothHave
     ComputeCurrentBenefitRules(plan, BenefitLawOf2026());
     EXPECT_EQ(plan.inputs.spouseNormalRetirementAge, c.spouseNormalRetirementAge) << c.source;
     EXPECT_EQ(plan.inputs.spouseEarlyReduction, c.spouseEarlyReduction) << c.source;
-  }
-}
-
-TEST(BenefitRules2026, DeemedFilingLeavesOnlyTheExcessOnTheWorkersRecord) {
-  // In half dollars: half the worker's benefit kept to the cent, less the larger of the
-  // spouse's own benefit at full age and the own benefit paid (POMS RS 00615.694).
-  const struct {
-    const char* source;
-    int16_t monthlyBenefit, spouseOwnBenefit;
-    int ownPaid, halfDollars;
-  } cases[] = {
-      {"no own benefit: the whole half", 1000, 0, 0, 1000},
-      {"own benefit below half: the excess", 1000, 300, 300, 400},
-      {"a reduced own benefit: the excess over the benefit at full age", 1000, 300, 210, 400},
-      {"own benefit above half: nothing", 1000, 600, 600, 0},
-      {"half of an odd benefit keeps its cents", 1001, 0, 0, 1001},
-      // $1,100 at full age, started at 68: 1,188; half of $2,400 less 1,188 is $12.
-      {"the own delayed credits absorb the excess", 2400, 1100, 1188, 24},
-      {"credits above half leave nothing", 2400, 1150, 1242, 0},
-  };
-  for (const auto& c : cases) {
-    Plan plan = Plan2026();
-    plan.inputs.monthlyBenefit = c.monthlyBenefit;
-    plan.inputs.spouseOwnBenefit = c.spouseOwnBenefit;
-    EXPECT_EQ(SpouseExcessHalfDollars(plan.inputs, c.ownPaid), c.halfDollars) << c.source;
   }
 }
 

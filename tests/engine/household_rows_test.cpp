@@ -11,53 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <variant>
 
 #include "engine/calculation.h"
+#include "household_fixture.h"
 #include "plan_fixture.h"
 
 namespace velmora {
 namespace {
-
-constexpr Month kToday = MonthOf(2027, 1);
-
-BirthDate Born(const char* text) {
-  return std::get<BirthDate>(ParseBirthDate(text));
-}
-
-HouseholdPerson Person(const char* birth, int benefit, int startYears, int startMonths,
-                       int lastAge) {
-  HouseholdPerson person;
-  person.birth = Born(birth);
-  person.benefit = benefit;
-  person.startYears = startYears;
-  person.startMonths = startMonths;
-  person.lastAge = lastAge;
-  return person;
-}
-
-Household Single(const HouseholdPerson& worker) {
-  Household household;
-  household.today = kToday;
-  household.law = &BenefitLawOf2027();
-  household.worker = worker;
-  return household;
-}
-
-Household Couple(const HouseholdPerson& worker, const HouseholdPerson& spouse) {
-  Household household = Single(worker);
-  household.spouse = spouse;
-  return household;
-}
-
-// The row of a calendar year; the test stops when there is none.
-const HouseholdRow& RowOf(const std::vector<HouseholdRow>& rows, int year) {
-  for (const HouseholdRow& row : rows)
-    if (row.year == year) return row;
-  ADD_FAILURE() << "no row for " << year;
-  static const HouseholdRow kNone{};
-  return kNone;
-}
 
 template <typename Case>
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
@@ -126,6 +86,14 @@ TEST(HouseholdRows, TheBaseCaseStartsAtFullRetirementAgeOrToday) {
   EXPECT_EQ(RowOf(late, 2027).base.total, 12 * 1080);
   // At 70 in March 2029, 38 months after it: 10 months of 1,000 x (1 + 38 x 2/3 %) = 1,253.33.
   EXPECT_EQ(RowOf(late, 2029).option.total, 10 * 1253);
+  // The sheet: born 1965-05-03 or 1965-05-02, full retirement age in May 2032, 8 months of
+  // that year; born on the 1st, April 2032, 9 months.
+  for (const auto& [birth, months] :
+       {std::pair{"1965-05-03", 8}, {"1965-05-02", 8}, {"1965-05-01", 9}}) {
+    const std::vector<HouseholdRow> fra = HouseholdRows(Single(Person(birth, 1000, 62, 0, 90)));
+    EXPECT_EQ(RowOf(fra, 2031).base.total, 0) << birth;
+    EXPECT_EQ(RowOf(fra, 2032).base.total, months * 1000) << birth;
+  }
 }
 
 TEST(HouseholdRows, RunFromTodaysYearOrTheOlderPersonsSixtiethToTheLastMonthAlive) {
@@ -527,7 +495,29 @@ Household SurvivorWithWages() {
   return household;
 }
 
+// Two earners born on the same day, each with an excess on the other's record at first.
+Household BornTheSameDay() {
+  return Couple(Person("1965-08-20", 2100, 63, 4, 80), Person("1965-08-20", 700, 66, 0, 91));
+}
+
+// The spouse, with the larger record started early, dies first: the worker is the
+// survivor, past full age and held to the widow(er)'s limit, waiting for it.
+Household TheLargerEarnerDiesFirst() {
+  Household household =
+      Couple(Person("1966-11-30", 800, 62, 0, 93), Person("1963-03-31", 2900, 64, 7, 71));
+  household.survivorStart = SurvivorStart::kFull;
+  return household;
+}
+
+// Both die in April 2043, neither a survivor.
+Household BothDieInOneMonth() {
+  return Couple(Person("1962-04-10", 1900, 65, 2, 80), Person("1964-04-25", 1300, 62, 9, 78));
+}
+
 const CoupleCase kCouples[] = {
+    {"TwoEarnersBornTheSameDay", BornTheSameDay()},
+    {"TheLargerEarnerDiesFirst", TheLargerEarnerDiesFirst()},
+    {"TwoEarnersDieInOneMonth", BothDieInOneMonth()},
     {"SheetSurvivor", Couple(kStartedAt62, kSurvivorAt62)},
     {"SurvivorAtFullAge", SurvivorAtFullAge()},
     {"SurvivorWithWages", SurvivorWithWages()},
@@ -539,11 +529,8 @@ class EitherWayRoundTest : public testing::TestWithParam<CoupleCase> {};
 
 TEST_P(EitherWayRoundTest, GivesTheSameHousehold) {
   const Household& household = GetParam().household;
-  Household swapped = household;
-  swapped.worker = *household.spouse;
-  swapped.spouse = household.worker;
   const std::vector<HouseholdRow> rows = HouseholdRows(household);
-  const std::vector<HouseholdRow> other = HouseholdRows(swapped);
+  const std::vector<HouseholdRow> other = HouseholdRows(Swapped(household));
   ASSERT_EQ(rows.size(), other.size());
   for (size_t i = 0; i < rows.size(); ++i) {
     const HouseholdRow& a = rows[i];

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -39,7 +40,11 @@ Int Whole(double value) {
   return static_cast<Int>(value < low ? low : value > high ? high : value);
 }
 
+int LastRowAgeCurrent(const PlanInputs& in);
+
+// Under current law the last row is the year of the last month someone is alive.
 int LastTableAge(const PlanInputs& in) {
+  if (in.rules != RuleSet::k1994) return std::min(LastRowAgeCurrent(in), kLastIndex);
   return std::min(std::max<int>(in.lifeExpectancy, in.ageDifference + in.spouseLifeExpectancy),
                   kLastIndex);
 }
@@ -160,16 +165,31 @@ const CurrentLaw kLaw2027 = {2027,
                              {25600, 104050, 218250, 416650, 529100, 793650},
                              {2560, 11974, 37098, 84714, 120698, 213290.50}};
 
+// 20 CFR 404.409: 65 before 1938, two months more a year to 66 for 1943-54, again to 67
+// from 1960.
 int FullRetirementMonths(int birthYear) {
+  if (birthYear < 1938) return 65 * 12;
+  if (birthYear < 1943) return 65 * 12 + 2 * (birthYear - 1937);
   if (birthYear <= 1954) return 66 * 12;
   if (birthYear >= 1960) return 67 * 12;
   return 66 * 12 + 2 * (birthYear - 1954);
 }
 
+// The survivor's: 65 before 1940, two months more a year to 66 for 1945-56, again to 67
+// from 1962.
 int SurvivorFullRetirementMonths(int birthYear) {
+  if (birthYear < 1940) return 65 * 12;
+  if (birthYear < 1945) return 65 * 12 + 2 * (birthYear - 1939);
   if (birthYear <= 1956) return 66 * 12;
   if (birthYear >= 1962) return 67 * 12;
   return 66 * 12 + 2 * (birthYear - 1956);
+}
+
+// 20 CFR 404.313, in 2400ths a month: 2/3 % from 1943, 5/8 % for 1941-42, down by 1/24 %
+// every two years to 1/3 % for 1927-28.
+int CreditPer2400(int birthYear) {
+  if (birthYear >= 1943) return 16;
+  return std::max(8, 15 - (1942 - birthYear) / 2);
 }
 
 int FirstWholeAge(int months) {
@@ -182,47 +202,11 @@ int Paid(int64_t numerator, int64_t denominator) {
   return static_cast<int>(numerator / denominator);
 }
 
-int OwnBenefit(int benefit, int fullMonths, int startAge) {
-  const int early = fullMonths - 12 * startAge;
-  if (early > 0)
-    return Paid(int64_t{benefit} * (3600 - 20 * std::min(early, 36) - 15 * std::max(early - 36, 0)),
-                3600);
-  const int late = std::max(std::min(12 * startAge, 12 * 70) - fullMonths, 0);
-  return Paid(int64_t{benefit} * (300 + 2 * late), 300);
-}
-
 // An amount in half dollars reduced by the spouse's schedule.
 int SpouseReduced(int halfDollars, int monthsEarly) {
   const int m = std::max(monthsEarly, 0);
   return Paid(int64_t{halfDollars} * (3600 - 25 * std::min(m, 36) - 15 * std::max(m - 36, 0)),
               2 * 3600);
-}
-
-// Half the worker's benefit less the spouse's own, never below 0, in half dollars.
-int SpouseExcess(const PlanInputs& in, int spouseOwnPaid) {
-  return std::max(in.monthlyBenefit - 2 * std::max<int>(in.spouseOwnBenefit, spouseOwnPaid), 0);
-}
-
-void BenefitRulesCurrent(PlanInputs& in) {
-  in.birthYear = Whole<int16_t>(in.currentYear - in.currentAge);
-  const int full = FullRetirementMonths(in.birthYear);
-  in.normalRetirementAge = Whole<int16_t>(FirstWholeAge(full));
-  const int change = OwnBenefit(in.monthlyBenefit, full, in.retirementAge) - in.monthlyBenefit;
-  const bool early = 12 * in.retirementAge < full;
-  in.earlyReduction = Whole<int16_t>(early ? change : 0);
-  in.lateCredit = Whole<int16_t>(early ? 0 : change);
-  in.spouseNormalRetirementAge = 0;
-  in.spouseEarlyReduction = 0;
-  if (in.spouseAge <= 0) return;
-  in.spouseBirthYear = Whole<int16_t>(in.currentYear - in.spouseAge);
-  const int spouseFull = FullRetirementMonths(in.spouseBirthYear);
-  in.spouseNormalRetirementAge = Whole<int16_t>(FirstWholeAge(spouseFull));
-  const int excess =
-      SpouseExcess(in, OwnBenefit(in.spouseOwnBenefit, spouseFull, in.spouseRetirementAge));
-  const int spouseAgeAtStart =
-      std::max<int>(in.spouseRetirementAge, in.retirementAge - in.ageDifference);
-  in.spouseEarlyReduction =
-      Whole<int16_t>(SpouseReduced(excess, spouseFull - 12 * spouseAgeAtStart) - excess / 2);
 }
 
 // ---- The household by month ----
@@ -280,35 +264,105 @@ int TodayOf(int lawYear) {
 }
 
 struct Person {
-  int birthYear;
-  int benefit;  // P
+  int birthYear;  // of the day before the birthday
+  int credit;     // 2400ths a month
+  int benefit;    // P
   int optionStart;
   int fra;  // months
   int at70;
-  int firstMonth;  // of 62 throughout: January of the year of 62
+  int firstMonth;  // of 62 throughout
   int at60;
   int survivorFra;
   int survivorSpan;  // months from 60 to the survivor's full retirement age
   int death;         // the month of attaining the age after the last year of life
   int yearOf62;
+  int baseStart;
   std::array<double, kAgeTableSize> wagesByAge{};  // by the person's own age
 };
 
-Person PersonOf(int birthYear, int benefit, int startAge, int lastAge, int today) {
+// A person as the plan gives them: born on the date, or on 2 January of the year of the
+// age; starting at an age in years and months, or in the month already started.
+struct PersonInputs {
+  std::optional<BirthDate> birth;
+  int age;
+  int benefit;
+  int startYears, startMonths;
+  std::optional<Month> started;
+  int lastAge;
+};
+
+// Ages are attained on the day before the birthday: one born on the 1st attains them in
+// the month before; one born on the 1st or 2nd is of an age throughout the month of the
+// birthday, others from the month after.
+Person PersonOf(const PersonInputs& in, int lawYear, int today) {
+  const BirthDate birth = in.birth.value_or(BirthDate{lawYear - in.age, 1, 2});
+  const int birthMonth = 12 * birth.year + birth.month - 1;
+  const int born = birth.day == 1 ? birthMonth - 1 : birthMonth;
   Person p{};
-  const int born = JanuaryOf(birthYear);
-  p.birthYear = birthYear;
-  p.benefit = benefit;
-  p.fra = born + FullRetirementMonths(birthYear);
+  p.birthYear = YearOf(born);
+  p.credit = CreditPer2400(p.birthYear);
+  p.benefit = in.benefit;
+  p.fra = born + FullRetirementMonths(p.birthYear);
   p.at70 = born + 12 * 70;
-  p.firstMonth = born + 12 * 62;
-  p.optionStart = std::max(std::clamp(born + 12 * startAge, p.firstMonth, p.at70), today);
+  p.firstMonth = birthMonth + 12 * 62 + (birth.day <= 2 ? 0 : 1);
+  const int startAt = std::clamp(born + 12 * in.startYears + in.startMonths, p.firstMonth, p.at70);
+  p.optionStart = in.started ? in.started->count : std::max(startAt, today);
+  p.baseStart = in.started ? in.started->count : std::max(p.fra, today);
   p.at60 = born + 12 * 60;
-  p.survivorFra = born + SurvivorFullRetirementMonths(birthYear);
-  p.survivorSpan = SurvivorFullRetirementMonths(birthYear) - 720;
-  p.death = born + 12 * (lastAge + 1);
-  p.yearOf62 = birthYear + 62;
+  p.survivorFra = born + SurvivorFullRetirementMonths(p.birthYear);
+  p.survivorSpan = SurvivorFullRetirementMonths(p.birthYear) - 720;
+  p.death = born + 12 * (in.lastAge + 1);
+  p.yearOf62 = YearOf(born + 12 * 62);
   return p;
+}
+
+PersonInputs WorkerInputs(const PlanInputs& in) {
+  return {in.birthDate,        in.currentAge, in.monthlyBenefit, in.retirementAge,
+          in.retirementMonths, in.started,    in.lifeExpectancy};
+}
+
+PersonInputs SpouseInputs(const PlanInputs& in) {
+  return {
+      in.spouseBirthDate,        in.spouseAge,     in.spouseOwnBenefit,    in.spouseRetirementAge,
+      in.spouseRetirementMonths, in.spouseStarted, in.spouseLifeExpectancy};
+}
+
+int LastRowAgeCurrent(const PlanInputs& in) {
+  const Person worker = PersonOf(WorkerInputs(in), in.currentYear, 0);
+  int lastAlive = worker.death - 1;
+  if (in.spouseAge > 0)
+    lastAlive = std::max(lastAlive, PersonOf(SpouseInputs(in), in.currentYear, 0).death - 1);
+  return YearOf(lastAlive) - worker.birthYear;
+}
+
+// The derived figures of the option's starts: the own benefit with every credit of the
+// start in effect less the benefit at full retirement age, and the spouse benefit in the
+// month it is first paid, once both have started, less the unreduced excess.
+void BenefitRulesCurrent(const CurrentLaw& law, PlanInputs& in) {
+  const int today = TodayOf(law.year);
+  const Person worker = PersonOf(WorkerInputs(in), law.year, today);
+  in.birthYear = Whole<int16_t>(worker.birthYear);
+  in.normalRetirementAge = Whole<int16_t>(FirstWholeAge(FullRetirementMonths(in.birthYear)));
+  const int early = worker.fra - worker.optionStart;
+  const int late = std::max(std::min(worker.optionStart, worker.at70) - worker.fra, 0);
+  const int paid = early > 0
+                       ? Paid(int64_t{in.monthlyBenefit} *
+                                  (3600 - 20 * std::min(early, 36) - 15 * std::max(early - 36, 0)),
+                              3600)
+                       : Paid(int64_t{in.monthlyBenefit} * (2400 + worker.credit * late), 2400);
+  in.earlyReduction = Whole<int16_t>(early > 0 ? paid - in.monthlyBenefit : 0);
+  in.lateCredit = Whole<int16_t>(early > 0 ? 0 : paid - in.monthlyBenefit);
+  in.spouseNormalRetirementAge = 0;
+  in.spouseEarlyReduction = 0;
+  if (in.spouseAge <= 0) return;
+  const Person spouse = PersonOf(SpouseInputs(in), law.year, today);
+  in.spouseBirthYear = Whole<int16_t>(spouse.birthYear);
+  in.spouseNormalRetirementAge =
+      Whole<int16_t>(FirstWholeAge(FullRetirementMonths(in.spouseBirthYear)));
+  const int spouseEarly = spouse.fra - std::max(worker.optionStart, spouse.optionStart);
+  if (spouseEarly <= 0) return;
+  const int excess = std::max(std::max<int>(in.monthlyBenefit, 0) - 2 * in.spouseOwnBenefit, 0);
+  in.spouseEarlyReduction = Whole<int16_t>(SpouseReduced(excess, spouseEarly) - excess / 2);
 }
 
 struct Household {
@@ -316,6 +370,8 @@ struct Household {
   int today;
   double inflation, cola;
   std::vector<Person> people;
+  bool survivorAtFullAge = false;
+  std::optional<BenefitCut> cut;
 };
 
 double PriceRiseOf(const Household& h, int year) {
@@ -360,7 +416,7 @@ Exact OwnExact(const Person& p, const Case& c, int who, int month) {
   int start = c.start[who];
   if (month >= p.fra) start += c.ownWithheld[who];
   if (start < p.fra) return Reduced(p.benefit, 1, p.fra - start, 20);
-  return Of(int64_t{p.benefit} * (300 + 2 * Credited(p, start, month)), 300);
+  return Of(int64_t{p.benefit} * (2400 + p.credit * Credited(p, start, month)), 2400);
 }
 
 Exact SpouseExact(const Household& h, const Case& c, int who, int month) {
@@ -374,12 +430,15 @@ Exact SpouseExact(const Household& h, const Case& c, int who, int month) {
   const Exact reduced = Reduced(excessHalves, 2, early, 25);
   Exact credits{0, 1};
   if (c.start[who] >= p.fra)
-    credits = Of(int64_t{p.benefit} * 2 * Credited(p, c.start[who], month), 300);
+    credits = Of(int64_t{p.benefit} * p.credit * Credited(p, c.start[who], month), 2400);
   return Higher(Minus(reduced, credits), {0, 1});
 }
 
+// Early: from the death, or 60 when later; at full age: from the survivor's full
+// retirement age, or the death when later.
 int SurvivorFrom(const Household& h, int who) {
-  return std::max(h.people[1 - who].death, h.people[who].at60);
+  const Person& s = h.people[who];
+  return std::max(h.people[1 - who].death, h.survivorAtFullAge ? s.survivorFra : s.at60);
 }
 
 Exact SurvivorExact(const Household& h, const Case& c, int who) {
@@ -389,7 +448,8 @@ Exact SurvivorExact(const Household& h, const Case& c, int who) {
   if (d.death >= d.fra) start += c.ownWithheld[1 - who];
   const int creditMonths = std::max(std::min({start, d.death, d.at70}) - d.fra, 0);
   // The deemed benefit to the dime.
-  const int64_t dimes = 10 * int64_t{d.benefit} + 10 * int64_t{d.benefit} * 2 * creditMonths / 300;
+  const int64_t dimes =
+      10 * int64_t{d.benefit} + 10 * int64_t{d.benefit} * d.credit * creditMonths / 2400;
   const Exact deemed = Of(dimes, 10);
   const int early = std::clamp(s.survivorFra - SurvivorFrom(h, who), 0, s.survivorSpan);
   const Exact reduced = Times(deemed, Of(1000 * int64_t{s.survivorSpan} - 285 * int64_t{early},
@@ -399,8 +459,11 @@ Exact SurvivorExact(const Household& h, const Case& c, int who) {
   return Lower(reduced, Higher(own, Times(deemed, Of(825, 1000))));
 }
 
+// The cut takes its share of every amount of its year and later before truncation.
 double PaidIn(const Household& h, Exact amount, int month, int holder) {
-  return std::trunc(AsDouble(amount) * NominalFactor(h, month, h.people[holder]));
+  const bool cut = h.cut && YearOf(month) >= h.cut->year;
+  const double share = cut ? 1.0 - h.cut->percent / 100.0 : 1.0;
+  return std::trunc(AsDouble(amount) * NominalFactor(h, month, h.people[holder]) * share);
 }
 
 // Slots of a month: each person's own, spouse and survivor parts.
@@ -513,15 +576,15 @@ void HouseholdByMonth(const CurrentLaw& law, Plan& plan) {
   AgeTables& t = plan.tables;
   if (!(1.0 + in.inflationRate / 100.0 > 0)) return;
   const int today = TodayOf(law.year);
-  Household h{&law, today, in.inflationRate, in.colaRate, {}};
-  h.people.push_back(PersonOf(law.year - in.currentAge, in.monthlyBenefit, in.retirementAge,
-                              in.lifeExpectancy, today));
+  Household h{&law,         today, in.inflationRate,
+              in.colaRate,  {},    in.survivorStart == SurvivorStart::kFull,
+              in.benefitCut};
+  h.people.push_back(PersonOf(WorkerInputs(in), law.year, today));
   for (int age = 1; age <= kLastIndex; ++age) h.people[0].wagesByAge[age] = t.earnedIncome[age];
   if (in.spouseAge > 0) {
-    h.people.push_back(PersonOf(law.year - in.spouseAge, in.spouseOwnBenefit,
-                                in.spouseRetirementAge, in.spouseLifeExpectancy, today));
+    h.people.push_back(PersonOf(SpouseInputs(in), law.year, today));
     for (int age = 1; age <= kLastIndex; ++age) {
-      const int spouseAge = age - in.currentAge + in.spouseAge;
+      const int spouseAge = h.people[0].birthYear + age - h.people[1].birthYear;
       if (spouseAge >= 0 && spouseAge <= kLastIndex)
         h.people[1].wagesByAge[spouseAge] = t.spouseEarnedIncome[age];
     }
@@ -530,7 +593,7 @@ void HouseholdByMonth(const CurrentLaw& law, Plan& plan) {
   int firstYear = YearOf(today), lastDeath = 0, oldestBirth = h.people[0].birthYear;
   for (size_t who = 0; who < h.people.size(); ++who) {
     const Person& p = h.people[who];
-    base.start[who] = std::max(p.fra, today);
+    base.start[who] = p.baseStart;
     option.start[who] = p.optionStart;
     lastDeath = std::max(lastDeath, p.death);
     oldestBirth = std::min(oldestBirth, p.birthYear);
@@ -725,7 +788,7 @@ Plan ReferenceCalculation(const Plan& plan) {
     IncomeTaxes1994(r);
   } else {
     const CurrentLaw& law = r.inputs.rules == RuleSet::k2026 ? kLaw2026 : kLaw2027;
-    BenefitRulesCurrent(r.inputs);
+    BenefitRulesCurrent(law, r.inputs);
     HouseholdByMonth(law, r);
     CountedWagesCurrent(r);
     IncomeTaxesCurrent(law, r);

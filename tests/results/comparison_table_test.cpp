@@ -42,12 +42,12 @@ class ComparisonTableTest : public ResultsTest {
 
 TEST_F(ComparisonTableTest, HeadingHintAndTheRowsOfTheDefaults) {
   Show();
-  EXPECT_EQ(term.Text(3, 2, 78),
-            "                  |---- BASE CASE ----|---- OPTION CASE----|--- DIFFERENCE ---");
-  EXPECT_EQ(term.Text(4, 2, 78),
-            "Your   Income      SocSec Income Net     SocSec Income Net   Annual Cumulative");
-  EXPECT_EQ(term.Text(5, 2, 78),
-            "Age Earned Other   w/COLA  Tax  Income   w/COLA  Tax  Income        + Interest");
+  EXPECT_EQ(TableHeading(term.frames.back()),
+            (std::vector<std::string>{
+                "                  |---- BASE CASE ----|---- OPTION CASE----|--- DIFFERENCE ---",
+                "Your   Income      SocSec Income Net     SocSec Income Net   Annual Cumulative",
+                "Age Earned Other   w/COLA  Tax  Income   w/COLA  Tax  Income        + Interest",
+            }));
   EXPECT_NE(term.Text(2).find(" COMPARISON "), std::string::npos);
   for (int r = 0; r < 16; ++r) EXPECT_EQ(term.Text(7 + r, 2, 3), " " + std::to_string(62 + r));
   // Window column c is screen column c + 1.

@@ -29,8 +29,15 @@ constexpr const char* kMarried =
         "spouseRetirementAge": 67, "spouseLifeExpectancy": 92, "monthlyBenefit": 2400,
         "spouseOwnBenefit": 1100})";
 
+// Today is January 2027, in the year of the 2027 rules; under the 2026 rules it is
+// January 2026.
 class CurrentLawResultsTest : public ResultsTest {
  protected:
+  void SetUp() override {
+    ResultsTest::SetUp();
+    setenv("SOURCE_DATE_EPOCH", "1798761600", 1);  // 1 January 2027
+  }
+  void TearDown() override { unsetenv("SOURCE_DATE_EPOCH"); }
   void Load(const std::string& text) {
     std::variant<Plan, std::string> loaded = ReadPlanText(text, "plan.json");
     ASSERT_TRUE(std::holds_alternative<Plan>(loaded)) << std::get<std::string>(loaded);
@@ -39,17 +46,28 @@ class CurrentLawResultsTest : public ResultsTest {
   }
 };
 
-TEST_F(CurrentLawResultsTest, SummaryNamesTheRulesTheirNormalAgeAndTheSpousesOwnBenefit) {
+// The values stand right under their heading, the starts under the spouse's own benefit,
+// the verdict right above its explanation. Without dates of birth the worker of 62 and
+// the spouse of 60 in 2026 attain every age in January.
+TEST_F(CurrentLawResultsTest, SummaryNamesTheRulesTheSpousesOwnBenefitAndBothStarts) {
   Load(kMarried);
   ShowOnScreen();
   const ui::Screen& summary = Summary();
   EXPECT_TRUE(ShowsAt(summary, 4, 8, "Rules of 2026 "));
-  EXPECT_TRUE(ShowsAt(summary, 8, 8, "Retirement Age, (ie/ 67)"));
-  EXPECT_TRUE(ShowsAt(summary, 10, 60, " 2400   1200 "));
-  EXPECT_TRUE(ShowsAt(summary, 16, 8, "Spouse's own benefit at full retirement age, $"));
-  EXPECT_TRUE(ShowsAt(summary, 16, 67, " 1100 "));
-  // An early start keeps the breakeven sentence of 1994.
-  EXPECT_TRUE(ShowsAt(summary, 17, 8, "Your optional case is better until your age"));
+  EXPECT_TRUE(ShowsAt(summary, 5, 8, "Your Input Data"));
+  EXPECT_TRUE(ShowsAt(summary, 6, 8, "Current Age, (ie/ 62)"));
+  EXPECT_TRUE(ShowsAt(summary, 6, 60, " 62     60 "));
+  EXPECT_TRUE(ShowsAt(summary, 7, 8, "Retirement Age, (ie/ 67)"));
+  EXPECT_TRUE(ShowsAt(summary, 9, 60, " 2400   1200 "));
+  EXPECT_TRUE(ShowsAt(summary, 14, 8, "Benefit for late start, $/mo "));
+  EXPECT_TRUE(ShowsAt(summary, 15, 8, "Spouse's own benefit at full retirement age, $"));
+  EXPECT_TRUE(ShowsAt(summary, 15, 67, " 1100 "));
+  EXPECT_EQ(summary.Text(16, 8, 67), "Your start: 62, January 2026" + std::string(39, ' '));
+  EXPECT_EQ(summary.Text(17, 8, 67), "Spouse's start: 67, January 2033" + std::string(35, ' '));
+  // The breakeven of an early start names its year.
+  EXPECT_TRUE(ShowsAt(summary, 18, 8, "Your optional case is better until your age 8"));
+  EXPECT_NE(summary.Text(18).find(", in 20"), std::string::npos) << summary.Text(18);
+  EXPECT_TRUE(ShowsAt(summary, 19, 8, "(At this age your cumulative difference, including"));
   EXPECT_FALSE(ShowsAt(summary, 4, 8, "Rules of 2027"));
 }
 
@@ -73,7 +91,7 @@ TEST_F(CurrentLawResultsTest, SpousesBasePaymentIsTheLargerOfOwnAndHalf) {
     Load(plan);
     term.frames.clear();
     ShowOnScreen();
-    EXPECT_TRUE(ShowsAt(Summary(), 10, 67, c.shown)) << plan << ": " << Summary().Text(10);
+    EXPECT_TRUE(ShowsAt(Summary(), 9, 67, c.shown)) << plan << ": " << Summary().Text(9);
     RunCalculation(s.plan);
     const std::vector<std::string> lines = ReportLines(s.plan, {"24 December 2026", ""});
     const auto base = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
@@ -89,9 +107,9 @@ TEST_F(CurrentLawResultsTest, SummaryOfALateStartSaysWhenItCatchesUp) {
     const char* lifeExpectancy;
     const char* verdict;
   } cases[] = {
-      {"85", "A start at 70 catches up with the BASE CASE at your age 82."},
-      {"82", "A start at 70 catches up with the BASE CASE at your age 82."},
-      {"81", "A start at 70 does not catch up with the BASE CASE."},
+      {"85", "Your start catches up with the BASE CASE at your age 82, in 2046."},
+      {"82", "Your start catches up with the BASE CASE at your age 82, in 2046."},
+      {"81", "Your start does not catch up with the BASE CASE."},
   };
   for (const auto& c : cases) {
     std::string plan = kLateSingle;
@@ -100,23 +118,32 @@ TEST_F(CurrentLawResultsTest, SummaryOfALateStartSaysWhenItCatchesUp) {
     term.frames.clear();
     ShowOnScreen();
     const ui::Screen& summary = Summary();
-    EXPECT_TRUE(ShowsAt(summary, 17, 8, c.verdict)) << summary.Text(17);
+    EXPECT_TRUE(ShowsAt(summary, 16, 8, "Your start: 70, January 2034 "));
+    EXPECT_TRUE(ShowsAt(summary, 18, 8, c.verdict)) << summary.Text(18);
     EXPECT_TRUE(ShowsAt(summary, 19, 8, "(Your cumulative difference, including interest, is"));
-    EXPECT_FALSE(ShowsAt(summary, 17, 8, "Your optional case"));
+    EXPECT_FALSE(ShowsAt(summary, 18, 8, "Your optional case"));
   }
 }
 
-TEST_F(CurrentLawResultsTest, TableNamesTheRulesAndMarksTheSurvivorsYears) {
+// The worker of 62 in 2026 is 79 in 2043. The year stands before the age, so the values
+// stand further right, in the columns of the captions.
+TEST_F(CurrentLawResultsTest, TableNamesTheRulesTheYearsAndMarksTheSurvivorsYears) {
   Load(kMarried);
   ShowOnScreen(20);  // the last page: ages 79 to 94
   const ui::Screen& first = Table();
-  EXPECT_TRUE(ShowsAt(first, 3, 2, "Rules of 2026     |---- BASE CASE ----|"));
+  EXPECT_EQ(TableHeading(first),
+            (std::vector<std::string>{
+                "Rules of 2026        |---- BASE CASE ----|--- OPTION CASE ---|-- DIFFERENCE --",
+                "    Your    Income     SocSec Income Net   SocSec Income Net Annual Cumulative",
+                "Year Age Earned Other  w/COLA  Tax  Income w/COLA  Tax  Income      + Interest",
+            }));
+  EXPECT_TRUE(ShowsAt(first, 7, 2, "2026  62 0      0      0      0     0      "));
   EXPECT_TRUE(ShowsAt(first, 24, 14, "S = the survivor's years, after your life expectancy"));
   const ui::Screen& last = term.frames.back();
-  EXPECT_TRUE(ShowsAt(last, 7, 2, " 79"));
-  EXPECT_TRUE(ShowsAt(last, 13, 2, " 85"));
-  EXPECT_TRUE(ShowsAt(last, 14, 2, "S86"));
-  EXPECT_TRUE(ShowsAt(last, 22, 2, "S94"));
+  EXPECT_TRUE(ShowsAt(last, 7, 2, "2043  79 "));
+  EXPECT_TRUE(ShowsAt(last, 13, 2, "2049  85 "));
+  EXPECT_TRUE(ShowsAt(last, 14, 2, "2050 S86 "));
+  EXPECT_TRUE(ShowsAt(last, 22, 2, "2058 S94 "));
 }
 
 TEST_F(CurrentLawResultsTest, ReportHasItsTitleTheSpousesOwnBenefitTheMarksAndTheVerdict) {
@@ -131,11 +158,13 @@ TEST_F(CurrentLawResultsTest, ReportHasItsTitleTheSpousesOwnBenefitTheMarksAndTh
   EXPECT_TRUE(has(std::string("Spouse's own benefit at full retirement age, $") +
                   std::string(3 + 6, ' ') + " 1100 "));
   EXPECT_TRUE(has("S = the survivor's years, after your life expectancy"));
+  EXPECT_TRUE(has("Your start: 62, January 2026"));
+  EXPECT_TRUE(has("Spouse's start: 67, January 2033"));
   const auto row86 = std::find_if(lines.begin(), lines.end(),
-                                  [](const std::string& l) { return l.starts_with("S86 "); });
+                                  [](const std::string& l) { return l.starts_with("2050 S86 "); });
   EXPECT_NE(row86, lines.end());
-  EXPECT_TRUE(std::none_of(lines.begin(), lines.end(),
-                           [](const std::string& l) { return l.starts_with("S85 "); }));
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.starts_with("2049  85 "); }));
   EXPECT_TRUE(lines.back().starts_with("Your optional case is better until your age "))
       << lines.back();
 
@@ -143,7 +172,7 @@ TEST_F(CurrentLawResultsTest, ReportHasItsTitleTheSpousesOwnBenefitTheMarksAndTh
   RunCalculation(s.plan);
   const std::vector<std::string> late = ReportLines(s.plan, {"24 December 2026", ""});
   EXPECT_EQ(late.front(), "Velmora report of 24 December 2026");
-  EXPECT_EQ(late.back(), "A start at 70 catches up with the BASE CASE at your age 82.");
+  EXPECT_EQ(late.back(), "Your start catches up with the BASE CASE at your age 82, in 2046.");
   EXPECT_EQ(
       std::count(late.begin(), late.end(), "S = the survivor's years, after your life expectancy"),
       0);
@@ -159,14 +188,107 @@ TEST_F(CurrentLawResultsTest, PrintedReportNamesThePlanFile) {
   RunMainLoopOnce(s);
   ASSERT_FALSE(printer.lines.empty());
   EXPECT_EQ(printer.lines.front(), "Velmora report of 24 December 2026, plan late.json");
-  EXPECT_EQ(printer.lines.back(), "A start at 70 catches up with the BASE CASE at your age 82.");
+  EXPECT_EQ(printer.lines.back(),
+            "Your start catches up with the BASE CASE at your age 82, in 2046.");
   printer.lines.clear();
   s.planFile.reset();
   s.saveFile = "kept.json";
   term.Type("rp").Press(Key::Enter);
   RunMainLoopOnce(s);
   EXPECT_EQ(printer.lines.front(), "Velmora report of 24 December 2026, plan kept.json");
-  unsetenv("SOURCE_DATE_EPOCH");
+}
+
+// The start asked for is the month of attaining its age, the month that holds the day
+// before the birthday so many years and months on; it moves to the first month in which
+// the person is 62 throughout when earlier, and to today's month when past (household
+// rules "Starts", 20 CFR 404.2(c)(4), 404.311(b)). The summary and the report tell the
+// age of the month the benefit starts in. Today is January 2027.
+TEST_F(CurrentLawResultsTest, StartsAreTheirYearsMonthsAndMonthOnTheSummaryAndTheReport) {
+  const struct {
+    const char* name;
+    BirthDate birth;
+    int currentAge, years, months;
+    std::optional<Month> started;
+    const char* shown;
+  } cases[] = {
+      // 20 May 1965 + 66 years 4 months: 19 September 2031.
+      {"months", {1965, 5, 20}, 62, 66, 4, {}, "66 and 4 months, September 2031"},
+      // Born on the 1st: the day before each birthday is the last of the month before.
+      {"born on the 1st", {1965, 3, 1}, 62, 66, 4, {}, "66 and 4 months, June 2031"},
+      {"one month", {1965, 3, 1}, 62, 66, 1, {}, "66 and 1 month, March 2031"},
+      // 62 on 19 May 2027, but 62 throughout only from June.
+      {"first month of eligibility", {1965, 5, 20}, 62, 62, 0, {}, "62 and 1 month, June 2027"},
+      // 66 and 6 months in January 2027: a start at 66 is past, so it is today.
+      {"past start", {1960, 7, 15}, 67, 66, 0, {}, "66 and 6 months, January 2027"},
+      {"already started", {1963, 1, 10}, 64, 67, 0, MonthOf(2025, 3), "receiving since March 2025"},
+  };
+  for (const auto& c : cases) {
+    Load(R"({"rules": "2027", "lifeExpectancy": 85, "monthlyBenefit": 1000})");
+    PlanInputs& in = s.plan.inputs;
+    in.birthDate = c.birth;
+    in.currentAge = static_cast<int16_t>(c.currentAge);
+    in.retirementAge = static_cast<int16_t>(c.years);
+    in.retirementMonths = static_cast<int16_t>(c.months);
+    in.started = c.started;
+    term.frames.clear();
+    ShowOnScreen();
+    const std::string line = std::string("Your start: ") + c.shown;
+    EXPECT_EQ(Summary().Text(16, 8, 67), line + std::string(67 - line.size(), ' ')) << c.name;
+    EXPECT_EQ(Summary().Text(17, 8, 67), std::string(67, ' ')) << c.name;
+    RunCalculation(s.plan);
+    const std::vector<std::string> lines = ReportLines(s.plan, {"1 January 2027", ""});
+    const auto late = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.starts_with("Benefit for late start, $/mo");
+    });
+    ASSERT_NE(late, lines.end());
+    EXPECT_EQ(*(late + 1), line) << c.name;
+    EXPECT_EQ(*(late + 2), "") << c.name;
+  }
+}
+
+// A spouse who already receives is told so in the spouse's line; the worker's start of
+// 66 and 4 months is that of a worker born 2 January 1965 (today's year less the age).
+TEST_F(CurrentLawResultsTest, SpouseAlreadyReceivingIsToldSo) {
+  Load(R"({"rules": "2027", "retirementAge": 66, "spouseAge": 66, "spouseLifeExpectancy": 90,
+           "monthlyBenefit": 2000, "spouseOwnBenefit": 900})");
+  s.plan.inputs.retirementMonths = 4;
+  s.plan.inputs.spouseStarted = MonthOf(2023, 2);
+  ShowOnScreen();
+  EXPECT_TRUE(ShowsAt(Summary(), 16, 8, "Your start: 66 and 4 months, May 2031 "));
+  EXPECT_TRUE(ShowsAt(Summary(), 17, 8, "Spouse's start: receiving since February 2023 "));
+  RunCalculation(s.plan);
+  const std::vector<std::string> lines = ReportLines(s.plan, {"1 January 2027", ""});
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Spouse's start: receiving since February 2023"),
+            lines.end());
+}
+
+// Which sentence the worker's start gets goes by its month against the BASE CASE month,
+// the month of attaining full retirement age (67 for births from 1960, 66 and 10 months
+// for 1959: 20 CFR 404.409), or today's month when that is past. Born 2 January, each
+// attains every age in January; today is January 2027.
+TEST_F(CurrentLawResultsTest, TheVerdictGoesByTheStartsMonth) {
+  constexpr const char* kBase = "Your start is the BASE CASE itself.";
+  constexpr const char* kLate = "Your start catches up with the BASE CASE at your age ";
+  const struct {
+    int currentAge, years, months;
+    const char* verdict;
+  } cases[] = {
+      {62, 67, 0, kBase}, {62, 66, 11, "Your optional case is better until your age "},
+      {62, 67, 1, kLate}, {68, 67, 0, kBase},  // both past: both today
+      {67, 67, 4, kLate},                      // four months after today's full retirement age
+  };
+  for (const auto& c : cases) {
+    Load(R"({"rules": "2027", "lifeExpectancy": 90, "monthlyBenefit": 1000})");
+    s.plan.inputs.currentAge = static_cast<int16_t>(c.currentAge);
+    s.plan.inputs.retirementAge = static_cast<int16_t>(c.years);
+    s.plan.inputs.retirementMonths = static_cast<int16_t>(c.months);
+    term.frames.clear();
+    ShowOnScreen();
+    EXPECT_TRUE(ShowsAt(Summary(), 18, 8, c.verdict))
+        << c.years << "/" << c.months << ": " << Summary().Text(18);
+    const bool explained = c.verdict != kBase;
+    EXPECT_EQ(Summary().Text(19, 8, 10) != std::string(10, ' '), explained) << c.years;
+  }
 }
 
 }  // namespace

@@ -144,21 +144,42 @@ TEST_F(ReportLinesTest, AgesOfOneHundredAndMoreStandAloneOnTheirLine) {
 }
 
 // Under current law the report begins with its title line and the line that names the
-// rules, and ends with the verdict; every line between is the report of the same
-// figures as before.
-TEST_F(ReportLinesTest, CurrentLawAddsTitleRulesAndVerdict) {
+// rules, tells the start after the input data, writes each row's year before its age with
+// the values further right, and ends with the verdict. Today is January 2027; the worker
+// of 62 without a date of birth is born on 2 January 1965, so the row of 62 is 2027's and
+// the start at 65 is in January 2030.
+TEST_F(ReportLinesTest, CurrentLawNamesItsRulesTheStartTheYearsAndTheVerdict) {
+  setenv("SOURCE_DATE_EPOCH", "1798761600", 1);  // 1 January 2027
+  UseRuleSet(plan, RuleSet::k2027);
+  plan.tables.earnedIncome[62] = 18000;
   RunCalculation(plan);
-  const std::vector<std::string> of1994 = ReportLines(plan, {"24 December 2026", "plan.json"});
-  EXPECT_EQ(of1994.front(), "");
-  plan.inputs.rules = RuleSet::k2026;
-  const std::vector<std::string> of2026 = ReportLines(plan, {"24 December 2026", "plan.json"});
-  ASSERT_EQ(of2026.size(), of1994.size() + 4);
-  EXPECT_EQ(of2026[0], "Velmora report of 24 December 2026, plan plan.json");
-  EXPECT_EQ(of2026[1], "Rules of 2026: Social Security and federal income tax as in force in 2026");
-  EXPECT_EQ(std::vector<std::string>(of2026.begin() + 2, of2026.end() - 2), of1994);
-  EXPECT_EQ(of2026[of2026.size() - 2], "");
-  EXPECT_EQ(of2026.back(), "A start at 65 is the BASE CASE itself.");
+  const std::vector<std::string> lines = ReportLines(plan, {"24 December 2026", "plan.json"});
+  EXPECT_EQ(lines[0], "Velmora report of 24 December 2026, plan plan.json");
+  EXPECT_EQ(lines[1], "Rules of 2027: Social Security and federal income tax as in force in 2027");
+  const std::vector<std::string> expected{
+      DataLine("Benefit for late start, $/mo", " 0   NA"),
+      "Your start: 65, January 2030",
+      "",
+      "",
+      "                      ---- BASE CASE ---- --- OPTION CASE --- -- DIFFERENCE --",
+      "    Your    Income     SocSec Income Net   SocSec Income Net Annual Cumulative",
+      "Year Age Earned Other  w/COLA  Tax  Income w/COLA  Tax  Income      + Interest",
+  };
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 17, lines.begin() + 24), expected);
+  ASSERT_GT(lines.size(), 26u);
+  EXPECT_TRUE(
+      lines[24].starts_with("2027  62 18000  0      0      1904  16096  0      1904  16096  "))
+      << lines[24];
+  EXPECT_TRUE(lines[26].starts_with("2029  64 0      0      0      0     0      0 ")) << lines[26];
+  EXPECT_TRUE(lines[27].starts_with("2030  65 0      0      0      0     0      ")) << lines[27];
+  EXPECT_EQ(lines[lines.size() - 2], "");
+  EXPECT_TRUE(lines.back().starts_with("Your optional case is better until your age "))
+      << lines.back();
+  EXPECT_TRUE(lines.back().ends_with(
+      ", in " + std::to_string(1965 + static_cast<int>(plan.inputs.breakevenAge)) + "."))
+      << lines.back();
   EXPECT_EQ(ReportLines(plan, {"1 March 2027", ""}).front(), "Velmora report of 1 March 2027");
+  unsetenv("SOURCE_DATE_EPOCH");
 }
 
 }  // namespace

@@ -58,6 +58,11 @@ inline bool ShowsAt(const ui::Screen& screen, int row, int col, std::string_view
   return screen.Text(row, col, static_cast<int>(text.size())) == text;
 }
 
+// The three heading lines of a shown comparison table: rows 3 to 5, columns 2 to 79.
+inline std::vector<std::string> TableHeading(const ui::Screen& screen) {
+  return {screen.Text(3, 2, 78), screen.Text(4, 2, 78), screen.Text(5, 2, 78)};
+}
+
 class ResultsTest : public ::testing::Test {
  protected:
   void SetUp() override {
