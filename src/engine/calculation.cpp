@@ -49,18 +49,27 @@ void WriteCase(const CaseYear& row, int age, AgeTable& benefit, AgeTable& spouse
   spouseBenefit[age] = static_cast<float>(row.total - worker);
 }
 
-// The household's rows by calendar year at the worker's age attained in each.
-void WriteRows(const std::vector<HouseholdRow>& rows, AgeTables& t) {
-  for (const HouseholdRow& row : rows) {
-    if (row.workerAge < kFirstComputedAge || row.workerAge > kLastAgeOfTables) continue;
-    WriteCase(row.base, row.workerAge, t.baseBenefit, t.baseSpouseBenefit);
-    WriteCase(row.option, row.workerAge, t.optionBenefit, t.optionSpouseBenefit);
+// The household's cases by calendar year at the worker's age attained in each.
+void WriteCases(const Household& household, const CaseRun& base, const CaseRun& option,
+                AgeTables& t) {
+  const int workerBirthYear = TableBirthYear(household.worker.birth);
+  for (size_t i = 0; i < base.years.size(); ++i) {
+    const int age = base.firstYear + static_cast<int>(i) - workerBirthYear;
+    if (age < kFirstComputedAge || age > kLastAgeOfTables) continue;
+    WriteCase(base.years[i], age, t.baseBenefit, t.baseSpouseBenefit);
+    WriteCase(option.years[i], age, t.optionBenefit, t.optionSpouseBenefit);
   }
 }
 
-// The household's rows of both cases, from shared when given.
-std::vector<HouseholdRow> RowsOf(const Household& household, SharedRows* shared) {
-  return shared ? shared->RowsOf(household) : HouseholdRows(household);
+// The household's cases, from shared when given.
+void WriteCasesOf(const Household& household, SharedRows* shared, AgeTables& t) {
+  if (shared) {
+    const CaseRun& base = shared->BaseOf(household);
+    WriteCases(household, base, shared->OptionOf(household), t);
+    return;
+  }
+  const HouseholdCases cases = HouseholdCasesOf(household);
+  WriteCases(household, cases.base, cases.option, t);
 }
 
 // The monthly figures and the yearly benefits by the rules of the plan's rule set; the
@@ -72,7 +81,7 @@ void BuildBenefits(Plan& plan, SharedRows* shared) {
     // Without a real value left in the dollar (prices falling by 100 % a year or more)
     // no benefit is paid.
     if (!(1.0 + plan.inputs.inflationRate / 100.0 > 0)) return;
-    WriteRows(RowsOf(household, shared), plan.tables);
+    WriteCasesOf(household, shared, plan.tables);
     return;
   }
   ComputeNormalRetirementAges(plan);
@@ -94,7 +103,7 @@ void Run(Plan& plan, int firstChangedAge, SharedRows* shared) {
 
 }  // namespace
 
-std::vector<HouseholdRow> SharedRows::RowsOf(const Household& household) {
+const CaseRun& SharedRows::BaseOf(const Household& household) {
   const std::optional<HouseholdPerson>& spouse = household.spouse;
   const std::pair<int, int> lives{household.worker.lastAge, spouse ? spouse->lastAge : 0};
   auto base = base_.find(lives);
@@ -102,10 +111,14 @@ std::vector<HouseholdRow> SharedRows::RowsOf(const Household& household) {
     base = base_.emplace(lives, BaseRun(household, dollars_, lastBase_)).first;
     lastBase_ = &base->second;
   }
+  return base->second;
+}
+
+const CaseRun& SharedRows::OptionOf(const Household& household) {
   // A year of other starts never reads the same, the case standing otherwise.
   CaseRun option = OptionRun(household, dollars_, lastOption_ ? &*lastOption_ : nullptr);
   lastOption_ = std::move(option);
-  return HouseholdRowsOf(household, base->second, *lastOption_);
+  return *lastOption_;
 }
 
 void RunCalculation(Plan& plan) {

@@ -32,8 +32,9 @@ void RunCalculation(Plan& plan);
 // stands the same again.
 class SharedRows {
  public:
-  // The rows of both cases of the household.
-  std::vector<HouseholdRow> RowsOf(const Household& household);
+  // The BASE CASE of the household, and its OPTION CASE, which stays until the next one.
+  const CaseRun& BaseOf(const Household& household);
+  const CaseRun& OptionOf(const Household& household);
 
  private:
   HouseholdDollars dollars_;

@@ -1,6 +1,7 @@
 #include "engine/household_rows.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/monthly_amounts.h"
 #include "engine/monthly_dollars.h"
@@ -385,6 +386,7 @@ CaseRun RunCase(const Setting& s, CaseState c, bool keep, const CaseRun* earlier
   CaseRun run;
   for (int p = 0; p < s.persons; ++p) run.deaths[p] = s.members[p].death;
   const int firstYear = FirstRowYear(s);
+  run.firstYear = firstYear;
   const int lastYear = LastRowYear(s);
   const size_t years = static_cast<size_t>(std::max(lastYear - firstYear + 1, 0));
   run.years.reserve(years);
@@ -438,22 +440,26 @@ std::vector<HouseholdRow> HouseholdRowsOf(const Household& household, const Case
   const Setting s = SettingOf(household);
   const std::vector<FilingPerson> filing = FilingPersons(s);
   const int workerBirthYear = TableBirthYear(household.worker.birth);
-  const int firstYear = FirstRowYear(s);
   std::vector<HouseholdRow> rows;
   rows.reserve(base.years.size());
   for (size_t i = 0; i < base.years.size(); ++i) {
-    const int year = firstYear + static_cast<int>(i);
+    const int year = base.firstYear + static_cast<int>(i);
     rows.push_back(
         {year, year - workerBirthYear, base.years[i], option.years[i], FilingOfYear(year, filing)});
   }
   return rows;
 }
 
-std::vector<HouseholdRow> HouseholdRows(const Household& household) {
+HouseholdCases HouseholdCasesOf(const Household& household) {
   const Setting s = SettingOf(household);
   HouseholdDollars dollars;
-  const CaseRun base = RunCase(s, BaseCase(s), false, nullptr, dollars);
-  return HouseholdRowsOf(household, base, RunCase(s, OptionCase(s), false, nullptr, dollars));
+  CaseRun base = RunCase(s, BaseCase(s), false, nullptr, dollars);
+  return {std::move(base), RunCase(s, OptionCase(s), false, nullptr, dollars)};
+}
+
+std::vector<HouseholdRow> HouseholdRows(const Household& household) {
+  const HouseholdCases cases = HouseholdCasesOf(household);
+  return HouseholdRowsOf(household, cases.base, cases.option);
 }
 
 }  // namespace velmora

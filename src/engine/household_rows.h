@@ -89,6 +89,7 @@ using Survivors = std::array<double, kPersons>;
 // person's survivor amount in the years after the other's death year (0 before), and
 // each person's month of death.
 struct CaseRun {
+  int firstYear = 0;  // of the first row
   std::vector<CaseYear> years;
   std::vector<CaseState> states;
   std::vector<YearWages> wages;
@@ -135,6 +136,13 @@ CaseRun BaseRun(const Household& household, HouseholdDollars& dollars,
                 const CaseRun* earlier = nullptr);
 CaseRun OptionRun(const Household& household, HouseholdDollars& dollars,
                   const CaseRun* earlier = nullptr);
+
+// Both cases of the household, worked out in full and not kept.
+struct HouseholdCases {
+  CaseRun base;
+  CaseRun option;
+};
+HouseholdCases HouseholdCasesOf(const Household& household);
 
 // The rows of the household from the two runs of its cases.
 std::vector<HouseholdRow> HouseholdRowsOf(const Household& household, const CaseRun& base,
