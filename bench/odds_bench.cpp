@@ -2,7 +2,8 @@
 // (81 pairs of start ages over about 3,400 pairs of lifetimes), read from the plans in
 // bench/plans/; and, for one pair of start ages of the couple, the outcomes of every pair
 // of lifetimes with the shared years calculated once against a full calculation of
-// each, the reference the sharing is measured by.
+// each, the reference the sharing is measured by. The couple also born mid-year, whose
+// lives share fewer years.
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +37,15 @@ void BM_OddsSingleWorker(benchmark::State& state) {
 void BM_OddsCouple(benchmark::State& state) {
   OddsOf(state, BenchPlan("odds-couple.json"));
 }
+// The same couple born in the middle of their years, whose deaths fall within a year:
+// every pair of lives a run of its own, each going on from the last.
+void BM_OddsCoupleBornMidYear(benchmark::State& state) {
+  Plan plan = BenchPlan("odds-couple.json");
+  const int birthYear = RuleSetDataOf(plan.inputs.rules).currentBenefitLaw->currentYear - 62;
+  plan.inputs.birthDate = BirthDate{birthYear, 6, 15};
+  plan.inputs.spouseBirthDate = BirthDate{birthYear, 9, 3};
+  OddsOf(state, plan);
+}
 
 template <LifetimeOutcomes (*kOutcomes)(const Plan&, StartPair)>
 void OutcomesOfOnePair(benchmark::State& state) {
@@ -62,6 +72,7 @@ void BM_OutcomesByEveryRunOnePair(benchmark::State& state) {
 
 BENCHMARK(BM_OddsSingleWorker);
 BENCHMARK(BM_OddsCouple)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OddsCoupleBornMidYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SharedOutcomesOnePair);
 BENCHMARK(BM_OutcomesByEveryRunOnePair)->Unit(benchmark::kMillisecond);
 

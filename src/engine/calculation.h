@@ -50,12 +50,14 @@ void RunCalculation(Plan& plan, SharedRows& shared);
 
 // The same run after one of this plan whose inputs differed at most in the worker's life
 // expectancy and in the income table from firstChangedAge on, where firstChangedAge is no
-// later than one past the shorter of the two life expectancies: nothing before that age
-// depends on either, so the taxes and the figures of the comparison are kept as the
-// earlier run left them before that age and worked out only from it on. The figures are those
+// later than one past the shorter of the two life expectancies, or (under current law) in
+// the spouse's life expectancy, where firstChangedAge is no later than the worker's age in
+// the year of the earlier of the spouse's two deaths: nothing before that age depends on
+// either, so the taxes and the figures of the comparison are kept as the earlier run left
+// them before that age and worked out only from it on. The figures are those
 // RunCalculation gives, bit for bit; a firstChangedAge of 1 or below is RunCalculation
 // itself. The decision grid, which runs each start age for every life expectancy from the
-// longest down, needs it to stay within its time.
+// longest down, and the odds need it to stay within their time.
 void RunCalculationFrom(Plan& plan, int firstChangedAge);
 
 // The same, with the rows of shared as RunCalculation takes them.

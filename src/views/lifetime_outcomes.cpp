@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/age_span.h"
 #include "engine/calculation.h"
+#include "engine/plan_household.h"
+#include "plan/birth_date.h"
 #include "plan/life_table.h"
 #include "views/start_ages.h"
 
@@ -23,12 +26,14 @@ class OutcomeRunner {
   int AgeDifference() const { return work_.inputs.ageDifference; }
 
   // The accumulated difference with interest at every age, for these lives; the first
-  // run with a figure out of range is noted in outcomes.
-  const AgeTable& Run(int life, int spouseLife, LifetimeOutcomes& outcomes) {
+  // run with a figure out of range is noted in outcomes. A run going on from
+  // firstChangedAge keeps the figures of the last run before it (RunCalculationFrom).
+  const AgeTable& Run(int life, int spouseLife, LifetimeOutcomes& outcomes,
+                      int firstChangedAge = kFirstComputedAge) {
     work_.inputs.lifeExpectancy = static_cast<int16_t>(life);
     if (Married()) work_.inputs.spouseLifeExpectancy = static_cast<int16_t>(spouseLife);
     if (shared_)
-      RunCalculation(work_, *shared_);
+      RunCalculationFrom(work_, firstChangedAge, *shared_);
     else
       RunCalculation(work_);
     if (!outcomes.outOfRange) {
@@ -36,6 +41,29 @@ class OutcomeRunner {
         outcomes.outOfRange = LivesOutOfRange{life, spouseLife, *figure};
     }
     return work_.tables.cumulativeWithInterest;
+  }
+
+  // The outcome of the last run: the balance at the last age of its comparison.
+  float Outcome() const { return work_.tables.cumulativeWithInterest[LastTableAge(work_.inputs)]; }
+
+  // Whether every last year of life of both people ends with a calendar year, the month
+  // of death being a January: then a run in which one lives on holds the rows of every
+  // shorter life of that one in full.
+  bool LivesEndWithTheYear() const {
+    const BenefitLaw& law = *RuleSetDataOf(work_.inputs.rules).currentBenefitLaw;
+    const auto endsWithYear = [](const BirthDate& birth) {
+      return MonthOfAttaining(birth, 0).Number() == 1;
+    };
+    return endsWithYear(WorkerBirthDate(work_.inputs, law)) &&
+           (!Married() || endsWithYear(SpouseBirthDate(work_.inputs, law)));
+  }
+
+  // The worker's age in the year of the death of one whose last year of life is lastAge.
+  int AgeInYearOfDeath(bool spouse, int lastAge) const {
+    const BenefitLaw& law = *RuleSetDataOf(work_.inputs.rules).currentBenefitLaw;
+    const BirthDate birth =
+        spouse ? SpouseBirthDate(work_.inputs, law) : WorkerBirthDate(work_.inputs, law);
+    return WorkerAgeInYearOfDeath(work_.inputs, birth, lastAge, law);
   }
 
  private:
@@ -62,17 +90,37 @@ LifetimeOutcomes OutcomesByEveryRun(const Plan& plan, StartPair starts) {
   for (int life = outcomes.FirstLife(); life <= outcomes.LastLife(); ++life) {
     for (int spouseLife = outcomes.FirstSpouseLife(); spouseLife <= outcomes.LastSpouseLife();
          ++spouseLife) {
-      const int lastAge =
-          runner.Married() ? std::max(life, runner.AgeDifference() + spouseLife) : life;
-      outcomes.At(life, spouseLife) = runner.Run(life, spouseLife, outcomes)[lastAge];
+      runner.Run(life, spouseLife, outcomes);
+      outcomes.At(life, spouseLife) = runner.Outcome();
     }
   }
   return outcomes;
 }
 
+namespace {
+
+// Every pair of lives a run of its own, the spouse's lives from the longest down, each
+// run going on from the year of the spouse's earlier death: nothing before it depends
+// on which of the two it is.
+LifetimeOutcomes OutcomesRunByRun(OutcomeRunner& runner, LifetimeOutcomes outcomes) {
+  for (int life = outcomes.FirstLife(); life <= outcomes.LastLife(); ++life) {
+    for (int spouseLife = outcomes.LastSpouseLife(); spouseLife >= outcomes.FirstSpouseLife();
+         --spouseLife) {
+      const bool first = spouseLife == outcomes.LastSpouseLife();
+      runner.Run(life, spouseLife, outcomes,
+                 first ? kFirstComputedAge : runner.AgeInYearOfDeath(true, spouseLife));
+      outcomes.At(life, spouseLife) = runner.Outcome();
+    }
+  }
+  return outcomes;
+}
+
+}  // namespace
+
 LifetimeOutcomes SharedOutcomes(const Plan& plan, StartPair starts, SharedRows& shared) {
   LifetimeOutcomes outcomes(plan.inputs);
   OutcomeRunner runner(plan, starts, &shared);
+  if (!runner.LivesEndWithTheYear()) return OutcomesRunByRun(runner, outcomes);
   const int last = outcomes.LastLife();
   if (!runner.Married()) {
     const AgeTable& balance = runner.Run(last, 0, outcomes);

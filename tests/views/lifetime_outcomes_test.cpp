@@ -53,6 +53,14 @@ Plan RandomPlan(Dice& dice, bool married) {
     plan.tables.deduction[age] = dice.Amount();
   }
   if (dice.OneIn(2)) ApplyDeductionFloors(plan);
+  // Now and then a date of birth in the middle of a year, whose deaths fall in the year
+  // after a last year of life; or late in January, whose deaths fall in January.
+  const auto birthOf = [&dice](int16_t age) {
+    const int month = dice.OneIn(2) ? 1 : dice.Between(2, 12);
+    return BirthDate{2026 - age, month, dice.Between(month == 1 ? 2 : 1, 28)};
+  };
+  if (dice.OneIn(3)) in.birthDate = birthOf(in.currentAge);
+  if (married && dice.OneIn(3)) in.spouseBirthDate = birthOf(in.spouseAge);
   return plan;
 }
 
@@ -93,6 +101,8 @@ TEST(SharedOutcomes, SpouseOlderOrYoungerByTheWidestGap) {
   Dice dice(7);
   for (const auto& [age, spouseAge] : {std::pair<int16_t, int16_t>{65, 20}, {20, 70}, {62, 62}}) {
     Plan plan = RandomPlan(dice, true);
+    plan.inputs.birthDate.reset();  // dates of birth of other ages
+    plan.inputs.spouseBirthDate.reset();
     plan.inputs.currentAge = age;
     plan.inputs.retirementAge = std::max<int16_t>(62, age);
     MarrySpouse(plan, spouseAge, std::max<int16_t>(62, spouseAge), 90);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/calculation.h"
@@ -109,6 +111,43 @@ TEST(Odds, CoupleHasEveryPairOfStarts) {
   });
   ASSERT_NE(base, odds.entries.end());
   EXPECT_EQ(base->expected, 0);
+}
+
+// A start already made is the one start of its person; the other's starts are the whole
+// ages still to come, in the months of attaining them. On 1 July 2027, under the rules
+// of 2027: the worker born 10 May 1960 has received since June 2024, at 64; the spouse
+// born 20 March 1963 attained 64 in March, so a start at 64 is a start now.
+TEST(Odds, AStartAlreadyMadeIsTheOnlyStartOfItsPerson) {
+  setenv("SOURCE_DATE_EPOCH", "1814400000", 1);
+  Plan plan = CurrentLawPlan(RuleSet::k2027);
+  PlanInputs& in = plan.inputs;
+  in.sex = Sex::kMale;
+  in.birthDate = BirthDate{1960, 5, 10};
+  in.currentAge = 67;
+  in.retirementAge = 67;
+  in.lifeExpectancy = 85;
+  in.started = MonthOf(2024, 6);
+  MarrySpouse(plan, 64, 66, 90);
+  in.spouseSex = Sex::kFemale;
+  in.spouseBirthDate = BirthDate{1963, 3, 20};
+  in.spouseRetirementMonths = 5;  // the odds' own starts have none
+  in.spouseOwnBenefit = 300;
+  const Odds odds = ComputeOdds(plan);
+  // Each pair's outcomes are those of full runs of the plan with that spouse's start.
+  const LifetimeOutcomes outcomes = OutcomesByEveryRun(plan, {64, 66});
+  unsetenv("SOURCE_DATE_EPOCH");
+  ASSERT_EQ(odds.entries.size(), 7u);
+  for (size_t i = 0; i < odds.entries.size(); ++i) {
+    EXPECT_EQ(odds.entries[i].starts.worker, 64);
+    EXPECT_EQ(odds.entries[i].starts.spouse, 64 + static_cast<int>(i));
+  }
+  double expected = 0;
+  for (int life = outcomes.FirstLife(); life <= outcomes.LastLife(); ++life)
+    for (int spouseLife = outcomes.FirstSpouseLife(); spouseLife <= outcomes.LastSpouseLife();
+         ++spouseLife)
+      expected += odds.worker.LastYear(life) * odds.spouse->LastYear(spouseLife) *
+                  outcomes.At(life, spouseLife);
+  EXPECT_NEAR(odds.entries[2].expected, expected, 1e-6 * std::abs(expected));
 }
 
 TEST(Odds, RefusedWithoutTheRulesOfCurrentLawOrASex) {
