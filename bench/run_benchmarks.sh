@@ -95,6 +95,13 @@ figure "velmora --version" "$(printf '%.2f ms, %.2f x dialog --version' "$versio
 figure "velmora --csv --plan examples/married-early.json" \
   "$(printf '%.2f ms, %.2f x dialog --version' "$csv_ms" "$csv_ratio")"
 figure "velmora --grid, same plan" "$(printf '%.2f ms, %.2f x --csv' "$grid_ms" "$grid_ratio")"
+{
+  read -r _ _
+  read -r grid2026_ms grid2026_ratio
+} < <($paired "$program" --rules 2026 --csv --plan "$plan_file" -- \
+  "$program" --rules 2026 --grid --plan "$plan_file")
+figure "velmora --grid, same plan, --rules 2026" \
+  "$(printf '%.2f ms, %.2f x --csv --rules 2026' "$grid2026_ms" "$grid2026_ratio")"
 single_plan=$PWD/bench/plans/odds-single.json
 couple_plan=$PWD/bench/plans/odds-couple.json
 {
