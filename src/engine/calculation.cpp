@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <vector>
 
 #include "engine/age_span.h"
 #include "engine/benefit_rules.h"

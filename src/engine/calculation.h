@@ -1,13 +1,10 @@
 #pragma once
 // The engine's single entry point, and what the results need to know about its range.
 
-#include <array>
 #include <cstdint>
-#include <ctime>
 #include <map>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "engine/household_rows.h"
 #include "plan/benefit_law.h"
