@@ -152,9 +152,9 @@ DecisionGrid ComputeDecisionGrid(const Plan& plan) {
     grid.rows[i].lifeExpectancy = static_cast<int16_t>(firstLife + i);
     grid.rows[i].cells.resize(static_cast<size_t>(starts.last - starts.first + 1));
   }
-  // Start age by start age, the longest lives first: each shorter life changes only the
-  // years after it, and the run goes on from there.
-  // Every start is a whole age, in the month of attaining it.
+  // Start age by start age, each a whole age in the month of attaining it, the longest
+  // lives first: each shorter life changes only the years after it, and the run goes on
+  // from there.
   for (int16_t s = starts.first; s <= starts.last; ++s) {
     StartAgeOutcome& outcome = grid.startAges.emplace_back();
     outcome.startAge = s;
