@@ -149,8 +149,9 @@ TEST_F(RecordStartTest, PlansAndRecordsThatDisagreeAreRefused) {
       return spouse ? WithSpouse(kStatement, plan, rules) : With(kStatement, plan, rules);
     };
     EXPECT_EQ(Refusal(with("{\"" + field + "\": 60}", RuleSet::k2026)),
-              planPath + ": " + field + ": is 60, but the date of birth 1964-03-02 in " +
-                  kStatement + " gives 62 in 2026");
+              planPath + ": " + field +
+                  ": 60 does not agree with the date of birth 1964-03-02 in " + kStatement +
+                  ", who attains 62 in 2026; change " + field + " to 62 or leave it out");
     EXPECT_EQ(Refusal(with(std::nullopt, RuleSet::k1994)),
               kStatement +
                   ": an earnings record is worked out with the published figures of today, and "
@@ -168,7 +169,8 @@ TEST_F(RecordStartTest, DateOfBirthOutsideThePlannedAgesIsRefused) {
   WriteFile(recordPath, old);
   EXPECT_EQ(Refusal(With(recordPath)),
             "the date of birth 1951-07-01 in " + recordPath +
-                " gives 75 in 2026, and Velmora plans for current ages from 19 to 65");
+                " gives 75 in 2026, and Velmora plans for current ages from 19 to 70 (to 99 for "
+                "one who already receives a benefit, with started)");
 }
 
 TEST_F(RecordStartTest, FutureEarningsMustBeAWholeAmountUpToTheTaxableMaximum) {
@@ -302,10 +304,13 @@ TEST_F(RecordStartTest, SpousesRecordThatThePlanCannotTakeIsRefused) {
                 "spouse's age as spouseAge in the plan (--plan FILE)");
   EXPECT_EQ(Refusal(WithSpouse(BornOn("2007-01-02"))),
             "the date of birth 2007-01-02 in " + recordPath +
-                " gives 19 in 2026, and Velmora plans for spouse's ages from 20 to 70");
+                " gives 19 in 2026, and Velmora plans for spouse's ages from 20 to 70 (to 99 for "
+                "one who already receives a benefit, with spouseStarted)");
   // The age of the date of birth meets the plan's other ages as a typed one would.
-  EXPECT_EQ(Refusal(WithSpouse(kStatement, R"({"spouseRetirementAge": 62})", RuleSet::k2027)),
-            planPath + ": spouseAge: must not be above spouseRetirementAge (62), not 63");
+  EXPECT_EQ(
+      Refusal(WithSpouse(kStatement, R"({"spouseRetirementAge": 62, "spouseLifeExpectancy": 62})",
+                         RuleSet::k2027)),
+      planPath + ": spouseLifeExpectancy: must not be below spouseAge (63), not 62");
 }
 
 // A plan saved from a run with the spouse's record keeps the spouse's age and own benefit

@@ -58,8 +58,8 @@ for case in "2026 60 374" "2027 61 378"; do
   done
 done
 
-# Every output takes the spouse's benefit and age as a plan that gives them does: the same
-# bytes, under the same plan name.
+# Every output takes the spouse's benefit, date of birth and age as a plan that gives them
+# does: the same bytes, under the same plan name.
 same_as_plan() {  # the plan's fields, then the output's options
   local fields=$1
   shift
@@ -72,7 +72,7 @@ same_as_plan() {  # the plan's fields, then the output's options
 }
 for mode in --report --csv --grid "--grid --csv" --odds "--chart -"; do
   # shellcheck disable=SC2086  # the mode's words are options of their own
-  same_as_plan '"spouseAge": 60, "spouseOwnBenefit": 374' $mode
+  same_as_plan '"spouseAge": 60, "spouseBirthDate": "1966-05-10", "spouseOwnBenefit": 374' $mode
 done
 expect 0 --spouse-earnings "$spouse" --rules 2026 --csv
 mv "$out" "$E2E_DIR/with-record"
@@ -112,10 +112,10 @@ refused "$spouse: an earnings record is worked out with the published figures of
 refused "$typed: the spouse's record gives no date of birth and the plan no spouse; give the spouse's age as spouseAge in the plan (--plan FILE)" \
   --spouse-earnings "$typed" --rules 2026 --csv
 echo '{"spouseAge": 59}' >"$E2E_DIR/older.json"
-refused "$E2E_DIR/older.json: spouseAge: is 59, but the date of birth 1966-05-10 in $spouse gives 60 in 2026" \
+refused "$E2E_DIR/older.json: spouseAge: 59 does not agree with the date of birth 1966-05-10 in $spouse, who attains 60 in 2026; change spouseAge to 60 or leave it out" \
   --spouse-earnings "$spouse" --rules 2026 --plan "$E2E_DIR/older.json" --report
 sed 's/1966-05-10/1950-05-10/' "$spouse" >"$E2E_DIR/old.xml"
-refused "the date of birth 1950-05-10 in $E2E_DIR/old.xml gives 76 in 2026, and Velmora plans for spouse's ages from 20 to 70" \
+refused "the date of birth 1950-05-10 in $E2E_DIR/old.xml gives 76 in 2026, and Velmora plans for spouse's ages from 20 to 70 (to 99 for one who already receives a benefit, with spouseStarted)" \
   --spouse-earnings "$E2E_DIR/old.xml" --rules 2026 --grid
 printf '2024,40000\n2024,1\n' >"$E2E_DIR/twice.csv"
 refused "$E2E_DIR/twice.csv:2: year: gives the year 2024 a second time (first on line 1)" \
@@ -128,7 +128,7 @@ refused "--printer and --spouse-earnings name the same file, $spouse; an output 
   --spouse-earnings "$spouse" --rules 2026 --printer "$spouse"
 
 # On the screens: the Social Security screen shows the spouse's own benefit, and --save
-# keeps it with the spouse's age; the saved plan reads back with both.
+# keeps it with the spouse's age and date of birth; the saved plan reads back with them.
 main_prompt="Select an item by using a mouse, arrows keys or press a highlighted letter"
 e2e_start "$velmora" --spouse-earnings "$spouse" --rules 2026 --save "$E2E_DIR/saved.json"
 e2e_wait_for "VELMORA"
@@ -141,7 +141,7 @@ e2e_wait_gone " Social Security "
 e2e_exit_by_menu
 e2e_wait_exit
 e2e_assert_exit_status 0
-for field in '"spouseAge": 60' '"spouseOwnBenefit": 374'; do
+for field in '"spouseAge": 60' '"spouseBirthDate": "1966-05-10"' '"spouseOwnBenefit": 374'; do
   grep -qF "$field" "$E2E_DIR/saved.json" || e2e_fail "saved without $field: $(cat "$E2E_DIR/saved.json")"
 done
 expect 0 --plan "$E2E_DIR/saved.json" --report
