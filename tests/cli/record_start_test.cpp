@@ -163,6 +163,38 @@ TEST_F(RecordStartTest, PlansAndRecordsThatDisagreeAreRefused) {
             recordPath + ":2: the year 2027 is outside 1937 to 2026, the year of the rules");
 }
 
+// A statement's date of birth is the person's birthDate (or spouseBirthDate), which --save
+// keeps; the plan may give the same one, and another is refused, as an age that differs
+// is. A typed record has none, and the plan's own gives the year of birth.
+TEST_F(RecordStartTest, ARecordsDateOfBirthIsThePlansDateOfBirth) {
+  const RecordStart worker = Started(With(kStatement));
+  EXPECT_EQ(BirthDateText(*worker.plan.inputs.birthDate), "1964-03-02");
+  EXPECT_EQ(worker.plan.inputs.currentAge, 62);
+  SavedReadsBack(worker.plan, {"\"birthDate\": \"1964-03-02\""});
+  const RecordStart spouse = Started(WithSpouse(kStatement));
+  EXPECT_EQ(BirthDateText(*spouse.plan.inputs.spouseBirthDate), "1964-03-02");
+  EXPECT_FALSE(spouse.plan.inputs.birthDate);
+  SavedReadsBack(spouse.plan, {"\"spouseBirthDate\": \"1964-03-02\"", "\"spouseAge\": 62"});
+
+  EXPECT_EQ(Started(With(kStatement, R"({"birthDate": "1964-03-02", "currentAge": 62})"))
+                .plan.inputs.currentAge,
+            62);
+  EXPECT_EQ(Refusal(With(kStatement, R"({"birthDate": "1964-03-03"})")),
+            planPath +
+                ": birthDate: 1964-03-03 does not agree with the date of birth 1964-03-02 in " +
+                kStatement + "; change birthDate or leave it out");
+  EXPECT_EQ(Refusal(WithSpouse(kStatement, R"({"spouseBirthDate": "1965-03-02"})")),
+            planPath + ": spouseBirthDate: 1965-03-02 does not agree with the date of birth " +
+                "1964-03-02 in " + kStatement + "; change spouseBirthDate or leave it out");
+
+  const RecordStart typed = Started(With(kTyped, R"({"birthDate": "1963-11-20"})"));
+  EXPECT_EQ(typed.plan.inputs.currentAge, 63);
+  EXPECT_NE(RecordWorkingText(typed).find(
+                "Rules of 2026; born 1963-11-20 (from birthDate), age 63 in 2026.\n"),
+            std::string::npos)
+      << RecordWorkingText(typed);
+}
+
 TEST_F(RecordStartTest, DateOfBirthOutsideThePlannedAgesIsRefused) {
   std::string old = FileText(kStatement);
   old.replace(old.find("1964-03-02"), 10, "1951-07-01");
