@@ -48,7 +48,7 @@ struct Words {
 
 Words WordsOf(Person person, bool headed) {
   if (person == Person::kSpouse)
-    return {"Your spouse's benefit", "Last year posted", "last year posted", "no wages planned",
+    return {"Your spouse's benefit", "Last year posted", "last year posted", "spouseEarnedIncome",
             "spouseOwnBenefit"};
   return {headed ? "Your benefit" : "The benefit", "futureEarnings", "futureEarnings",
           "earnedIncome", "monthlyBenefit"};

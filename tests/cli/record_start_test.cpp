@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -327,6 +328,25 @@ TEST_F(RecordStartTest, BothRecordsGiveBothBenefits) {
   EXPECT_NE(text.find("Rules of 2027; born in 1964 (from spouseAge), age 63 in 2027.\n"),
             std::string::npos);
   EXPECT_NE(text.find("(spouseOwnBenefit): $3,560.\n"), std::string::npos);
+}
+
+// The spouse's years from 62 not posted bring the plan's spouseEarnedIncome, which is kept
+// at the worker's ages: a spouse of 60 beside a worker of 64 earns at 62 what the table
+// holds at 66.
+TEST_F(RecordStartTest, SpousesPlannedWagesAreTakenAtTheSpousesAges) {
+  const RecordStart start = Started(
+      WithSpouse(kTyped,
+                 R"({"currentAge": 64, "retirementAge": 66, "spouseAge": 60, "lifeExpectancy": 90,
+          "spouseEarnedIncome": {"64": 11000, "66": 30000}})"));
+  const RecordBenefit& spouse = start.spouse->working;
+  const auto at62 = std::find_if(spouse.years.begin(), spouse.years.end(),
+                                 [](const WorkedYear& y) { return y.age == 62; });
+  ASSERT_NE(at62, spouse.years.end());
+  EXPECT_EQ(at62->year, 2028);
+  EXPECT_EQ(at62->source, EarningsSource::kPlanWages);
+  EXPECT_EQ(at62->earningsCents, 3000000);
+  EXPECT_NE(RecordWorkingText(start).find("30,000.00       spouseEarnedIncome\n"), std::string::npos)
+      << RecordWorkingText(start);
 }
 
 TEST_F(RecordStartTest, SpousesRecordThatThePlanCannotTakeIsRefused) {

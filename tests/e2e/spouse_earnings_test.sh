@@ -38,7 +38,7 @@ printf '2024,40000\n2025,45000\n2026,-1\n' >"$typed"
 
 # The spouse's own benefit, worked by hand by SSA's formula (earnings.md, Handbook 701):
 # the years to come before 62 (the year of 61 being 2027) bring the last posted year,
-# $45,000; the plan holds no wages of the spouse from 62, so those years count 0.
+# $45,000; the plan gives no spouseEarnedIncome, so the years from 62 count 0.
 # - 2026: indexing year min(1966 + 60, 2026 - 2) = 2024, so no year is indexed:
 #   40,000 + 45,000 (2025) + 45,000 (2026) + 45,000 (2027) = $175,000; / 420 = 416.67,
 #   AIME $416; 90 % below the first bend point of 2026 ($1,286): $374.40, so $374.
@@ -88,7 +88,7 @@ for words in 'Monthly benefit at full retirement age (monthlyBenefit): $3,437.' 
   "Rules of 2026; born 1966-05-10, age 60 in 2026." \
   "Last year posted: \$45,000 a year, in years to come before 62 and years not posted." \
   "2027   61     45,000.00  184,500  1.0000000     45,000.00    *  last year posted" \
-  "2028   62          0.00  184,500  1.0000000          0.00    *  no wages planned" \
+  "2028   62          0.00  184,500  1.0000000          0.00    *  spouseEarnedIncome" \
   'Average indexed monthly earnings (AIME): that / 420, rounded down: $416.' \
   'Monthly benefit at full retirement age (spouseOwnBenefit): $374.'; do
   grep -qxF -- "$words" "$out" || e2e_fail "--explain lacks '$words': $(cat "$out")"
