@@ -345,7 +345,8 @@ TEST_F(RecordStartTest, SpousesPlannedWagesAreTakenAtTheSpousesAges) {
   EXPECT_EQ(at62->year, 2028);
   EXPECT_EQ(at62->source, EarningsSource::kPlanWages);
   EXPECT_EQ(at62->earningsCents, 3000000);
-  EXPECT_NE(RecordWorkingText(start).find("30,000.00       spouseEarnedIncome\n"), std::string::npos)
+  EXPECT_NE(RecordWorkingText(start).find("30,000.00       spouseEarnedIncome\n"),
+            std::string::npos)
       << RecordWorkingText(start);
 }
 
