@@ -79,6 +79,22 @@ BirthDate BirthOf(const PlanInputs& in, const PersonFields& p, const BenefitLaw&
   return p.person == Person::kWorker ? WorkerBirthDate(in, law) : SpouseBirthDate(in, law);
 }
 
+// The first month a benefit can be paid, at the first claim age throughout.
+Month FirstBenefitMonth(const BirthDate& birth, const BenefitLaw& law) {
+  return FirstMonthThroughout(birth, law.firstClaimAge);
+}
+
+// A benefit already received must have started once the person could be paid one.
+AgeMessage StartedTooEarly(const PlanInputs& in, const PersonFields& p, const BirthDate& birth,
+                           const BenefitLaw& law, std::string_view change) {
+  const std::optional<Month>& started = in.*p.started;
+  const Month first = FirstBenefitMonth(birth, law);
+  if (!started || *started >= first) return std::nullopt;
+  return std::string(p.receivingRow) + " " + MonthText(*started) + " is before " +
+         MonthName(first) + ", the first month in which a benefit can be paid then: change " +
+         std::string(change) + ".";
+}
+
 bool Married(const PlanInputs& in) {
   return in.spouseAge > 0;
 }
@@ -206,6 +222,9 @@ AgeMessage EnterHouseholdAge(PlanInputs& in, Person person, double typed,
              std::to_string(at.law.currentYear) +
              "): change the age or the date.|Enter 0 as the date to go by the age alone.";
   }
+  const BirthDate birth = (in.*p.birth).value_or(BirthDateOfAge(at.law.currentYear, age));
+  if (AgeMessage problem = StartedTooEarly(in, p, birth, at.law, "that month or the age"))
+    return problem;
   StoreAge(in, p, age, at);
   return std::nullopt;
 }
@@ -247,13 +266,8 @@ AgeMessage EnterBirthDate(PlanInputs& in, Person person, std::string_view typed,
                               " gives age " + std::to_string(age) + " in " +
                               std::to_string(at.law.currentYear) + ", which";
   if (AgeMessage problem = AgeRangeProblem(subject, age, in, p)) return problem;
-  if (const std::optional<Month>& started = in.*p.started) {
-    const Month first = FirstMonthThroughout(birth, at.law.firstClaimAge);
-    if (*started < first)
-      return Capitalised(p.birthName) + " " + BirthDateText(birth) + " allows benefits from " +
-             MonthName(first) + " on, after " + MonthName(*started) + ", the month given as " +
-             std::string(p.receivingRow) + ": change the date or that month.";
-  }
+  if (AgeMessage problem = StartedTooEarly(in, p, birth, at.law, "that month or the date"))
+    return problem;
   in.*p.birth = birth;
   StoreAge(in, p, age, at);
   return std::nullopt;
@@ -279,13 +293,31 @@ AgeMessage EnterReceivingSince(PlanInputs& in, Person person, std::string_view t
   if (month >= Today(at))
     return subject + " must be a month before " + MonthName(Today(at)) +
            ", today's month. A benefit that starts from today on is the start age.";
-  const Month first = FirstMonthThroughout(BirthOf(in, p, at.law), at.law.firstClaimAge);
+  if (const std::optional<BirthDate>& birth = in.*p.birth) {
+    if (month < FirstBenefitMonth(*birth, at.law))
+      return subject + " is before " + MonthName(FirstBenefitMonth(*birth, at.law)) +
+             ", the first month in which a benefit can be paid at " + std::string(p.birthName) +
+             " " + BirthDateText(*birth) + ": change the month or the date.";
+    in.*p.started = month;
+    return std::nullopt;
+  }
+  // One known by the age alone is at least as old as a benefit received then requires.
+  int age = in.*p.age;
+  const int highest = WholeYears(p.receiving.high);
+  while (age < highest &&
+         month < FirstBenefitMonth(BirthDateOfAge(at.law.currentYear, age), at.law))
+    ++age;
+  const Month first = FirstBenefitMonth(BirthDateOfAge(at.law.currentYear, age), at.law);
   if (month < first)
     return subject + " is before " + MonthName(first) +
-           ", the first month in which a benefit can be paid: change the month or the date of "
-           "birth.";
+           ", the first month in which a benefit can be paid at the highest age the program "
+           "takes, " +
+           std::to_string(highest) + ".";
   in.*p.started = month;
-  return std::nullopt;
+  if (age == in.*p.age) return std::nullopt;
+  StoreAge(in, p, age, at);
+  return std::string(p.ageName) + " is raised to " + std::to_string(age) +
+         ", the youngest at which a benefit can be paid in " + MonthName(month) + ".";
 }
 
 std::string StartText(const Plan& plan, Person person, const AgeEntryContext& at) {
