@@ -76,6 +76,22 @@ class AgeDataCurrentLawTest : public EntryScreenTest {
     for (int row = 10; row <= 13; ++row) text += term.Text(row, 8, 65) + " ";
     return text;
   }
+  struct Refused {
+    const char* typed;
+    const char* says;
+  };
+  // Each entry on the item's row is answered by its message and leaves the plan as
+  // unchanged() finds it.
+  template <class Unchanged>
+  void ExpectEachRefused(int item, std::initializer_list<Refused> cases, Unchanged unchanged) {
+    for (const Refused& c : cases) {
+      SCOPED_TRACE(c.typed);
+      EnterAnswered(item, c.typed);
+      EXPECT_FALSE(Run(AgeDataScreen));
+      EXPECT_TRUE(MessageSays(c.says)) << Message();
+      unchanged();
+    }
+  }
   bool MessageSays(std::string_view words) const {
     std::string joined;
     // The box breaks its lines at blanks: the words are looked for with the breaks
@@ -155,22 +171,17 @@ TEST_F(AgeDataCurrentLawTest, AnAgeThatDisagreesWithTheDateOfBirthIsRefusedWithW
 }
 
 TEST_F(AgeDataCurrentLawTest, AnUnreadableDateOfBirthIsRefusedWithTheReason) {
-  const struct {
-    const char* typed;
-    const char* says;
-  } cases[] = {
-      {"1964-02-30", "The date of birth 1964-02-30: February 1964 has 29 days, not 30."},
-      {"10.3.1964", "The date of birth 10.3.1964 must be a date of the form YYYY-MM-DD"},
-      {"1964-13-01", "The date of birth 1964-13-01 has no month 13"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
-    EnterAnswered(kBirth, c.typed);
-    EXPECT_FALSE(Run(AgeDataScreen));
-    EXPECT_TRUE(MessageSays(c.says)) << Message();
-    EXPECT_FALSE(in.birthDate.has_value());
-    EXPECT_EQ(in.currentAge, 62);
-  }
+  ExpectEachRefused(
+      kBirth,
+      {
+          {"1964-02-30", "The date of birth 1964-02-30: February 1964 has 29 days, not 30."},
+          {"10.3.1964", "The date of birth 10.3.1964 must be a date of the form YYYY-MM-DD"},
+          {"1964-13-01", "The date of birth 1964-13-01 has no month 13"},
+      },
+      [&] {
+        EXPECT_FALSE(in.birthDate.has_value());
+        EXPECT_EQ(in.currentAge, 62);
+      });
 }
 
 struct StartCase {
@@ -227,27 +238,21 @@ TEST_F(AgeDataCurrentLawTest, AStartBeforeTodaysMonthIsTakenAsTodaysMonth) {
 }
 
 TEST_F(AgeDataCurrentLawTest, AStartOfAnotherFormOrBeyondTheAgesIsRefused) {
-  const struct {
-    const char* typed;
-    const char* says;
-  } cases[] = {
-      {"66 12", "A start is typed as whole years and months, such as 66 4"},
-      {"66.5", "A start is typed as whole years and months"},
-      {"66 4 1", "A start is typed as whole years and months"},
-      {"61 11", "A start must lie from 62 to 70 and 0 months."},
-      {"70 1", "A start must lie from 62 to 70 and 0 months."},
-      {"85", "A start must lie from 62 to 70 and 0 months."},
-      {"66 4", "A start at 66 must come before the life expectancy, 66."},
-  };
   in.lifeExpectancy = 66;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
-    EnterAnswered(kStart, c.typed);
-    EXPECT_FALSE(Run(AgeDataScreen));
-    EXPECT_TRUE(MessageSays(c.says)) << Message();
-    EXPECT_EQ(in.retirementAge, 65);
-    EXPECT_EQ(in.retirementMonths, 0);
-  }
+  ExpectEachRefused(kStart,
+                    {
+                        {"66 12", "A start is typed as whole years and months, such as 66 4"},
+                        {"66.5", "A start is typed as whole years and months"},
+                        {"66 4 1", "A start is typed as whole years and months"},
+                        {"61 11", "A start must lie from 62 to 70 and 0 months."},
+                        {"70 1", "A start must lie from 62 to 70 and 0 months."},
+                        {"85", "A start must lie from 62 to 70 and 0 months."},
+                        {"66 4", "A start at 66 must come before the life expectancy, 66."},
+                    },
+                    [&] {
+                      EXPECT_EQ(in.retirementAge, 65);
+                      EXPECT_EQ(in.retirementMonths, 0);
+                    });
 }
 
 struct LimitCase {
@@ -320,24 +325,17 @@ TEST_F(AgeDataCurrentLawTest, AlreadyReceivingSinceAMonthBeforeToday) {
 
 TEST_F(AgeDataCurrentLawTest, AMonthReceivedFromIsBeforeTodayAndNotBeforeEligibility) {
   EnterItem(kBirth, "1964-03-10");
-  const struct {
-    const char* typed;
-    const char* says;
-  } cases[] = {
-      {"2027-01",
-       "Already receiving since 2027-01 must be a month before January 2027, today's month."},
-      {"2026-03",
-       "Already receiving since 2026-03 is before April 2026, the first month in which a benefit "
-       "can be paid at the date of birth 1964-03-10: change the month or the date."},
-      {"2026-13", "Already receiving since 2026-13 has no month 13"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
-    EnterAnswered(kReceiving, c.typed);
-    EXPECT_FALSE(Run(AgeDataScreen));
-    EXPECT_TRUE(MessageSays(c.says)) << Message();
-    EXPECT_FALSE(in.started.has_value());
-  }
+  ExpectEachRefused(
+      kReceiving,
+      {
+          {"2027-01",
+           "Already receiving since 2027-01 must be a month before January 2027, today's month."},
+          {"2026-03",
+           "Already receiving since 2026-03 is before April 2026, the first month in which a "
+           "benefit can be paid at the date of birth 1964-03-10: change the month or the date."},
+          {"2026-13", "Already receiving since 2026-13 has no month 13"},
+      },
+      [&] { EXPECT_FALSE(in.started.has_value()); });
   EnterItem(kReceiving, "2026-04");
   // A later date of birth would put the month before eligibility.
   EnterAnswered(kBirth, "1964-06-10");
