@@ -42,12 +42,13 @@ constexpr InstructionScreen kAgeDataScreensCurrentLaw[] = {
     {4, 5, 23, 75, 2,
      "                      Age Data Input Requirements"
      "| |"
-     "  Your dates of birth, or else your ages, set your full retirement age,"
-     "|  67 for everyone born in 1960 or later. The current year is {year}."
+     "  Your dates of birth, or else your ages, set your full retirement"
+     "|  age: 67 for everyone born in 1960 or later."
+     "|  The current year is {year}."
      "| |"
-     "  Date of Birth     Optional, as 1964-03-10. It gives your current age,"
-     "|                    and an age that does not agree with it is refused."
-     "|                    Enter 0 to go by the age alone."
+     "  Date of Birth     Optional, as 1964-03-10. It gives your current"
+     "|                    age, and an age that does not agree with it is"
+     "|                    refused. Enter 0 to go by the age alone."
      "| |"
      "  Current Age       The age you reach in {year}: up to 70, or up to 99"
      "|                    if you already receive your benefit."
@@ -56,7 +57,7 @@ constexpr InstructionScreen kAgeDataScreensCurrentLaw[] = {
      "|                    and 4 months. Beside it stands the month it means;"
      "|                    a start already past is this month (\"now\")."
      "| |"
-     "  Life Expectancy   Your own guess of how long you will live, up to 99."},
+     "  Life Expectancy   Your own guess of how long you will live, to 99."},
     {5, 5, 22, 75, 3,
      "Already receiving since: if your benefit has started, the month it started, as "
      "2025-11, before this month and not before you could first be paid (at 62 "
