@@ -1,5 +1,9 @@
 // The Income and Tax screen under current law: every age of the comparison, the
-// survivor's years marked and explained, and the key that fills a value down.
+// survivor's years marked and explained, the key that fills a value down, and the
+// spouse's wages beside the worker's, each taken in the years its person lives in.
+
+#include <utility>
+#include <vector>
 
 #include "entry/income_tax_screen.h"
 #include "entry_fixture.h"
@@ -9,12 +13,13 @@ namespace {
 
 using ui::Key;
 
-// As in the 1994 screen's test: row 1 of a block is screen row 9, the sign places of
-// Age and of the Earned, Other and Deduction values are columns 4, 12, 20 and 28 on the
-// left and 38 further on the right.
-constexpr int kRight = 38;
-constexpr int kAgeCol = 4, kOtherCol = 20;
-constexpr int kToBlock3 = 9;  // Right presses from the Earned cell of age 62
+// Row 1 of a block is screen row 9, as in the 1994 screen's test. A married couple's
+// blocks have four values: the sign places of Age and of the worker's wages, the spouse's
+// wages, Other and Deduction are columns 4, 8, 16, 24 and 32 on the left and 37 further
+// on the right.
+constexpr int kRight = 37;
+constexpr int kAgeCol = 4, kEarnedCol = 8, kSpouseCol = 16, kOtherCol = 24, kDeductionCol = 32;
+constexpr int kToBlock3 = 12;  // Right presses from the Earned cell of age 62 to that of 98
 
 class IncomeTaxCurrentLawTest : public EntryScreenTest {
  protected:
@@ -59,7 +64,7 @@ TEST_F(IncomeTaxCurrentLawTest, TableRunsToTheLastAgeWithTheSurvivorsAgesMarked)
   EXPECT_FALSE(Run(IncomeTaxScreen));
   EXPECT_EQ(Cell(12, kAgeCol + kRight, 3), " 85");
   // Down past 101 in the last block's Deduction column goes back to 62.
-  term.Press(Key::Down).Press(Key::Right, kToBlock3 + 2).Press(Key::Down, 4);
+  term.Press(Key::Down).Press(Key::Right, kToBlock3 + 3).Press(Key::Down, 4);
   EXPECT_FALSE(Run(IncomeTaxScreen));
   EXPECT_EQ(Cell(1, kAgeCol, 3), " 62");
 }
@@ -77,7 +82,7 @@ TEST_F(IncomeTaxCurrentLawTest, SurvivorsYearsTakeTheSingleFloorsAtTheSurvivorsA
 }
 
 TEST_F(IncomeTaxCurrentLawTest, FCopiesTheHighlightedValueToEveryLaterAge) {
-  term.Press(Key::Down, 3).Press(Key::Right);  // Other at 64
+  term.Press(Key::Down, 3).Press(Key::Right, 2);  // Other at 64
   Enter("5000");
   term.Type("f");
   EXPECT_FALSE(Run(IncomeTaxScreen));
@@ -89,7 +94,7 @@ TEST_F(IncomeTaxCurrentLawTest, FCopiesTheHighlightedValueToEveryLaterAge) {
   EXPECT_EQ(Cell(1, kOtherCol + kRight, 8), " 5000   ");
   // On the return line F copies nothing; capital F works as well as f.
   s.plan.tables.otherIncome = {};
-  term.Type("F").Press(Key::Down, 4).Press(Key::Right);  // Other at 65
+  term.Type("F").Press(Key::Down, 4).Press(Key::Right, 2);  // Other at 65
   Enter("7");
   term.Type("F");
   EXPECT_FALSE(Run(IncomeTaxScreen));
