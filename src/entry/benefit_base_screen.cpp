@@ -115,8 +115,7 @@ void EnterSpouseOwnBenefit(Session& s) {
 
 // The keys of the rows that current law adds below the texts.
 void EnterChoiceOfKey(Session& s) {
-  std::string refusal;
-  if (EnterHouseholdChoice(s, s.kit.DialogEvent(2), refusal)) ShowRefusal(s, refusal);
+  if (const auto refusal = EnterHouseholdChoice(s, s.kit.DialogEvent(2))) ShowRefusal(s, *refusal);
 }
 
 void Draw(Session& s) {

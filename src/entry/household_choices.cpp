@@ -100,16 +100,11 @@ void DrawHouseholdChoices(Session& s) {
   ShowChoice(s.kit, kBenefitCutRow, "Benefit cut: ", BenefitCutText(in.benefitCut), "(press C)");
 }
 
-bool EnterHouseholdChoice(Session& s, int16_t key, std::string& refusal) {
+std::optional<std::string> EnterHouseholdChoice(Session& s, int16_t key) {
   const int lowered = std::tolower(key);
-  if (lowered == 'c') {
-    refusal = EnterBenefitCut(s);
-  } else if (lowered == 's' && AsksSurvivorStart(s.plan.inputs)) {
-    refusal = EnterSurvivorStart(s);
-  } else {
-    return false;
-  }
-  return true;
+  if (lowered == 'c') return EnterBenefitCut(s);
+  if (lowered == 's' && AsksSurvivorStart(s.plan.inputs)) return EnterSurvivorStart(s);
+  return std::nullopt;
 }
 
 }  // namespace velmora

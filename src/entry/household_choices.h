@@ -4,6 +4,7 @@
 // that changes it.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "session/session.h"
@@ -17,8 +18,8 @@ inline constexpr int16_t kBenefitCutRow = 17;
 void DrawHouseholdChoices(Session& s);
 
 // Carries out the key typed (S or C, either case) on the choices: reads the entry, stores
-// it and shows it. Returns whether the key was one of theirs, and in refusal why an entry
-// was not taken (left empty when it was).
-bool EnterHouseholdChoice(Session& s, int16_t key, std::string& refusal);
+// it and shows it. Returns why the entry was not taken (empty when it was), or nothing
+// when the key is none of theirs.
+std::optional<std::string> EnterHouseholdChoice(Session& s, int16_t key);
 
 }  // namespace velmora

@@ -64,27 +64,26 @@ void ShowLegend(ui::Kit& kit, const Plan& plan, std::string_view note = {}) {
     PrintAt(kit, kLegendRow, 2, kSurvivorLegend);
 }
 
-// The table of the cell at c and its age, or nothing, with the reason shown, when the
-// cell takes no entry.
-AgeTable* OpenCell(Session& s, TableCursor c) {
-  const TableExtent extent = IncomeTableExtent(s.plan);
-  AgeTable AgeTables::*table = TableOf(c.column, extent.values);
-  if (TakesEntry(s.plan, table, AgeOf(c, extent.firstAge, extent.values)))
-    return &(s.plan.tables.*table);
-  ShowLegend(s.kit, s.plan, table == &AgeTables::earnedIncome ? kWorkerGoneNote : kSpouseGoneNote);
+// The table the cell at c edits, or nothing, with the reason shown, when the cell takes
+// no entry.
+AgeTable AgeTables::*OpenColumn(Session& s, TableCursor c, const TableExtent& extent) {
+  AgeTable AgeTables::*column = TableOf(c.column, extent.values);
+  if (TakesEntry(s.plan, column, AgeOf(c, extent.firstAge, extent.values))) return column;
+  ShowLegend(s.kit, s.plan, column == &AgeTables::earnedIncome ? kWorkerGoneNote : kSpouseGoneNote);
   return nullptr;
 }
 
 // No entry is refused except one beyond the float range, which no cell can hold.
 void EnterCell(Session& s, TableCursor c, int firstBlock) {
-  AgeTable* table = OpenCell(s, c);
-  if (!table) return;
+  const TableExtent extent = IncomeTableExtent(s.plan);
+  AgeTable AgeTables::*column = OpenColumn(s, c, extent);
+  if (!column) return;
   const std::string typed =
       ui::ReadEntryText(s.kit, 22, 23, 65, "Enter data and/or press ENTER when correct ");
   if (typed.empty()) return;
   const auto value = FloatEntry(text::ReadNumber(typed));
   if (!value) return;
-  (*table)[AgeOf(c, FirstTableAge(s.plan.inputs), ValueColumns(s.plan))] = *value;
+  (s.plan.tables.*column)[AgeOf(c, extent.firstAge, extent.values)] = *value;
   DrawTableRow(s.kit, s.plan, c.row, firstBlock);
   KeepPlan(s);
 }
@@ -92,13 +91,13 @@ void EnterCell(Session& s, TableCursor c, int firstBlock) {
 // The highlighted value goes to every later age of its column, to the table's end, in
 // the years in which the column's person lives.
 void FillDown(Session& s, TableCursor c, int firstBlock) {
-  AgeTable* table = OpenCell(s, c);
-  if (!table) return;
   const TableExtent extent = IncomeTableExtent(s.plan);
-  AgeTable AgeTables::*column = TableOf(c.column, extent.values);
+  AgeTable AgeTables::*column = OpenColumn(s, c, extent);
+  if (!column) return;
+  AgeTable& table = s.plan.tables.*column;
   const int from = AgeOf(c, extent.firstAge, extent.values);
   for (int age = from + 1; age <= extent.lastAge; ++age)
-    if (TakesEntry(s.plan, column, age)) (*table)[age] = (*table)[from];
+    if (TakesEntry(s.plan, column, age)) table[age] = table[from];
   DrawTableBlocks(s.kit, s.plan, firstBlock);
   KeepPlan(s);
 }
