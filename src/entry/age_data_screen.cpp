@@ -286,6 +286,8 @@ void EnterCurrentLawItem(Session& s, int item, const AgeEntryContext& at) {
   const std::string typed = ui::ReadEntryText(s.kit, 5, 6, 67, kIfCorrectPrompt);
   if (typed.empty()) return;
   const AgeMessage refusal = EnterCurrentLaw(s.plan.inputs, item, typed, at);
+  // A worker who is single has no spouse's wages: none count, and none are kept.
+  if (s.plan.inputs.spouseAge == 0) s.plan.tables.spouseEarnedIncome.fill(0);
   ShowCurrentLawValues(s.kit, s.plan, at);
   if (refusal) ShowRefusal(s.kit, *refusal);
   KeepPlan(s);

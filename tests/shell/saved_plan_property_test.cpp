@@ -66,7 +66,8 @@ Plan AsClosed(Plan plan) {
 
 // Start plans that reach married plans, both rule sets, incomes, a spouse's own benefit
 // and the household's choices of current law (the survivor's start, a benefit cut, the
-// spouse's wages) without typing them in.
+// spouse's wages, a date of birth, a start in months, one already made) without typing
+// them in.
 std::optional<Plan> RandomStartPlan(std::mt19937& rng) {
   static const char* const kPlans[] = {
       R"({"currentAge": 60, "retirementAge": 62, "lifeExpectancy": 99, "spouseAge": 58,
@@ -80,6 +81,9 @@ std::optional<Plan> RandomStartPlan(std::mt19937& rng) {
           "spouseOwnBenefit": 900, "survivorStart": "full",
           "benefitCut": {"year": 2033, "percent": 23}, "earnedIncome": {"64": 30000},
           "spouseEarnedIncome": {"64": 20000, "85": 10000}})",
+      R"({"rules": "2027", "birthDate": "1960-06-15", "monthlyBenefit": 2000,
+          "retirementAge": 68, "retirementMonths": 5, "lifeExpectancy": 90, "spouseAge": 72,
+          "spouseStarted": "2019-03", "spouseOwnBenefit": 1100, "spouseLifeExpectancy": 88})",
   };
   const size_t pick = rng() % (std::size(kPlans) + 1);
   if (pick == std::size(kPlans)) return std::nullopt;
