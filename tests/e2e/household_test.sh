@@ -1,11 +1,57 @@
 #!/usr/bin/env bash
 # The household by month in the real program, from plan files: the anchors of the
-# household sheet in the CSV (2027 rules, $1,000 at full retirement age unless a plan says
-# otherwise, every rate 0, today January 2027), with dates of birth, starts in years and
-# months, a start already made and a survivor on either record.
+# household sheet in the CSV, the report and the screen's comparison table (2027 rules,
+# $1,000 at full retirement age unless a plan says otherwise, every rate 0, today January
+# 2027), with dates of birth, starts in years and months, a start already made and a
+# survivor on either record.
 . "$(dirname "$0")/lib.sh"
 velmora=$1
 export SOURCE_DATE_EPOCH=1798761600 # 1 January 2027
+main_prompt="Select an item by using a mouse, arrows keys or press a highlighted letter"
+
+# The figure of a row of the report or of the screen's table, found by the worker's age
+# (after the year, an S before it in the survivor's years): the BASE CASE benefit is the
+# eighth figure from the row's end, the OPTION CASE's the fifth.
+row_figure() {  # age, column, then the rows on standard input
+  awk -v age="$1" -v column="$2" '
+    { gsub(/║/, ""); n = split($0, f, " "); a = f[2]; sub(/^S/, "", a)
+      if (f[1] ~ /^[0-9][0-9][0-9][0-9]$/ && a == age) {
+        print (column == "baseBenefit") ? f[n - 7] : f[n - 4]; exit } }'
+}
+
+# The comparison table on screen of the plan in $E2E_DIR/anchor.json.
+screen_table() {
+  E2E_ENV=(SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH")
+  e2e_start "$velmora" --plan "$E2E_DIR/anchor.json"
+  e2e_wait_for "VELMORA - rules of 2027"
+  e2e_keys Tab Enter
+  e2e_wait_for "$main_prompt"
+  e2e_keys M-r s
+  e2e_wait_for "Press any key to continue"
+  e2e_keys Space
+  e2e_wait_for "Use UP/Down keys to scroll data."
+  e2e_screen
+  e2e_keys Enter
+  e2e_wait_gone "Use UP/Down keys to scroll data."
+  e2e_exit_by_menu
+  e2e_wait_exit
+  e2e_tmux kill-server
+}
+
+# Lines PLAN|AGE|COLUMN|FIGURE as e2e_csv_anchors reads them, each held in the CSV, the
+# report and on screen.
+anchors_everywhere() {
+  local fields=$1 plan age column want
+  e2e_csv_anchors "$fields" <"$E2E_DIR/anchors"
+  while IFS='|' read -r plan age column want; do
+    echo "{$fields, $plan}" >"$E2E_DIR/anchor.json"
+    e2e_expect 0 --report --plan "$E2E_DIR/anchor.json"
+    got=$(row_figure "$age" "$column" <"$E2E_DIR/out")
+    [ "$got" = "$want" ] || e2e_fail "{$plan}: the report's $column at $age is '$got', not $want"
+    got=$(screen_table | row_figure "$age" "$column")
+    [ "$got" = "$want" ] || e2e_fail "{$plan}: the screen's $column at $age is '$got', not $want"
+  done <"$E2E_DIR/anchors"
+}
 
 # A start at 62 is 59 months early for one born on 3 May 1965 (first month June 2027):
 # $704 for June to December; born on the 2nd, 62 throughout May and 60 months early:
@@ -18,7 +64,7 @@ export SOURCE_DATE_EPOCH=1798761600 # 1 January 2027
 # for the twelve months of 2027. A spouse who has received since January 2024 at 65 and
 # 0 months (born 1959, full retirement age 66 and 10 months: 22 months early, 12 2/9 %
 # less) gets $965 of $1,100 in both cases.
-e2e_csv_anchors '"rules": "2027", "colaRate": 0, "inflationRate": 0, "interestRate": 0' <<'ANCHORS'
+cat >"$E2E_DIR/anchors" <<'ANCHORS'
 "birthDate": "1965-05-03", "retirementAge": 62|62|optionBenefit|4928
 "birthDate": "1965-05-02", "retirementAge": 62|62|optionBenefit|5600
 "birthDate": "1965-05-01", "retirementAge": 62|62|optionBenefit|5632
@@ -32,11 +78,11 @@ e2e_csv_anchors '"rules": "2027", "colaRate": 0, "inflationRate": 0, "interestRa
 "currentAge": 62, "monthlyBenefit": 0, "retirementAge": 67, "spouseAge": 68, "spouseStarted": "2024-01", "spouseOwnBenefit": 1100, "spouseLifeExpectancy": 90|62|baseBenefit|11580
 "currentAge": 62, "monthlyBenefit": 0, "retirementAge": 67, "spouseAge": 68, "spouseStarted": "2024-01", "spouseOwnBenefit": 1100, "spouseLifeExpectancy": 90|62|optionBenefit|11580
 ANCHORS
+anchors_everywhere '"rules": "2027", "colaRate": 0, "inflationRate": 0, "interestRate": 0'
 # A claim this month, on 1 July 2027: the start at 64 is taken from July, 30 months early
 # (83 1/3 %): $833 for six months.
-SOURCE_DATE_EPOCH=1814400000 e2e_csv_anchors '"rules": "2027", "colaRate": 0, "inflationRate": 0' <<'ANCHORS'
-"currentAge": 64, "retirementAge": 64|64|optionBenefit|4998
-ANCHORS
+echo '"currentAge": 64, "retirementAge": 64|64|optionBenefit|4998' >"$E2E_DIR/anchors"
+SOURCE_DATE_EPOCH=1814400000 anchors_everywhere '"rules": "2027", "colaRate": 0, "inflationRate": 0'
 echo "anchors of the household: ok"
 
 # The same household entered either way round gives the same rows: a two-earner couple,
@@ -66,39 +112,25 @@ cmp -s "$E2E_DIR/one.rows" "$E2E_DIR/other.rows" ||
   e2e_fail "the couple entered the other way round differs: $(diff "$E2E_DIR/one.rows" "$E2E_DIR/other.rows" | head -n 4)"
 echo "either way round: ok"
 
-# The report shows the anchor of a start at 68 and 5 months in its row of 2028, at 68:
-# $2,093 for November and December; and the screen's comparison table the same.
-anchor='{"rules": "2027", "colaRate": 0, "inflationRate": 0, "interestRate": 0, "birthDate": "1960-06-15", "monthlyBenefit": 2000, "retirementAge": 68, "retirementMonths": 5}'
-echo "$anchor" >"$E2E_DIR/anchor.json"
+# The report and the summary tell the start at 68 and 5 months with its month.
+echo '{"rules": "2027", "birthDate": "1960-06-15", "retirementAge": 68, "retirementMonths": 5}' \
+  >"$E2E_DIR/anchor.json"
 e2e_expect 0 --report --plan "$E2E_DIR/anchor.json"
 grep -q "^Your start: 68 and 5 months, November 2028$" "$E2E_DIR/out" ||
   e2e_fail "the report does not tell the start: $(grep -i "start:" "$E2E_DIR/out")"
-report_option() {  # the OPTION CASE benefit of the report's row of the year
-  awk -v year="$1" '$1 == year { print $8 }' "$E2E_DIR/out"
-}
-[ "$(report_option 2028)" = 4186 ] || e2e_fail "the report pays $(report_option 2028) in 2028"
-[ "$(report_option 2029)" = 26712 ] || e2e_fail "the report pays $(report_option 2029) in 2029"
-echo "report: ok"
-
-E2E_ENV=(SOURCE_DATE_EPOCH=1798761600)
+E2E_ENV=(SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH")
 e2e_start "$velmora" --plan "$E2E_DIR/anchor.json"
 e2e_wait_for "VELMORA - rules of 2027"
 e2e_keys Tab Enter
-e2e_wait_for "Select an item by using a mouse, arrows keys or press a highlighted letter"
+e2e_wait_for "$main_prompt"
 e2e_keys M-r s
 e2e_wait_for "Press any key to continue"
 e2e_assert_contains "68 and 5 months, November 2028"
 e2e_keys Space
 e2e_wait_for "Use UP/Down keys to scroll data."
-screen_option() {  # the fifth figure from the end of the table's row of the year
-  e2e_screen | awk -v year="$1" '
-    /^║/ { gsub(/║/, ""); n = split($0, f, " "); if (f[1] == year) { print f[n - 4]; exit } }'
-}
-[ "$(screen_option 2028)" = 4186 ] || e2e_fail "the screen pays $(screen_option 2028) in 2028"
-[ "$(screen_option 2029)" = 26712 ] || e2e_fail "the screen pays $(screen_option 2029) in 2029"
 e2e_keys Enter
 e2e_wait_gone "Use UP/Down keys to scroll data."
 e2e_exit_by_menu
 e2e_wait_exit
 e2e_assert_exit_status 0
-echo "screen: ok"
+echo "the start told: ok"
