@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A header, then one row for every age of the comparison.
   const std::string csv = velmora::ComparisonCsv(plan);
   const long rows = std::count(csv.begin(), csv.end(), '\n');
-  const long wanted = velmora::LastTableAge(plan.inputs) - 62 + 2;
+  const long wanted = velmora::LastTableAge(plan.inputs) - velmora::FirstTableAge(plan.inputs) + 2;
   if (rows != wanted) {
     std::fprintf(stderr, "the CSV has %ld lines, not %ld\n", rows, wanted);
     std::abort();

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "cli/json_prescan.h"
+#include "cli/plan_file_household.h"
+#include "cli/plan_file_people.h"
+#include "cli/plan_file_values.h"
 #include "cli/plan_text_place.h"
 #include "cli/record_birth.h"
 #include "cli/rule_set_name.h"
@@ -23,36 +26,6 @@ namespace velmora {
 namespace {
 
 using nlohmann::json;
-
-struct Refusal {
-  std::string message;
-};
-
-[[noreturn]] void Refuse(const std::string& field, const std::string& rule) {
-  throw Refusal{field + ": " + rule};
-}
-
-// A value in JSON with everything beyond ASCII escaped (\u009b), so that no control
-// character reaches a message raw.
-std::string Shown(const json& value) {
-  return value.dump(-1, ' ', true);
-}
-
-// A whole number from low to high; other numbers, and other types, are refused.
-int64_t WholeNumber(const json& value, const std::string& field, int64_t low, int64_t high) {
-  const std::string rule =
-      "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high);
-  if (!value.is_number()) Refuse(field, rule + ", not " + Shown(value));
-  const double v = value.get<double>();
-  if (!(v >= static_cast<double>(low) && v <= static_cast<double>(high)) || std::floor(v) != v)
-    Refuse(field, rule + ", not " + Shown(value));
-  return static_cast<int64_t>(v);
-}
-
-int16_t Whole(const json& value, const std::string& field, double low, double high) {
-  return static_cast<int16_t>(
-      WholeNumber(value, field, static_cast<int64_t>(low), static_cast<int64_t>(high)));
-}
 
 // A number that a 32-bit float holds.
 float Amount(const json& value, const std::string& field) {
@@ -84,8 +57,6 @@ struct FileFields {
   std::optional<int16_t> spouseOwnBenefit;
   std::optional<Sex> spouseSex;
   const json* futureEarnings = nullptr;
-  bool givesCurrentAge = false;
-  bool givesSpouseAge = false;
 };
 
 // Reads one field, named as in the file, into the plan or the pending fields.
@@ -106,11 +77,9 @@ FieldReader SpouseField(const InputLimit& limit) {
   };
 }
 
-// 0 (not married) or an age that the pairing of the spouse's ages tests later.
-FieldReader SpouseAgeField() {
-  return [](const std::string& name, const json& v, Plan& plan, FileFields&) {
-    plan.inputs.spouseAge = Whole(v, name, 0, kInputLimits.spouseAge.high);
-  };
+// A field whose reading waits for the rules (plan_file_people.h, plan_file_household.h).
+FieldReader ReadLater() {
+  return [](const std::string&, const json&, Plan&, FileFields&) {};
 }
 
 template <float PlanInputs::*kField>
@@ -147,10 +116,18 @@ double Mortality(const json& value, const std::string& field) {
 const std::map<std::string, FieldReader>& FieldReaders() {
   const InputLimits& limits = kInputLimits;
   static const std::map<std::string, FieldReader> readers{
-      {"currentAge", WholeField<&PlanInputs::currentAge>(limits.currentAge)},
+      {"currentAge", ReadLater()},
+      {"birthDate", ReadLater()},
+      {"started", ReadLater()},
+      {"retirementMonths", ReadLater()},
       {"retirementAge", WholeField<&PlanInputs::retirementAge>(limits.retirementAge)},
       {"lifeExpectancy", WholeField<&PlanInputs::lifeExpectancy>(limits.lifeExpectancy)},
-      {"spouseAge", SpouseAgeField()},
+      {"spouseAge", ReadLater()},
+      {"spouseBirthDate", ReadLater()},
+      {"spouseStarted", ReadLater()},
+      {"spouseRetirementMonths", ReadLater()},
+      {"survivorStart", ReadLater()},
+      {"benefitCut", ReadLater()},
       {"spouseRetirementAge",
        SpouseField<&FileFields::spouseRetirementAge>(limits.spouseRetirementAge)},
       {"spouseLifeExpectancy",
@@ -160,6 +137,7 @@ const std::map<std::string, FieldReader>& FieldReaders() {
       {"inflationRate", RateField<&PlanInputs::inflationRate>(limits.inflationRate)},
       {"colaRate", RateField<&PlanInputs::colaRate>(limits.colaRate)},
       {"earnedIncome", TableField(&AgeTables::earnedIncome)},
+      {"spouseEarnedIncome", TableField(&AgeTables::spouseEarnedIncome)},
       {"otherIncome", TableField(&AgeTables::otherIncome)},
       {"deduction", TableField(&AgeTables::deduction)},
       {"rules",
@@ -207,9 +185,13 @@ void RequireNotBelow(const char* field, int value, const char* other, int otherV
 
 // The worker's ages taken together, as the age screen keeps them. A life expectancy
 // typed as 65.5 is above a retirement age of 65 and is kept as 65, so the two may be
-// equal.
+// equal. Under current law a start already past is made in today's month, and a life
+// reaches at least into today's year.
 void CheckWorkerAges(const PlanInputs& in) {
-  RequireNotAbove("currentAge", in.currentAge, "retirementAge", in.retirementAge);
+  if (IsCurrentLaw(in.rules))
+    RequireNotBelow("lifeExpectancy", in.lifeExpectancy, "currentAge", in.currentAge);
+  else
+    RequireNotAbove("currentAge", in.currentAge, "retirementAge", in.retirementAge);
   RequireNotBelow("lifeExpectancy", in.lifeExpectancy, "retirementAge", in.retirementAge);
 }
 
@@ -223,22 +205,26 @@ void SetSpouseAges(PlanInputs& in, const FileFields& fields) {
   const int16_t retirement = fields.spouseRetirementAge.value_or(0);
   const int16_t life = fields.spouseLifeExpectancy.value_or(0);
   if (in.spouseAge == 0) {
-    if (retirement != 0) Refuse("spouseRetirementAge", "needs a spouse (spouseAge above 0)");
-    if (life != 0) Refuse("spouseLifeExpectancy", "needs a spouse (spouseAge above 0)");
-    if (fields.spouseSex) Refuse("spouseSex", "needs a spouse (spouseAge above 0)");
+    if (retirement != 0) RefuseWithoutSpouse("spouseRetirementAge");
+    if (life != 0) RefuseWithoutSpouse("spouseLifeExpectancy");
+    if (fields.spouseSex) RefuseWithoutSpouse("spouseSex");
     return;
   }
   const InputLimits& limits = kInputLimits;
-  if (!Within(limits.spouseAge, in.spouseAge))
-    Refuse("spouseAge", "must be 0 (not married) or " + LowText(limits.spouseAge) + ", not " +
-                            std::to_string(in.spouseAge));
+  const InputLimit& ages = AgeLimitOf(in, Person::kSpouse);
+  if (!Within(ages, in.spouseAge))
+    Refuse("spouseAge",
+           "must be 0 (not married) or " + LowText(ages) + ", not " + std::to_string(in.spouseAge));
   in.spouseSex = fields.spouseSex.value_or(Sex::kUnknown);
   in.spouseRetirementAge = retirement == 0 ? LatestAge(limits.spouseRetirementAge) : retirement;
   in.spouseLifeExpectancy = life == 0 ? LatestAge(limits.spouseLifeExpectancy) : life;
   if (!Within(limits.spouseRetirementAge, in.spouseRetirementAge))
     Refuse("spouseRetirementAge", "must be " + RangeText(limits.spouseRetirementAge) + ", not " +
                                       std::to_string(retirement));
-  RequireNotAbove("spouseAge", in.spouseAge, "spouseRetirementAge", in.spouseRetirementAge);
+  if (IsCurrentLaw(in.rules))
+    RequireNotBelow("spouseLifeExpectancy", in.spouseLifeExpectancy, "spouseAge", in.spouseAge);
+  else
+    RequireNotAbove("spouseAge", in.spouseAge, "spouseRetirementAge", in.spouseRetirementAge);
   RequireNotBelow("spouseLifeExpectancy", in.spouseLifeExpectancy, "spouseRetirementAge",
                   in.spouseRetirementAge);
   in.ageDifference = static_cast<int16_t>(in.currentAge - in.spouseAge);
@@ -292,11 +278,8 @@ void SetRules(Plan& plan, const FileFields& fields, const RulesChoice& choice) {
 // current law and a spouse, whose age a date of birth may have given.
 void SetSpouseOwnBenefit(PlanInputs& in, const FileFields& fields, const RulesChoice& choice) {
   if (fields.spouseOwnBenefit.value_or(0) == 0) return;
-  if (!IsCurrentLaw(in.rules))
-    Refuse("spouseOwnBenefit", "is used only by the rules of current law (" + CurrentLawNames() +
-                                   "), and this plan follows the rules of 1994 (" +
-                                   RulesSource(fields, choice) + ")");
-  if (in.spouseAge == 0) Refuse("spouseOwnBenefit", "needs a spouse (spouseAge above 0)");
+  RequireCurrentLaw(in, "spouseOwnBenefit", RulesSource(fields, choice));
+  if (in.spouseAge == 0) RefuseWithoutSpouse("spouseOwnBenefit");
   in.spouseOwnBenefit = *fields.spouseOwnBenefit;
 }
 
@@ -313,19 +296,6 @@ void SetFutureEarnings(PlanInputs& in, const json& value, const FileFields& fiel
       static_cast<int32_t>(WholeNumber(value, "futureEarnings", 0, HighestFutureEarnings(in)));
 }
 
-// A statement's date of birth gives the age of the one whose record it is when the file
-// gives none, and must agree with the one it gives; under the rules of 1994 the record
-// itself is refused later.
-void SetAgesFromBirths(PlanInputs& in, const RecordBirths& births, const FileFields& fields) {
-  if (!IsCurrentLaw(in.rules)) return;
-  for (const RecordBirth& birth : births) {
-    const bool given =
-        birth.person == Person::kWorker ? fields.givesCurrentAge : fields.givesSpouseAge;
-    if (const std::optional<std::string> problem = TakeAgeFromBirth(in, birth, given))
-      Refuse(FieldsOf(birth.person).ageName, *problem);
-  }
-}
-
 std::string UnknownFieldRule(const std::string& key) {
   if (key == "ageDifference") return "is worked out from currentAge and spouseAge; leave it out";
   return "is not a field of a plan";
@@ -333,7 +303,7 @@ std::string UnknownFieldRule(const std::string& key) {
 
 Plan PlanOf(const json& document, RulesChoice rules, const RecordBirths& births) {
   if (!document.is_object())
-    throw Refusal{"a plan must be a JSON object, like {\"currentAge\": 62}"};
+    throw PlanRefusal{"a plan must be a JSON object, like {\"currentAge\": 62}"};
   Plan plan = StartUpPlan();
   FileFields fields;
   for (const auto& [key, value] : document.items()) {
@@ -341,17 +311,16 @@ Plan PlanOf(const json& document, RulesChoice rules, const RecordBirths& births)
     if (reader == FieldReaders().end()) Refuse(text::EscapedText(key), UnknownFieldRule(key));
     reader->second(key, value, plan, fields);
   }
-  fields.givesCurrentAge = document.contains("currentAge");
-  // A spouseAge of 0 is a single worker's, as every saved plan writes it: a spouse's date of
-  // birth then gives the spouse.
-  fields.givesSpouseAge = plan.inputs.spouseAge != 0;
   SetRules(plan, fields, rules);
-  SetAgesFromBirths(plan.inputs, births, fields);
+  const std::string rulesSource = RulesSource(fields, rules);
+  ReadPeople(plan, document, births, rulesSource);
   SetSpouseOwnBenefit(plan.inputs, fields, rules);
   CheckWorkerAges(plan.inputs);
   SetSpouseAges(plan.inputs, fields);
+  ReadHouseholdChoices(plan, document, rulesSource);
   for (const FileFields::Table& t : fields.tables)
     ReadTable(plan.tables.*t.table, *t.entries, t.name, plan);
+  SettleSpouseWages(plan, document, rulesSource);
   if (fields.applyDeductionFloors) ApplyDeductionFloors(plan);
   return plan;
 }
@@ -475,7 +444,7 @@ std::variant<Plan, std::string> ReadPlanText(std::string_view text, const std::s
     OverflowLocator locator(text);
     json::sax_parse(text, &locator);
     return name + ":" + locator.Where();
-  } catch (const Refusal& refusal) {
+  } catch (const PlanRefusal& refusal) {
     return name + ": " + refusal.message;
   }
 }

@@ -18,8 +18,9 @@ namespace velmora {
 // the field and the rule it breaks (with line and column for broken JSON). The path "-"
 // reads standard input. The rules of the command line take the place of the file's
 // "rules"; those of the environment hold where the file has none. Under current law the
-// date of birth of an earnings record (births, the worker's before the spouse's) gives
-// currentAge or spouseAge, and an age of the file must agree with it.
+// date of birth of an earnings record (births, the worker's before the spouse's) is the
+// person's birthDate or spouseBirthDate, and a date of birth, the file's or a record's,
+// gives currentAge or spouseAge, which the file may give only in agreement with it.
 std::variant<Plan, std::string> LoadPlanFile(const std::string& path, RulesChoice rules = {},
                                              const RecordBirths& births = {});
 

@@ -1,6 +1,7 @@
 #include "cli/plan_file_text.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
@@ -30,6 +31,38 @@ ordered_json TableEntries(const AgeTable& table, int firstAge, int lastAge) {
   return entries;
 }
 
+// A whole percent is written as a whole number.
+ordered_json CutEntry(const BenefitCut& cut) {
+  ordered_json entry;
+  entry["year"] = cut.year;
+  if (std::floor(cut.percent) == cut.percent && std::fabs(cut.percent) < 1e9)
+    entry["percent"] = static_cast<int64_t>(cut.percent);
+  else
+    entry["percent"] = cut.percent;
+  return entry;
+}
+
+// The fields of one person's dates and start months, each only where it differs from its
+// default, so that a plan without them is saved as before.
+void PutPersonDates(ordered_json& file, const std::optional<BirthDate>& birth,
+                    const char* birthName, int16_t months, const char* monthsName,
+                    const std::optional<Month>& started, const char* startedName) {
+  if (birth) file[birthName] = BirthDateText(*birth);
+  if (months != 0) file[monthsName] = months;
+  if (started) file[startedName] = MonthText(*started);
+}
+
+// The reader takes earned income past the worker's life expectancy as the spouse's when a
+// plan with a spouse gives no spouse's wages; an empty table of them keeps it the worker's.
+bool KeepsSpouseWages(const Plan& plan, int lastAge) {
+  const AgeTables& t = plan.tables;
+  for (int age = 0; age <= lastAge; ++age) {
+    if (t.spouseEarnedIncome[age] != 0) return true;
+    if (age > plan.inputs.lifeExpectancy && t.earnedIncome[age] != 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string PlanFileText(const Plan& plan) {
@@ -42,11 +75,20 @@ std::string PlanFileText(const Plan& plan) {
   const int lastAge = LastTableAge(in);
   ordered_json file;
   file["rules"] = RuleSetName(in.rules);
+  // The household by month is current law's, and the spouse's part of it needs a spouse.
+  const bool byMonth = IsCurrentLaw(in.rules);
+  const bool spouse = byMonth && in.spouseAge > 0;
   file["currentAge"] = in.currentAge;
   file["retirementAge"] = in.retirementAge;
+  if (byMonth)
+    PutPersonDates(file, in.birthDate, "birthDate", in.retirementMonths, "retirementMonths",
+                   in.started, "started");
   file["lifeExpectancy"] = in.lifeExpectancy;
   file["spouseAge"] = in.spouseAge;
   file["spouseRetirementAge"] = in.spouseRetirementAge;
+  if (spouse)
+    PutPersonDates(file, in.spouseBirthDate, "spouseBirthDate", in.spouseRetirementMonths,
+                   "spouseRetirementMonths", in.spouseStarted, "spouseStarted");
   file["spouseLifeExpectancy"] = in.spouseLifeExpectancy;
   file["monthlyBenefit"] = in.monthlyBenefit;
   file["interestRate"] = ReadableFloat(in.interestRate);
@@ -57,10 +99,14 @@ std::string PlanFileText(const Plan& plan) {
   if (in.sex != Sex::kUnknown) file["sex"] = SexName(in.sex);
   if (in.spouseAge > 0 && in.spouseSex != Sex::kUnknown) file["spouseSex"] = SexName(in.spouseSex);
   if (in.mortality != 1) file["mortality"] = in.mortality;
+  if (byMonth && in.survivorStart == SurvivorStart::kFull) file["survivorStart"] = "full";
+  if (byMonth && in.benefitCut) file["benefitCut"] = CutEntry(*in.benefitCut);
   // What an earnings record assumed for the years to come, so that the plan reads back
   // with the benefit it gave.
   if (in.futureEarnings && IsCurrentLaw(in.rules)) file["futureEarnings"] = *in.futureEarnings;
   file["earnedIncome"] = TableEntries(plan.tables.earnedIncome, firstAge, lastAge);
+  if (spouse && KeepsSpouseWages(plan, lastAge))
+    file["spouseEarnedIncome"] = TableEntries(plan.tables.spouseEarnedIncome, firstAge, lastAge);
   file["otherIncome"] = TableEntries(plan.tables.otherIncome, firstAge, lastAge);
   file["deduction"] = TableEntries(plan.tables.deduction, firstAge, lastAge);
   file["applyDeductionFloors"] = false;

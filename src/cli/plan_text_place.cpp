@@ -23,7 +23,10 @@ std::string Position(std::string_view text, size_t byte) {
 
 std::string FieldName(const std::string& table, const std::string& key) {
   const std::string shown = text::EscapedText(key);
-  return table.empty() ? shown : text::EscapedText(table) + ", age " + shown;
+  if (table.empty()) return shown;
+  // The one object of a plan that is not a table keyed by age.
+  if (table == "benefitCut") return "benefitCut." + shown;
+  return text::EscapedText(table) + ", age " + shown;
 }
 
 }  // namespace velmora

@@ -18,10 +18,23 @@ int32_t DefaultFutureEarnings(const Plan& plan, const EarningsRecord& record) {
   return std::min(LastPostedEarnings(record), HighestFutureEarnings(plan.inputs));
 }
 
-// The plan's futureEarnings and earnedIncome are the worker's: the spouse's years to come
-// bring the spouse's last posted year, and the plan holds no wages of the spouse from 62.
+// The spouse's wages at the spouse's own ages: the table is kept at the worker's.
+AgeTable SpouseWagesByOwnAge(const Plan& plan) {
+  const int difference = plan.inputs.currentAge - plan.inputs.spouseAge;
+  AgeTable wages{};
+  for (int age = 0; age < kAgeTableSize; ++age) {
+    const int workerAge = age + difference;
+    if (workerAge >= 0 && workerAge < kAgeTableSize)
+      wages[age] = plan.tables.spouseEarnedIncome[workerAge];
+  }
+  return wages;
+}
+
+// The plan's futureEarnings is the worker's: the spouse's years to come bring the spouse's
+// last posted year. The years from 62 bring each person's planned wages (spouseWages: the
+// spouse's at the spouse's ages).
 RecordAssumptions AssumptionsOf(const Plan& plan, const EarningsRecord& record,
-                                const BenefitLaw& law, Person person) {
+                                const BenefitLaw& law, Person person, const AgeTable& spouseWages) {
   const PlanInputs& in = plan.inputs;
   RecordAssumptions assumed;
   // The age attained in the year gives the year of birth the tables take.
@@ -29,7 +42,10 @@ RecordAssumptions AssumptionsOf(const Plan& plan, const EarningsRecord& record,
   assumed.ruleYear = in.currentYear;
   assumed.fullRetirementMonths = ValueForYear(law.fullRetirementAge, assumed.birthYear);
   assumed.futureEarnings = DefaultFutureEarnings(plan, record);
-  if (person == Person::kSpouse) return assumed;
+  if (person == Person::kSpouse) {
+    assumed.earnedIncome = &spouseWages;
+    return assumed;
+  }
   assumed.futureEarnings = in.futureEarnings.value_or(*assumed.futureEarnings);
   assumed.earnedIncome = &plan.tables.earnedIncome;
   return assumed;
@@ -72,8 +88,9 @@ std::variant<RecordBenefit, std::string> ApplyEarningsRecord(Plan& plan,
   if (std::optional<std::string> problem = RecordRefusal(plan, record, name, person))
     return *problem;
   const BenefitLaw& law = *RuleSetDataOf(plan.inputs.rules).currentBenefitLaw;
+  const AgeTable spouseWages = SpouseWagesByOwnAge(plan);
   std::variant<RecordBenefit, std::string> worked =
-      ComputeRecordBenefit(law, record, AssumptionsOf(plan, record, law, person));
+      ComputeRecordBenefit(law, record, AssumptionsOf(plan, record, law, person, spouseWages));
   if (const std::string* problem = std::get_if<std::string>(&worked))
     return text::EscapedText(name) + ": " + *problem;
   PutBenefit(plan.inputs, std::get<RecordBenefit>(worked), person);

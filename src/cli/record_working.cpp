@@ -48,7 +48,7 @@ struct Words {
 
 Words WordsOf(Person person, bool headed) {
   if (person == Person::kSpouse)
-    return {"Your spouse's benefit", "Last year posted", "last year posted", "no wages planned",
+    return {"Your spouse's benefit", "Last year posted", "last year posted", "spouseEarnedIncome",
             "spouseOwnBenefit"};
   return {headed ? "Your benefit" : "The benefit", "futureEarnings", "futureEarnings",
           "earnedIncome", "monthlyBenefit"};
@@ -88,7 +88,9 @@ class WorkingText {
         b_(record.working),
         name_(record.name),
         age_(in.*FieldsOf(person).age),
+        planBirth_(in.*FieldsOf(person).birth),
         ageName_(FieldsOf(person).ageName),
+        birthName_(FieldsOf(person).birthName),
         words_(WordsOf(person, headed)) {}
 
   std::string Text() {
@@ -110,10 +112,10 @@ class WorkingText {
 
   void Heading() {
     Line(words_.benefitFrom + " from the earnings record " + text::EscapedText(name_));
-    const int birthYear = in_.currentYear - age_;
-    const std::string born =
-        record_.birth ? "born " + BirthDateText(*record_.birth)
-                      : "born in " + std::to_string(birthYear) + " (from " + ageName_ + ")";
+    std::string born =
+        "born in " + std::to_string(in_.currentYear - age_) + " (from " + ageName_ + ")";
+    if (planBirth_) born = "born " + BirthDateText(*planBirth_) + " (from " + birthName_ + ")";
+    if (record_.birth) born = "born " + BirthDateText(*record_.birth);
     Line("Rules of " + std::string(RuleSetDataOf(in_.rules).name) + "; " + born + ", age " +
          std::to_string(age_) + " in " + std::to_string(in_.currentYear) + ".");
     const std::string claimAge = std::to_string(b_.firstClaimAge);
@@ -227,7 +229,9 @@ class WorkingText {
   const RecordBenefit& b_;
   const std::string& name_;
   int age_;
+  std::optional<BirthDate> planBirth_;
   std::string ageName_;
+  std::string birthName_;
   Words words_;
   std::string text_;
 };

@@ -12,7 +12,7 @@ namespace velmora {
 namespace {
 
 // The plan file's plan, or the start-up plan under the rules chosen; the dates of birth of
-// the earnings records give the current ages.
+// the earnings records give the dates of birth and the current ages.
 std::variant<Plan, std::string> PlanOf(const Options& options, const RulesChoice& choice,
                                        const RecordBirths& births) {
   if (options.planFile) return LoadPlanFile(*options.planFile, choice, births);
@@ -20,7 +20,8 @@ std::variant<Plan, std::string> PlanOf(const Options& options, const RulesChoice
   UseRuleSet(plan, choice.commandLine.value_or(choice.environment.value_or(RuleSet::k1994)));
   if (!IsCurrentLaw(plan.inputs.rules)) return plan;
   for (const RecordBirth& birth : births) {
-    if (std::optional<std::string> problem = TakeAgeFromBirth(plan.inputs, birth, false))
+    if (std::optional<std::string> problem =
+            TakeBirth(plan.inputs, birth.person, RecordedBirth(birth), std::nullopt))
       return *problem;
   }
   return plan;

@@ -4,8 +4,11 @@
 #include <optional>
 #include <string_view>
 
+#include "entry/household_ages.h"
 #include "entry/item_list.h"
 #include "entry/screen_output.h"
+#include "plan/benefit_law.h"
+#include "plan/clock.h"
 #include "plan/input_limits.h"
 #include "plan/rounding.h"
 #include "plan/rule_set.h"
@@ -30,9 +33,14 @@ enum AgeItem {
   kSpouseAge,
   kSpouseRetirement,
   kSpouseLife,
-  // Current law only: the sexes the odds weigh the lifetimes by.
+  // Current law only: the sexes the odds weigh the lifetimes by, then each person's
+  // date of birth and the month of a benefit already received.
   kSex,
-  kSpouseSex
+  kSpouseSex,
+  kBirthDate,
+  kReceivingSince,
+  kSpouseBirthDate,
+  kSpouseReceivingSince
 };
 
 struct AgeRow {
@@ -61,9 +69,21 @@ constexpr std::array<SexRow, 2> kSexRows{{
     {"Spouse's sex, for the odds, (F or M)", &PlanInputs::spouseSex},
 }};
 
-bool AsksForSex(const PlanInputs& in) {
-  return RuleSetDataOf(in.rules).currentBenefitLaw != nullptr;
-}
+// Under current law the rows of the ages say more, and four rows follow the sexes.
+constexpr std::array<std::string_view, 12> kCurrentLawLabels{{
+    "",  // the current age names the year
+    "Start Age, years months, (ie/ 66 4)",
+    "Life Expectancy, (max of 99)",
+    "Spouse's age, (Enter 0 if not married)",
+    "Spouse's Start Age, years months",
+    "Spouse's Life Expectancy, (max of 99)",
+    "Your sex, for the odds, (F or M)",
+    "Spouse's sex, for the odds, (F or M)",
+    "Your date of birth, (YYYY-MM-DD)",
+    "Already receiving since, (YYYY-MM)",
+    "Spouse's date of birth, (YYYY-MM-DD)",
+    "Spouse receiving since, (YYYY-MM)",
+}};
 
 // The one letter a sex is shown and entered by; blank while unknown.
 std::string_view SexLetter(Sex sex) {
@@ -71,8 +91,11 @@ std::string_view SexLetter(Sex sex) {
   return sex == Sex::kFemale ? "F" : "M";
 }
 
-constexpr std::array<PlacedText, 4> kTexts{{
-    {2, 15, "Enter your selected age data, in even years."},
+constexpr PlacedText kHeading{2, 15, "Enter your selected age data, in even years."};
+constexpr PlacedText kCurrentLawHeading{2, 8,
+                                        "Enter your age data in whole years, a start in years "
+                                        "and months."};
+constexpr std::array<PlacedText, 3> kTexts{{
     {3, 4, "(Decimals will not be used and will be dropped in subsequent screens.)"},
     {4, 33, "RETURN TO MAIN MENU"},
     {19, 5, " Locate item with arrow keys, press Enter to select it, Enter data"},
@@ -82,19 +105,63 @@ int16_t RowOf(int item) {
   return static_cast<int16_t>(item + 5);
 }
 
-void Draw(ui::Kit& kit, const PlanInputs& in) {
+void Draw1994(ui::Kit& kit, const PlanInputs& in) {
+  PrintAll(kit, std::array{kHeading});
   PrintAll(kit, kTexts);
   for (int item = 1; item <= 6; ++item) {
     const AgeRow& row = kAgeRows[item - 1];
     PrintAt(kit, RowOf(item), 4, row.label);
     PrintAt(kit, RowOf(item), kValueCol, text::NumberText(in.*row.field));
   }
-  if (!AsksForSex(in)) return;
-  for (int item = kSex; item <= kSpouseSex; ++item) {
-    const SexRow& row = kSexRows[item - kSex];
-    PrintAt(kit, RowOf(item), 4, row.label);
-    PrintAt(kit, RowOf(item), kEchoCol, SexLetter(in.*row.field));
+}
+
+std::string Dated(const std::optional<BirthDate>& birth) {
+  return birth ? BirthDateText(*birth) : "";
+}
+
+std::string Monthly(const std::optional<Month>& month) {
+  return month ? MonthText(*month) : "";
+}
+
+// What the row of an item shows under current law, from the sign place on.
+std::string CurrentLawValue(const Plan& plan, int item, const AgeEntryContext& at) {
+  const PlanInputs& in = plan.inputs;
+  switch (item) {
+    case kRetirementAge:
+      return StartText(plan, Person::kWorker, at);
+    case kSpouseRetirement:
+      return StartText(plan, Person::kSpouse, at);
+    case kSex:
+    case kSpouseSex:
+      return " " + std::string(SexLetter(in.*kSexRows[item - kSex].field));
+    case kBirthDate:
+      return " " + Dated(in.birthDate);
+    case kReceivingSince:
+      return " " + Monthly(in.started);
+    case kSpouseBirthDate:
+      return " " + Dated(in.spouseBirthDate);
+    case kSpouseReceivingSince:
+      return " " + Monthly(in.spouseStarted);
+    default:
+      return text::NumberText(in.*kAgeRows[item - 1].field);
   }
+}
+
+// Every value again after each entry: a date of birth moves the age, an age the start.
+void ShowCurrentLawValues(ui::Kit& kit, const Plan& plan, const AgeEntryContext& at) {
+  for (int item = kCurrentAge; item <= kSpouseReceivingSince; ++item)
+    Overwrite(kit, RowOf(item), kValueCol, kEchoWidth + 1, kValueCol,
+              CurrentLawValue(plan, item, at));
+}
+
+void DrawCurrentLaw(ui::Kit& kit, const Plan& plan, const AgeEntryContext& at) {
+  PrintAll(kit, std::array{kCurrentLawHeading});
+  PrintAll(kit, kTexts);
+  PrintAt(kit, RowOf(kCurrentAge), 4,
+          "Current Age, (the age you reach in " + std::to_string(at.law.currentYear) + ")");
+  for (int item = kRetirementAge; item <= kSpouseReceivingSince; ++item)
+    PrintAt(kit, RowOf(item), 4, kCurrentLawLabels[item - 1]);
+  ShowCurrentLawValues(kit, plan, at);
 }
 
 void Highlight(ui::Kit& kit, int item) {
@@ -138,12 +205,6 @@ int16_t WholeYears(double v) {
   return static_cast<int16_t>(TruncateTowardZero(v));
 }
 
-// The spouse's own benefit goes with the spouse.
-void RecordNotMarried(PlanInputs& in) {
-  in.spouseAge = in.spouseRetirementAge = in.spouseLifeExpectancy = in.ageDifference = 0;
-  in.spouseOwnBenefit = 0;
-}
-
 // The other ages follow a new current age so that none falls below it.
 void FollowCurrentAge(PlanInputs& in) {
   if (in.currentAge >= in.retirementAge) in.retirementAge = in.currentAge;
@@ -163,10 +224,7 @@ std::optional<std::string_view> EnterAge(PlanInputs& in, int item, double v,
     }
     // The spouse's other two ages get the latest of each even when the age itself is
     // then ignored; leaving the screen clears them again for a worker still single.
-    if (in.spouseRetirementAge == 0)
-      in.spouseRetirementAge = WholeYears(limits.spouseRetirementAge.high);
-    if (in.spouseLifeExpectancy == 0)
-      in.spouseLifeExpectancy = WholeYears(limits.spouseLifeExpectancy.high);
+    GiveSpouseDefaults(in);
   }
   if (!Accepts(in, item, v)) return std::nullopt;
   in.*kAgeRows[item - 1].field = WholeYears(v);
@@ -187,6 +245,54 @@ std::optional<std::string_view> EnterSex(PlanInputs& in, int item, std::string_v
   return SexLetter(sex);
 }
 
+// The entries of current law, with the message of a refusal; the life expectancies and
+// the sexes follow the rules of the 1994 screen.
+AgeMessage EnterCurrentLaw(PlanInputs& in, int item, std::string_view typed,
+                           const AgeEntryContext& at) {
+  switch (item) {
+    case kCurrentAge:
+      return EnterHouseholdAge(in, Person::kWorker, text::ReadNumber(typed), at);
+    case kSpouseAge:
+      return EnterHouseholdAge(in, Person::kSpouse, text::ReadNumber(typed), at);
+    case kRetirementAge:
+      return EnterStart(in, Person::kWorker, typed, at);
+    case kSpouseRetirement:
+      return EnterStart(in, Person::kSpouse, typed, at);
+    case kBirthDate:
+      return EnterBirthDate(in, Person::kWorker, typed, at);
+    case kSpouseBirthDate:
+      return EnterBirthDate(in, Person::kSpouse, typed, at);
+    case kReceivingSince:
+      return EnterReceivingSince(in, Person::kWorker, typed, at);
+    case kSpouseReceivingSince:
+      return EnterReceivingSince(in, Person::kSpouse, typed, at);
+    case kSex:
+    case kSpouseSex:
+      EnterSex(in, item, typed);
+      return std::nullopt;
+    default:
+      EnterAge(in, item, text::ReadNumber(typed), typed);
+      return std::nullopt;
+  }
+}
+
+// A refusal is told in a box that waits for Enter.
+void ShowRefusal(ui::Kit& kit, const std::string& message) {
+  kit.AlertBox(3, message, 10, 8, 15, 72, "OK", "", "");
+}
+
+void EnterCurrentLawItem(Session& s, int item, const AgeEntryContext& at) {
+  // The entry box stands over the heading, so that no row is hidden while it is typed.
+  const std::string typed = ui::ReadEntryText(s.kit, 5, 6, 67, kIfCorrectPrompt);
+  if (typed.empty()) return;
+  const AgeMessage refusal = EnterCurrentLaw(s.plan.inputs, item, typed, at);
+  // A worker who is single has no spouse's wages: none count, and none are kept.
+  if (s.plan.inputs.spouseAge == 0) s.plan.tables.spouseEarnedIncome.fill(0);
+  ShowCurrentLawValues(s.kit, s.plan, at);
+  if (refusal) ShowRefusal(s.kit, *refusal);
+  KeepPlan(s);
+}
+
 void EnterItem(Session& s, int item) {
   const std::string typed = ui::ReadEntryText(s.kit, 17, 18, 67, kIfCorrectPrompt);
   if (typed.empty()) return;
@@ -201,10 +307,19 @@ void EnterItem(Session& s, int item) {
 
 void AgeDataScreen(Session& s) {
   OpenInputWindow(s.kit, kWindow, 4, 3, 23, 77, 0, 0, "Age/Spouse Data");
-  Draw(s.kit, s.plan.inputs);
-  const int lastItem = AsksForSex(s.plan.inputs) ? kSpouseSex : kSpouseLife;
-  RunItemList(s.kit, ItemList{lastItem, std::nullopt, [&](int item) { Highlight(s.kit, item); },
-                              [&](int item) { EnterItem(s, item); }});
+  const BenefitLaw* law = RuleSetDataOf(s.plan.inputs.rules).currentBenefitLaw;
+  if (law == nullptr) {
+    Draw1994(s.kit, s.plan.inputs);
+    RunItemList(s.kit,
+                ItemList{kSpouseLife, std::nullopt, [&](int item) { Highlight(s.kit, item); },
+                         [&](int item) { EnterItem(s, item); }});
+  } else {
+    const AgeEntryContext at{*law, ClockOfRun()};
+    DrawCurrentLaw(s.kit, s.plan, at);
+    RunItemList(s.kit, ItemList{kSpouseReceivingSince, std::nullopt,
+                                [&](int item) { Highlight(s.kit, item); },
+                                [&](int item) { EnterCurrentLawItem(s, item, at); }});
+  }
   CloseInputWindow(s.kit, kWindow);
   PlanInputs& in = s.plan.inputs;
   if (in.spouseAge == 0) {

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "entry/household_choices.h"
 #include "entry/screen_output.h"
+#include "entry/typed_number.h"
 #include "plan/input_limits.h"
 #include "plan/rounding.h"
 #include "text/number_text.h"
@@ -19,6 +19,7 @@ namespace velmora {
 namespace {
 
 constexpr int16_t kWindow = 3;
+constexpr int16_t kWindowRow = 6;  // the screen row of the window's first row
 constexpr int16_t kValueRow = 5;
 constexpr int16_t kValueCol = 24;
 constexpr int16_t kValueWidth = 7;
@@ -86,38 +87,35 @@ void EnterBenefit(Session& s) {
   if (!typed.empty()) KeepPlan(s);
 }
 
-// The spouse's own benefit takes what a plan file takes: whole dollars from 0 to 9999.
-std::optional<int16_t> SpouseOwnBenefitOf(const std::string& typed) {
-  const size_t first = typed.find_first_not_of(' ');
-  const size_t last = typed.find_last_not_of(' ');
-  if (first == std::string::npos) return std::nullopt;
-  double value = NAN;
-  const char* end = typed.data() + last + 1;
-  const auto [stop, error] = std::from_chars(typed.data() + first, end, value);
-  if (error != std::errc() || stop != end || !Within(kSpouseOwnLimit, value) ||
-      value != std::floor(value))
-    return std::nullopt;
-  return static_cast<int16_t>(value);
-}
-
 bool AsksSpouseOwnBenefit(const PlanInputs& in) {
   return IsCurrentLaw(in.rules) && in.spouseAge > 0;
 }
 
+// Under the 1994 rules the window's last row: printed so that it stays in place, without
+// scrolling. An empty refusal clears it.
+void ShowRefusal(Session& s, const std::string& refusal) {
+  PrintAt(s.kit, kRefusalRow, 1, std::string(kTextWidth, ' '), -1);
+  if (!refusal.empty()) PrintAt(s.kit, kRefusalRow, 2, refusal, -1);
+}
+
 void EnterSpouseOwnBenefit(Session& s) {
   const std::string typed = ui::ReadEntryText(s.kit, 16, 17, 66, kIfCorrectPrompt);
-  // The window's last row: printed so that it stays in place, without scrolling.
-  PrintAt(s.kit, kRefusalRow, 1, std::string(kTextWidth, ' '), -1);
+  ShowRefusal(s, {});
   if (typed.empty()) return;
-  if (const std::optional<int16_t> own = SpouseOwnBenefitOf(typed)) {
-    s.plan.inputs.spouseOwnBenefit = *own;
+  // The spouse's own benefit takes what a plan file takes: whole dollars from 0 to 9999.
+  if (const std::optional<int> own = TypedWholeNumber(typed, kSpouseOwnLimit)) {
+    s.plan.inputs.spouseOwnBenefit = static_cast<int16_t>(*own);
     Overwrite(s.kit, kSpouseOwnRow, kSpouseOwnCol, kValueWidth, kSpouseOwnCol,
-              text::NumberText(*own));
+              text::NumberText(s.plan.inputs.spouseOwnBenefit));
     KeepPlan(s);
   } else {
-    PrintAt(s.kit, kRefusalRow, 2,
-            "Not taken: enter whole dollars " + RangeText(kSpouseOwnLimit) + ".", -1);
+    ShowRefusal(s, "Not taken: enter whole dollars " + RangeText(kSpouseOwnLimit) + ".");
   }
+}
+
+// The keys of the rows that current law adds below the texts.
+void EnterChoiceOfKey(Session& s) {
+  if (const auto refusal = EnterHouseholdChoice(s, s.kit.DialogEvent(2))) ShowRefusal(s, *refusal);
 }
 
 void Draw(Session& s) {
@@ -126,6 +124,7 @@ void Draw(Session& s) {
     PrintAll(s.kit, kTexts);
   } else {
     PrintAll(s.kit, kCurrentLawTexts);
+    DrawHouseholdChoices(s);
   }
   PrintAt(s.kit, kValueRow, kValueCol, text::NumberText(in.monthlyBenefit));
   if (!AsksSpouseOwnBenefit(in)) return;
@@ -136,13 +135,17 @@ void Draw(Session& s) {
 }  // namespace
 
 void BenefitBaseScreen(Session& s) {
-  OpenInputWindow(s.kit, kWindow, 6, 10, 20, 70, 0, 0, "Social Security Wages Data");
+  // Current law's window is taller by the rows of its choices.
+  const bool currentLaw = IsCurrentLaw(s.plan.inputs.rules);
+  const int16_t lastRow = currentLaw ? kWindowRow + kBenefitCutRow - 1 : kWindowRow + 14;
+  OpenInputWindow(s.kit, kWindow, kWindowRow, 10, lastRow, 70, 0, 0, "Social Security Wages Data");
   Draw(s);
   ShowRecordNote(s);
   while (true) {
     s.kit.RunDialog(0, 0);
     const int16_t event = s.kit.DialogEvent(0);
     if (event == ui::kEventEnter || event == ui::kEventMenuChoice) break;
+    if (currentLaw && event == ui::kEventOtherKey) EnterChoiceOfKey(s);
     if (event != ui::kEventDown) continue;
     EnterBenefit(s);
     // A married worker's entry goes on to the spouse's own benefit.

@@ -7,8 +7,8 @@ namespace {
 
 constexpr int kRowsPerBlock = 12;
 
-bool IsGap(int column) {
-  return column % 4 == 3;
+bool IsGap(int column, int values) {
+  return PlaceOf(column, values) == values;
 }
 
 TableCursor Stepped(TableCursor c, TableMove move) {
@@ -34,22 +34,23 @@ TableCursor Stepped(TableCursor c, TableMove move) {
 }  // namespace
 
 TableCursor MoveTableCursor(TableCursor c, TableMove move, int firstAge, int lastAge,
-                            int blockCount) {
-  const int lastColumn = 4 * blockCount - 2;
+                            int blockCount, int values) {
+  const int lastColumn = (values + 1) * blockCount - 2;
   const bool forward = move == TableMove::kRight || move == TableMove::kDown;
   c = Stepped(c, move);
   c.row = std::max(c.row, 0);
   c.column = std::max(c.column, 0);
   if (c.row == 0) c.column = 0;
   // The return line is no row of a block, whatever the last age.
-  if (c.row > 0 && c.column <= lastColumn && !IsGap(c.column)) {
-    const int lastRow = std::min(kRowsPerBlock, lastAge - (firstAge - 1) - 12 * BlockOf(c.column));
+  if (c.row > 0 && c.column <= lastColumn && !IsGap(c.column, values)) {
+    const int lastRow =
+        std::min(kRowsPerBlock, lastAge - (firstAge - 1) - 12 * BlockOf(c.column, values));
     if (c.row > lastRow) c = TableCursor{1, c.column + 1};
   }
   if (c.column > lastColumn) c.column = 0;
   // Only a move lands in a gap, so it has a direction.
-  if (IsGap(c.column)) c.column += forward ? 1 : -1;
-  if (c.row > 0 && AgeOf(c, firstAge) > lastAge) c = TableCursor{1, 0};
+  if (IsGap(c.column, values)) c.column += forward ? 1 : -1;
+  if (c.row > 0 && AgeOf(c, firstAge, values) > lastAge) c = TableCursor{1, 0};
   return c;
 }
 

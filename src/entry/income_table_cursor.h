@@ -3,7 +3,11 @@
 // the return line; row r >= 1 of block b is the age firstAge - 1 + 12 b + r. Columns 0-2,
 // 4-6 and 8-10 are Earned, Other and Deduction of blocks 0 (with a first age of 62, ages
 // 62-73), 1 (74-85) and 2 (86-97), and so on for the blocks that a longer table has; 3,
-// 7, ... are the gaps between blocks, where the highlight never stays.
+// 7, ... are the gaps between blocks, where the highlight never stays. A table of a
+// married couple under current law has four values a block, the spouse's wages after
+// Earned: columns 0-3, 5-8, ..., with the gaps at 4, 9, ...
+
+#include <array>
 
 #include "plan/plan.h"
 
@@ -17,23 +21,31 @@ struct TableCursor {
 
 enum class TableMove { kNone, kRight, kLeft, kDown, kUp };
 
-constexpr int BlockOf(int column) {
-  return column / 4;
+// The tables of a block's value columns, left to right.
+inline constexpr std::array<AgeTable AgeTables::*, 3> kColumnsOf1994{
+    &AgeTables::earnedIncome, &AgeTables::otherIncome, &AgeTables::deduction};
+inline constexpr std::array<AgeTable AgeTables::*, 4> kColumnsWithSpouse{
+    &AgeTables::earnedIncome, &AgeTables::spouseEarnedIncome, &AgeTables::otherIncome,
+    &AgeTables::deduction};
+inline constexpr int kValuesOf1994 = static_cast<int>(kColumnsOf1994.size());
+inline constexpr int kValuesWithSpouse = static_cast<int>(kColumnsWithSpouse.size());
+
+// values is the number of value columns of a block: 3, or 4 with the spouse's wages.
+constexpr int BlockOf(int column, int values = kValuesOf1994) {
+  return column / (values + 1);
 }
-constexpr int AgeOf(TableCursor c, int firstAge) {
-  return firstAge - 1 + 12 * BlockOf(c.column) + c.row;
+constexpr int AgeOf(TableCursor c, int firstAge, int values = kValuesOf1994) {
+  return firstAge - 1 + 12 * BlockOf(c.column, values) + c.row;
+}
+// The place of a column within its block, values being its gap.
+constexpr int PlaceOf(int column, int values = kValuesOf1994) {
+  return column % (values + 1);
 }
 
-// The table a column edits: Earned, Other or Deduction.
-constexpr AgeTable AgeTables::*TableOf(int column) {
-  switch (column % 4) {
-    case 0:
-      return &AgeTables::earnedIncome;
-    case 1:
-      return &AgeTables::otherIncome;
-    default:
-      return &AgeTables::deduction;
-  }
+// The table a value column edits.
+constexpr AgeTable AgeTables::*TableOf(int column, int values = kValuesOf1994) {
+  if (values == kValuesWithSpouse) return kColumnsWithSpouse[PlaceOf(column, values)];
+  return kColumnsOf1994[PlaceOf(column, values)];
 }
 
 // The blocks of the table under the 1994 rules: ages 62 to 97.
@@ -44,6 +56,6 @@ inline constexpr int kBlocksOf1994 = 3;
 // direction of the move, and from a cell past the last age to the Earned cell of the
 // first age.
 TableCursor MoveTableCursor(TableCursor c, TableMove move, int firstAge, int lastAge,
-                            int blockCount = kBlocksOf1994);
+                            int blockCount = kBlocksOf1994, int values = kValuesOf1994);
 
 }  // namespace velmora

@@ -25,6 +25,10 @@ constexpr std::array<PlacedText, 3> kTexts{{
 }};
 constexpr int16_t kLegendRow = 18;
 constexpr int16_t kKeyRow = 19;
+constexpr int16_t kLegendWidth = 73;
+constexpr std::string_view kWorkerGoneNote = "Your wages count only in the years you live in.";
+constexpr std::string_view kSpouseGoneNote =
+    "Your spouse's wages count only in the years your spouse lives in.";
 constexpr std::string_view kKeyLine =
     " Highlight item with arrow keys, Press Enter to select it, Enter new data";
 // Current law has the fill key, and names it where the 1994 line names the others.
@@ -51,24 +55,49 @@ TableMove MoveOf(int16_t event) {
   }
 }
 
+// The legend row, where a cell that takes no entry says why until the next key.
+void ShowLegend(ui::Kit& kit, const Plan& plan, std::string_view note = {}) {
+  if (!IsCurrentLaw(plan.inputs.rules)) return;
+  PrintAt(kit, kLegendRow, 1, std::string(kLegendWidth, ' '));
+  if (!note.empty()) return PrintAt(kit, kLegendRow, 2, note);
+  if (IncomeTableExtent(plan).lastAge > plan.inputs.lifeExpectancy)
+    PrintAt(kit, kLegendRow, 2, kSurvivorLegend);
+}
+
+// The table the cell at c edits, or nothing, with the reason shown, when the cell takes
+// no entry.
+AgeTable AgeTables::*OpenColumn(Session& s, TableCursor c, const TableExtent& extent) {
+  AgeTable AgeTables::*column = TableOf(c.column, extent.values);
+  if (TakesEntry(s.plan, column, AgeOf(c, extent.firstAge, extent.values))) return column;
+  ShowLegend(s.kit, s.plan, column == &AgeTables::earnedIncome ? kWorkerGoneNote : kSpouseGoneNote);
+  return nullptr;
+}
+
 // No entry is refused except one beyond the float range, which no cell can hold.
 void EnterCell(Session& s, TableCursor c, int firstBlock) {
+  const TableExtent extent = IncomeTableExtent(s.plan);
+  AgeTable AgeTables::*column = OpenColumn(s, c, extent);
+  if (!column) return;
   const std::string typed =
       ui::ReadEntryText(s.kit, 22, 23, 65, "Enter data and/or press ENTER when correct ");
   if (typed.empty()) return;
   const auto value = FloatEntry(text::ReadNumber(typed));
   if (!value) return;
-  (s.plan.tables.*TableOf(c.column))[AgeOf(c, FirstTableAge(s.plan.inputs))] = *value;
+  (s.plan.tables.*column)[AgeOf(c, extent.firstAge, extent.values)] = *value;
   DrawTableRow(s.kit, s.plan, c.row, firstBlock);
   KeepPlan(s);
 }
 
-// The highlighted value goes to every later age of its column, to the table's end.
+// The highlighted value goes to every later age of its column, to the table's end, in
+// the years in which the column's person lives.
 void FillDown(Session& s, TableCursor c, int firstBlock) {
-  AgeTable& table = s.plan.tables.*TableOf(c.column);
   const TableExtent extent = IncomeTableExtent(s.plan);
-  const int from = AgeOf(c, extent.firstAge);
-  for (int age = from + 1; age <= extent.lastAge; ++age) table[age] = table[from];
+  AgeTable AgeTables::*column = OpenColumn(s, c, extent);
+  if (!column) return;
+  AgeTable& table = s.plan.tables.*column;
+  const int from = AgeOf(c, extent.firstAge, extent.values);
+  for (int age = from + 1; age <= extent.lastAge; ++age)
+    if (TakesEntry(s.plan, column, age)) table[age] = table[from];
   DrawTableBlocks(s.kit, s.plan, firstBlock);
   KeepPlan(s);
 }
@@ -76,8 +105,7 @@ void FillDown(Session& s, TableCursor c, int firstBlock) {
 void PrintKeyLines(ui::Kit& kit, const Plan& plan) {
   if (!IsCurrentLaw(plan.inputs.rules)) return PrintAt(kit, kKeyRow, 1, kKeyLine);
   PrintAt(kit, kKeyRow, 1, kCurrentLawKeyLine);
-  if (IncomeTableExtent(plan).lastAge > plan.inputs.lifeExpectancy)
-    PrintAt(kit, kLegendRow, 2, kSurvivorLegend);
+  ShowLegend(kit, plan);
 }
 
 }  // namespace
@@ -88,31 +116,32 @@ void IncomeTaxScreen(Session& s) {
   KeepPlan(s);
   ui::Kit& kit = s.kit;
   OpenInputWindow(kit, kWindow, 4, 3, 23, 76, 15, -1, "Income/Tax Data");
+  const TableExtent extent = IncomeTableExtent(s.plan);
   TableCursor cursor;
-  int firstBlock = FirstBlockShown(cursor);
+  int firstBlock = FirstBlockShown(cursor, extent.values);
   DrawTableBlocks(kit, s.plan, firstBlock);
   PrintAll(kit, kTexts);
   PrintKeyLines(kit, s.plan);
-  HighlightTableCursor(kit, cursor, firstBlock);
-  const TableExtent extent = IncomeTableExtent(s.plan);
+  HighlightTableCursor(kit, s.plan, cursor, firstBlock);
   const bool fills = IsCurrentLaw(s.plan.inputs.rules);
   while (true) {
     kit.RunDialog(0, 0);
     const int16_t event = kit.DialogEvent(0);
     if (LeavesScreen(event, cursor.row == 0)) break;
+    ShowLegend(kit, s.plan);
     if (event == ui::kEventEnter) {
       EnterCell(s, cursor, firstBlock);
     } else if (fills && cursor.row > 0 && IsFillKey(kit)) {
       FillDown(s, cursor, firstBlock);
     } else {
       cursor = MoveTableCursor(cursor, MoveOf(event), extent.firstAge, extent.lastAge,
-                               extent.blockCount);
-      if (FirstBlockShown(cursor) != firstBlock) {
-        firstBlock = FirstBlockShown(cursor);
+                               extent.blockCount, extent.values);
+      if (FirstBlockShown(cursor, extent.values) != firstBlock) {
+        firstBlock = FirstBlockShown(cursor, extent.values);
         DrawTableBlocks(kit, s.plan, firstBlock);
       }
     }
-    HighlightTableCursor(kit, cursor, firstBlock);
+    HighlightTableCursor(kit, s.plan, cursor, firstBlock);
   }
   CloseInputWindow(kit, kWindow);
 }

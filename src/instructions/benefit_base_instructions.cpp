@@ -53,7 +53,17 @@ constexpr InstructionScreen kBenefitBaseScreensCurrentLaw[] = {
      "| |"
      "Rather than working out your PIA yourself, read it from your Social Security "
      "Statement, which the Social Security Administration provides online."},
-    kBenefitBaseScreens[2],
+    {5, 5, 22, 75, 3,
+     " |"
+     "The statement shows your estimated monthly benefit at age 62, at your full retirement "
+     "age and at age 70. Enter the amount for your full retirement age as your benefit base, "
+     "through the \"Data Input\" menu, item \"Soc Sec Base\"."
+     "| |"
+     "On that screen, press S to say when a survivor benefit starts: early, reduced for the "
+     "survivor's age, or at the survivor's full retirement age, unreduced. Press C to cut "
+     "every benefit from a year on, as when the trust fund's reserves run out (the 2025 "
+     "Trustees Report: 77% payable from 2033, a cut of 23%): enter the first year cut, from "
+     "the year after {year} to 2100, then the percent; an empty year is no cut."},
 };
 
 const InstructionPage kBenefitBaseInstructionsCurrentLaw{kBenefitBaseScreensCurrentLaw, true};

@@ -38,8 +38,6 @@ Figures FiguresOf(const RuleSetData& rules) {
   const TaxLaw& tax = *rules.taxLaw;
   return {
       {"year", std::string(rules.name)},
-      {"firstBirthYear", std::to_string(rules.currentYear - 65)},
-      {"lastBirthYear", std::to_string(rules.currentYear - 20)},
       {"earningsExempt", Dollars(benefits.earningsExempt)},
       {"firstThresholdSingle", Dollars(tax.single.firstThreshold)},
       {"firstThresholdJoint", Dollars(tax.joint.firstThreshold)},

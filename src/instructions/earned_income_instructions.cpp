@@ -29,10 +29,10 @@ constexpr InstructionScreen kEarnedIncomeScreensCurrentLaw[] = {
      "| |"
      "The exempt amount of {year}, kept in {year} dollars for every year:"
      "|     {earningsExempt} a year under full retirement age"
-     "| |"
-     "Earnings above it hold back:"
+     "|Earnings above it hold back:"
      "|     $1 for every $2 of excess earnings, first from your own benefit,"
-     "|     then from your spouse's benefit on your record"
+     "|     then from your spouse's benefit on your record; your spouse's"
+     "|     wages, beside yours in the table, are tested the same way"
      "| |"
      "From your full retirement age on nothing is held back, and your benefit is raised as "
      "if you had started later by the months held back."},

@@ -37,7 +37,8 @@ constexpr InstructionScreen kTaxScreensCurrentLaw[] = {
      "income above {seniorPhaseOutSingle} single or {seniorPhaseOutJoint} joint. The tax "
      "follows the {bracketCount} brackets of {year}, from {lowestRate} to {highestRate}; after "
      "a death the one left files as single. In the income table, F copies a value to all "
-     "later ages; the rows marked S are your survivor's."
+     "later ages, S marks your survivor's years, and each spouse's wages count while he or "
+     "she lives."
      "| |"
      "The estimate leaves out special reductions, the alternative minimum tax and state "
      "taxes, and serves only to compare the two cases."},

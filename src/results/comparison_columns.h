@@ -29,6 +29,16 @@ inline constexpr std::array<ComparisonColumn, 10> kComparisonColumns{{
     {&AgeTables::cumulativeWithInterest, "cumulativeWithInterest"},
 }};
 
+using ComparisonColumns = std::array<ComparisonColumn, kComparisonColumns.size()>;
+
+// On screen and on paper current law shows the household's wages as they count: both
+// people's, each in the years that person lives in. The CSV keeps each person's own.
+constexpr ComparisonColumns WithHouseholdWages(ComparisonColumns columns) {
+  columns[0] = {&AgeTables::wages, "wages"};
+  return columns;
+}
+inline constexpr ComparisonColumns kCurrentLawShownColumns = WithHouseholdWages(kComparisonColumns);
+
 using ColumnStarts = std::array<int16_t, kComparisonColumns.size()>;
 
 inline constexpr ColumnStarts k1994ColumnStarts{4, 11, 19, 26, 32, 41, 48, 54, 61, 69};

@@ -32,10 +32,10 @@ void DrawHeading(ui::Kit& kit, const PlanInputs& in) {
 void DrawRow(ui::Kit& kit, const Plan& plan, int16_t windowRow, int16_t age) {
   kit.LocateInWindow(windowRow, 1);
   kit.PrintInWindow(1, ComparisonRowLabel(plan, age));
-  const ColumnStarts& starts = ComparisonLayoutOf(plan.inputs).starts;
-  for (size_t i = 0; i < kComparisonColumns.size(); ++i) {
-    kit.LocateInWindow(windowRow, starts[i]);
-    kit.PrintInWindow(2, ComparisonValueText(plan.tables, kComparisonColumns[i], age));
+  const ComparisonLayout& layout = ComparisonLayoutOf(plan.inputs);
+  for (size_t i = 0; i < layout.columns.size(); ++i) {
+    kit.LocateInWindow(windowRow, layout.starts[i]);
+    kit.PrintInWindow(2, ComparisonValueText(plan.tables, layout.columns[i], age));
   }
 }
 

@@ -11,6 +11,7 @@ constexpr ComparisonLayout k1994Layout{
     "Your   Income      SocSec Income Net     SocSec Income Net   Annual Cumulative",
     "Age Earned Other   w/COLA  Tax  Income   w/COLA  Tax  Income        + Interest",
     k1994ColumnStarts,
+    kComparisonColumns,
 };
 
 constexpr ComparisonLayout kCurrentLawLayout{
@@ -18,6 +19,7 @@ constexpr ComparisonLayout kCurrentLawLayout{
     "    Your    Income     SocSec Income Net   SocSec Income Net Annual Cumulative",
     "Year Age Earned Other  w/COLA  Tax  Income w/COLA  Tax  Income      + Interest",
     kCurrentLawColumnStarts,
+    kCurrentLawShownColumns,
 };
 
 // A year, a blank and the marked age, which takes a fourth place from 100 on.

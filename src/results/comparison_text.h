@@ -24,6 +24,7 @@ struct ComparisonLayout {
   std::string_view captions;
   std::string_view units;
   const ColumnStarts& starts;
+  const ComparisonColumns& columns;
 };
 
 // The layout of 1994, or of current law with the year before the age.

@@ -74,10 +74,10 @@ void TabTo(std::vector<std::string>& lines, size_t column) {
 
 void AddAgeRow(std::vector<std::string>& lines, const Plan& plan, int16_t age) {
   lines.push_back(ComparisonRowLabel(plan, age));
-  const ColumnStarts& starts = ComparisonLayoutOf(plan.inputs).starts;
-  for (size_t i = 0; i < kComparisonColumns.size(); ++i) {
-    TabTo(lines, static_cast<size_t>(starts[i]));
-    lines.back() += ComparisonValueText(plan.tables, kComparisonColumns[i], age);
+  const ComparisonLayout& layout = ComparisonLayoutOf(plan.inputs);
+  for (size_t i = 0; i < layout.columns.size(); ++i) {
+    TabTo(lines, static_cast<size_t>(layout.starts[i]));
+    lines.back() += ComparisonValueText(plan.tables, layout.columns[i], age);
   }
 }
 

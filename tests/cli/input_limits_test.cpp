@@ -37,7 +37,7 @@ struct EdgeCase {
   bool kept;
 };
 
-// The current ages, which a date of birth gives too.
+// The current ages under the rules of 1994.
 const EdgeCase kCurrentAgeEdges[] = {
     {"CurrentAge18", kCurrentAge, "currentAge", "18.5", 18, false},
     {"CurrentAge19", kCurrentAge, "currentAge", "19.5", 19, true},
@@ -110,17 +110,46 @@ TEST_P(InputLimitsTest, TheAgeScreenKeepsTheAgeWhenAPlanFileMay) {
   }
 }
 
-// A date of birth gives the current age in the year of the rules: born in 2007, 19 in 2026.
-using BirthLimitsTest = InputLimitsTest;
+// Under current law a date of birth gives the current age in the year of the rules (born
+// in 2007, 19 in 2026), a record's as the plan's own, and the plan may give the same age
+// itself: up to 70 for one who has not started, up to 99 for one who has.
+struct CurrentLawAge {
+  const char* name;
+  int16_t age;
+  bool started;
+  bool kept;
+};
+
+const CurrentLawAge kCurrentLawAges[] = {
+    {"NotStarted18", 18, false, false}, {"NotStarted19", 19, false, true},
+    {"NotStarted70", 70, false, true},  {"NotStarted71", 71, false, false},
+    {"Started99", 99, true, true},      {"Started100", 100, true, false},
+};
+
+void PrintTo(const CurrentLawAge& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class BirthLimitsTest : public ::testing::TestWithParam<CurrentLawAge> {};
 
 TEST_P(BirthLimitsTest, ADateOfBirthGivesTheCurrentAgeWhenAPlanFileMay) {
-  const EdgeCase& c = GetParam();
-  const RecordBirth birth{{static_cast<int16_t>(2026 - c.age), 7, 1}, "statement.xml"};
-  const std::variant<Plan, std::string> read =
-      ReadPlanText(R"({"rules": "2026"})", "plan.json", {}, {birth});
-  EXPECT_EQ(std::holds_alternative<Plan>(read), c.kept) << Outcome(read);
-  if (const Plan* plan = std::get_if<Plan>(&read)) {
-    EXPECT_EQ(plan->inputs.currentAge, c.age);
+  const CurrentLawAge& c = GetParam();
+  const BirthDate born{2026 - c.age, 7, 1};
+  const std::string started = c.started ? R"(, "started": "2025-01")" : "";
+  const std::string rules = R"("rules": "2026", "lifeExpectancy": 99)" + started;
+  const RecordBirth birth{born, "statement.xml"};
+  const std::string plans[] = {
+      "{" + rules + "}",
+      "{" + rules + R"(, "birthDate": ")" + BirthDateText(born) + "\"}",
+      "{" + rules + R"(, "currentAge": )" + std::to_string(c.age) + "}",
+  };
+  for (const std::string& text : plans) {
+    const RecordBirths births = text == plans[0] ? RecordBirths{birth} : RecordBirths{};
+    const std::variant<Plan, std::string> read = ReadPlanText(text, "plan.json", {}, births);
+    EXPECT_EQ(std::holds_alternative<Plan>(read), c.kept) << text << ": " << Outcome(read);
+    if (const Plan* plan = std::get_if<Plan>(&read)) {
+      EXPECT_EQ(plan->inputs.currentAge, c.age);
+    }
   }
 }
 
@@ -128,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(CurrentAge, InputLimitsTest, ::testing::ValuesIn(kCurre
                          CaseName<EdgeCase>);
 INSTANTIATE_TEST_SUITE_P(OtherAges, InputLimitsTest, ::testing::ValuesIn(kOtherAgeEdges),
                          CaseName<EdgeCase>);
-INSTANTIATE_TEST_SUITE_P(CurrentAge, BirthLimitsTest, ::testing::ValuesIn(kCurrentAgeEdges),
-                         CaseName<EdgeCase>);
+INSTANTIATE_TEST_SUITE_P(CurrentLaw, BirthLimitsTest, ::testing::ValuesIn(kCurrentLawAges),
+                         CaseName<CurrentLawAge>);
 
 // The inflation rate is tested on the float it becomes, by the rates screen and a plan
 // file alike.

@@ -104,6 +104,87 @@ TEST(PlanFileTextTest, NumbersAreWrittenInTheirShortestForm) {
   EXPECT_NE(text.find("\"applyDeductionFloors\": false"), std::string::npos) << text;
 }
 
+// Every field of the household by month is kept, and read back the same. Born 15 June
+// 1960 and 10 March 1964: 67 and 63 in 2027, receiving since August 2026 and 2026's April.
+constexpr const char* kHousehold =
+    R"({"rules": "2027", "birthDate": "1960-06-15", "started": "2026-08", "retirementAge": 68,
+        "retirementMonths": 5, "lifeExpectancy": 90, "spouseBirthDate": "1964-03-10",
+        "spouseStarted": "2026-04", "spouseRetirementAge": 66, "spouseRetirementMonths": 4,
+        "spouseLifeExpectancy": 95, "spouseOwnBenefit": 900, "survivorStart": "full",
+        "benefitCut": {"year": 2033, "percent": 22.5}, "earnedIncome": {"67": 30000},
+        "spouseEarnedIncome": {"67": 20000, "93": 5000}})";
+
+constexpr const char* kHouseholdNames[] = {
+    "birthDate",       "started",       "retirementMonths",
+    "spouseBirthDate", "spouseStarted", "spouseRetirementMonths",
+    "survivorStart",   "benefitCut",    "spouseEarnedIncome"};
+
+auto HouseholdInputs(const PlanInputs& in) {
+  return std::make_tuple(BirthDateText(*in.birthDate), BirthDateText(*in.spouseBirthDate),
+                         MonthText(*in.started), MonthText(*in.spouseStarted), in.retirementMonths,
+                         in.spouseRetirementMonths, in.survivorStart, in.benefitCut->year,
+                         in.benefitCut->percent);
+}
+
+TEST(PlanFileTextTest, TheHouseholdByMonthReadsBack) {
+  const std::variant<Plan, std::string> read = ReadPlanText(kHousehold, "plan.json");
+  ASSERT_TRUE(std::holds_alternative<Plan>(read)) << std::get<std::string>(read);
+  const Plan& plan = std::get<Plan>(read);
+  const std::string text = PlanFileText(plan);
+  for (const char* name : kHouseholdNames)
+    EXPECT_NE(text.find("\"" + std::string(name) + "\":"), std::string::npos) << name << text;
+  EXPECT_NE(text.find(R"("benefitCut": {
+    "year": 2033,
+    "percent": 22.5
+  })"),
+            std::string::npos)
+      << text;
+  const Plan back = ReadBack(plan);
+  EXPECT_EQ(Inputs(back.inputs), Inputs(plan.inputs));
+  EXPECT_EQ(HouseholdInputs(back.inputs), HouseholdInputs(plan.inputs));
+  EXPECT_EQ(back.tables.spouseEarnedIncome, plan.tables.spouseEarnedIncome);
+  EXPECT_EQ(back.tables.spouseEarnedIncome[93], 5000);
+  EXPECT_EQ(ComparisonCsv(back), ComparisonCsv(plan));
+  EXPECT_EQ(PlanFileText(back), text);
+}
+
+// A field at its default is not written, so a plan without them is saved as before; nor
+// is one the plan's rules or people do not use, which reading would refuse: the 1994 rules
+// take none, a single worker no spouse's field.
+TEST(PlanFileTextTest, FieldsAtTheirDefaultsOrUnusedAreLeftOut) {
+  Plan plain = MarriedUnder(RuleSet::k2027);
+  Plan unused = std::get<Plan>(ReadPlanText(kHousehold, "plan.json"));
+  UseRuleSet(unused, RuleSet::k1994);
+  unused.inputs.spouseOwnBenefit = 0;
+  Plan single = std::get<Plan>(ReadPlanText(kHousehold, "plan.json"));
+  single.inputs.spouseAge = 0, single.inputs.spouseOwnBenefit = 0;
+  for (const Plan& plan : {plain, unused}) {
+    const std::string text = PlanFileText(plan);
+    for (const char* name : kHouseholdNames)
+      EXPECT_EQ(text.find("\"" + std::string(name) + "\":"), std::string::npos) << name << text;
+  }
+  const std::string text = PlanFileText(single);
+  for (const char* name :
+       {"spouseBirthDate", "spouseStarted", "spouseRetirementMonths", "spouseEarnedIncome"})
+    EXPECT_EQ(text.find("\"" + std::string(name) + "\":"), std::string::npos) << name << text;
+  EXPECT_EQ(ReadBack(single).inputs.birthDate->year, 1960);
+}
+
+// Earned income past the worker's life expectancy, with a spouse and no wages of the
+// spouse, is kept the worker's by an empty table of the spouse's wages, which the reader
+// takes for a plan that has the spouse's column.
+TEST(PlanFileTextTest, TheWorkersIncomePastTheLifeExpectancyStaysTheWorkers) {
+  Plan plan = MarriedUnder(RuleSet::k2027);
+  plan.inputs.lifeExpectancy = 90;
+  plan.tables.earnedIncome.fill(0);
+  plan.tables.earnedIncome[91] = 700;
+  const std::string text = PlanFileText(plan);
+  EXPECT_NE(text.find("\"spouseEarnedIncome\": {}"), std::string::npos) << text;
+  const Plan back = ReadBack(plan);
+  EXPECT_EQ(back.tables.earnedIncome[91], 700);
+  EXPECT_EQ(back.tables.spouseEarnedIncome[91], 0);
+}
+
 TEST(PlanFileTextTest, EntriesBeyondTheLifeExpectancyAreLeftOut) {
   // The reader refuses ages past the life expectancy, and no figure uses them.
   Plan plan = StartUpPlan();

@@ -40,13 +40,15 @@ TEST_P(AgeAttainedTest, IsTheYearLessTheTablesYearOfBirth) {
   for (const Person person : {Person::kWorker, Person::kSpouse}) {
     PlanInputs in;
     in.currentYear = static_cast<int16_t>(c.year);
+    in.rules = c.year == 2027 ? RuleSet::k2027 : RuleSet::k2026;
     in.currentAge = 62;
     const std::optional<std::string> problem =
-        TakeAgeFromBirth(in, {c.birth, "s.xml", person}, false);
-    const bool within = Within(FieldsOf(person).ageLimit, c.age);
+        TakeBirth(in, person, RecordedBirth({c.birth, "s.xml", person}), std::nullopt);
+    const bool within = Within(FieldsOf(person).ageNotStarted, c.age);
     EXPECT_EQ(!problem, within) << problem.value_or("");
     if (within) {
       EXPECT_EQ(in.*FieldsOf(person).age, c.age);
+      EXPECT_EQ(BirthDateText(*(in.*FieldsOf(person).birth)), BirthDateText(c.birth));
     }
   }
 }
@@ -56,19 +58,26 @@ INSTANTIATE_TEST_SUITE_P(Births, AgeAttainedTest, ::testing::ValuesIn(kAgeCases)
                            return std::string(param.param.name);
                          });
 
-// The worker's age comes first, so the spouse's gives the difference of the two.
-TEST(TakeAgeFromBirthTest, SpousesAgeGivesTheAgeDifference) {
+// The worker's age comes first, so the spouse's gives the difference of the two. An age
+// given beside a date of birth must be the one it gives, and the message says which to
+// change, the plan's own date of birth or the age.
+TEST(TakeBirthTest, SpousesAgeGivesTheAgeDifference) {
   PlanInputs in;
+  in.rules = RuleSet::k2026;
   in.currentYear = 2026;
-  ASSERT_FALSE(TakeAgeFromBirth(in, {{1962, 1, 1}, "a.xml"}, false));
-  ASSERT_FALSE(TakeAgeFromBirth(in, {{1966, 5, 10}, "b.xml", Person::kSpouse}, false));
+  ASSERT_FALSE(TakeBirth(in, Person::kWorker, RecordedBirth({{1962, 1, 1}, "a.xml"}), {}));
+  const PersonBirth spouse = RecordedBirth({{1966, 5, 10}, "b.xml", Person::kSpouse});
+  ASSERT_FALSE(TakeBirth(in, Person::kSpouse, spouse, {}));
   EXPECT_EQ(in.currentAge, 65);
   EXPECT_EQ(in.spouseAge, 60);
   EXPECT_EQ(in.ageDifference, 5);
-  EXPECT_EQ(TakeAgeFromBirth(in, {{1966, 5, 10}, "b.xml", Person::kSpouse}, true), std::nullopt);
-  in.spouseAge = 59;
-  EXPECT_EQ(TakeAgeFromBirth(in, {{1966, 5, 10}, "b.xml", Person::kSpouse}, true),
-            "is 59, but the date of birth 1966-05-10 in b.xml gives 60 in 2026");
+  EXPECT_EQ(TakeBirth(in, Person::kSpouse, spouse, 60), std::nullopt);
+  EXPECT_EQ(TakeBirth(in, Person::kSpouse, spouse, 59),
+            "59 does not agree with the date of birth 1966-05-10 in b.xml, who attains 60 in "
+            "2026; change spouseAge to 60 or leave it out");
+  EXPECT_EQ(TakeBirth(in, Person::kWorker, PlanBirth({1964, 3, 10}, Person::kWorker), 61),
+            "61 does not agree with birthDate 1964-03-10, who attains 62 in 2026; change "
+            "currentAge to 62 or birthDate");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -149,8 +150,9 @@ TEST_F(RecordStartTest, PlansAndRecordsThatDisagreeAreRefused) {
       return spouse ? WithSpouse(kStatement, plan, rules) : With(kStatement, plan, rules);
     };
     EXPECT_EQ(Refusal(with("{\"" + field + "\": 60}", RuleSet::k2026)),
-              planPath + ": " + field + ": is 60, but the date of birth 1964-03-02 in " +
-                  kStatement + " gives 62 in 2026");
+              planPath + ": " + field +
+                  ": 60 does not agree with the date of birth 1964-03-02 in " + kStatement +
+                  ", who attains 62 in 2026; change " + field + " to 62 or leave it out");
     EXPECT_EQ(Refusal(with(std::nullopt, RuleSet::k1994)),
               kStatement +
                   ": an earnings record is worked out with the published figures of today, and "
@@ -162,13 +164,46 @@ TEST_F(RecordStartTest, PlansAndRecordsThatDisagreeAreRefused) {
             recordPath + ":2: the year 2027 is outside 1937 to 2026, the year of the rules");
 }
 
+// A statement's date of birth is the person's birthDate (or spouseBirthDate), which --save
+// keeps; the plan may give the same one, and another is refused, as an age that differs
+// is. A typed record has none, and the plan's own gives the year of birth.
+TEST_F(RecordStartTest, ARecordsDateOfBirthIsThePlansDateOfBirth) {
+  const RecordStart worker = Started(With(kStatement));
+  EXPECT_EQ(BirthDateText(*worker.plan.inputs.birthDate), "1964-03-02");
+  EXPECT_EQ(worker.plan.inputs.currentAge, 62);
+  SavedReadsBack(worker.plan, {"\"birthDate\": \"1964-03-02\""});
+  const RecordStart spouse = Started(WithSpouse(kStatement));
+  EXPECT_EQ(BirthDateText(*spouse.plan.inputs.spouseBirthDate), "1964-03-02");
+  EXPECT_FALSE(spouse.plan.inputs.birthDate);
+  SavedReadsBack(spouse.plan, {"\"spouseBirthDate\": \"1964-03-02\"", "\"spouseAge\": 62"});
+
+  EXPECT_EQ(Started(With(kStatement, R"({"birthDate": "1964-03-02", "currentAge": 62})"))
+                .plan.inputs.currentAge,
+            62);
+  EXPECT_EQ(Refusal(With(kStatement, R"({"birthDate": "1964-03-03"})")),
+            planPath +
+                ": birthDate: 1964-03-03 does not agree with the date of birth 1964-03-02 in " +
+                kStatement + "; change birthDate or leave it out");
+  EXPECT_EQ(Refusal(WithSpouse(kStatement, R"({"spouseBirthDate": "1965-03-02"})")),
+            planPath + ": spouseBirthDate: 1965-03-02 does not agree with the date of birth " +
+                "1964-03-02 in " + kStatement + "; change spouseBirthDate or leave it out");
+
+  const RecordStart typed = Started(With(kTyped, R"({"birthDate": "1963-11-20"})"));
+  EXPECT_EQ(typed.plan.inputs.currentAge, 63);
+  EXPECT_NE(RecordWorkingText(typed).find(
+                "Rules of 2026; born 1963-11-20 (from birthDate), age 63 in 2026.\n"),
+            std::string::npos)
+      << RecordWorkingText(typed);
+}
+
 TEST_F(RecordStartTest, DateOfBirthOutsideThePlannedAgesIsRefused) {
   std::string old = FileText(kStatement);
   old.replace(old.find("1964-03-02"), 10, "1951-07-01");
   WriteFile(recordPath, old);
   EXPECT_EQ(Refusal(With(recordPath)),
             "the date of birth 1951-07-01 in " + recordPath +
-                " gives 75 in 2026, and Velmora plans for current ages from 19 to 65");
+                " gives 75 in 2026, and Velmora plans for current ages from 19 to 70 (to 99 for "
+                "one who already receives a benefit, with started)");
 }
 
 TEST_F(RecordStartTest, FutureEarningsMustBeAWholeAmountUpToTheTaxableMaximum) {
@@ -295,6 +330,26 @@ TEST_F(RecordStartTest, BothRecordsGiveBothBenefits) {
   EXPECT_NE(text.find("(spouseOwnBenefit): $3,560.\n"), std::string::npos);
 }
 
+// The spouse's years from 62 not posted bring the plan's spouseEarnedIncome, which is kept
+// at the worker's ages: a spouse of 60 beside a worker of 64 earns at 62 what the table
+// holds at 66.
+TEST_F(RecordStartTest, SpousesPlannedWagesAreTakenAtTheSpousesAges) {
+  const RecordStart start = Started(
+      WithSpouse(kTyped,
+                 R"({"currentAge": 64, "retirementAge": 66, "spouseAge": 60, "lifeExpectancy": 90,
+          "spouseEarnedIncome": {"64": 11000, "66": 30000}})"));
+  const RecordBenefit& spouse = start.spouse->working;
+  const auto at62 = std::find_if(spouse.years.begin(), spouse.years.end(),
+                                 [](const WorkedYear& y) { return y.age == 62; });
+  ASSERT_NE(at62, spouse.years.end());
+  EXPECT_EQ(at62->year, 2028);
+  EXPECT_EQ(at62->source, EarningsSource::kPlanWages);
+  EXPECT_EQ(at62->earningsCents, 3000000);
+  EXPECT_NE(RecordWorkingText(start).find("30,000.00       spouseEarnedIncome\n"),
+            std::string::npos)
+      << RecordWorkingText(start);
+}
+
 TEST_F(RecordStartTest, SpousesRecordThatThePlanCannotTakeIsRefused) {
   EXPECT_EQ(Refusal(WithSpouse(kTyped)),
             kTyped +
@@ -302,10 +357,13 @@ TEST_F(RecordStartTest, SpousesRecordThatThePlanCannotTakeIsRefused) {
                 "spouse's age as spouseAge in the plan (--plan FILE)");
   EXPECT_EQ(Refusal(WithSpouse(BornOn("2007-01-02"))),
             "the date of birth 2007-01-02 in " + recordPath +
-                " gives 19 in 2026, and Velmora plans for spouse's ages from 20 to 70");
+                " gives 19 in 2026, and Velmora plans for spouse's ages from 20 to 70 (to 99 for "
+                "one who already receives a benefit, with spouseStarted)");
   // The age of the date of birth meets the plan's other ages as a typed one would.
-  EXPECT_EQ(Refusal(WithSpouse(kStatement, R"({"spouseRetirementAge": 62})", RuleSet::k2027)),
-            planPath + ": spouseAge: must not be above spouseRetirementAge (62), not 63");
+  EXPECT_EQ(
+      Refusal(WithSpouse(kStatement, R"({"spouseRetirementAge": 62, "spouseLifeExpectancy": 62})",
+                         RuleSet::k2027)),
+      planPath + ": spouseLifeExpectancy: must not be below spouseAge (63), not 62");
 }
 
 // A plan saved from a run with the spouse's record keeps the spouse's age and own benefit

@@ -54,11 +54,11 @@ e2e_wait_gone " Social Security "
 e2e_open_data_input 3 " Income/Tax Data "
 e2e_assert_contains "Arrows move, Enter types a value, F copies it to every later age"
 e2e_assert_contains "S = the survivor's years, after your life expectancy"
-e2e_keys Down Right Right Right Right Right Right Right Enter
+e2e_keys Down Right Right Right Right Right Right Right Right Right Right Enter
 entry 20000
 e2e_keys f
-e2e_wait_for "S97      0       20000"
-e2e_assert_contains "S86      0       20000"
+e2e_wait_for "S97          0       20000"
+e2e_assert_contains "S86  0       0       20000"
 e2e_keys Escape
 e2e_wait_gone " Income/Tax Data "
 

@@ -15,7 +15,8 @@ expect() { e2e_expect "$@"; }
 base_benefit() { e2e_csv_cell 67 baseBenefit; }
 
 # The worker of the sample files (born 1964, $50,000 a year from 1986 to 2025) has a
-# monthly benefit of $3,437 under 2026: the BASE CASE pays 12 times that at 67. The typed
+# monthly benefit of $3,437 under 2026. The statement's worker, born 2 March 1964, attains
+# 67 on 1 March 2031: the BASE CASE pays 10 months of 2031, $34,370. The typed
 # plan keeps the default rates of 3 %: the record's cost-of-living adjustments start in
 # December 2026, the year of 62, so 2031's months from January to November are paid
 # Floor(3,437 x 1.03^5) = 3,984 and December Floor(3,437 x 1.03^6) = 4,103; the year's
@@ -23,14 +24,14 @@ base_benefit() { e2e_csv_cell 67 baseBenefit; }
 echo '{"retirementAge": 62, "colaRate": 0, "inflationRate": 0}' >"$E2E_DIR/plan.json"
 echo '{"currentAge": 62, "retirementAge": 62}' >"$E2E_DIR/typed-plan.json"
 expect 0 --earnings "$statement" --rules 2026 --csv --plan "$E2E_DIR/plan.json"
-[ "$(base_benefit)" = 41244 ] || e2e_fail "the statement gives a BASE CASE of $(base_benefit)"
+[ "$(base_benefit)" = 34370 ] || e2e_fail "the statement gives a BASE CASE of $(base_benefit)"
 expect 0 --earnings "$typed" --rules 2026 --csv --plan "$E2E_DIR/typed-plan.json"
 [ "$(base_benefit)" = 41342 ] || e2e_fail "the typed record gives a BASE CASE of $(base_benefit)"
 "$velmora" --earnings - --rules 2026 --csv --plan "$E2E_DIR/typed-plan.json" <"$typed" >"$out" ||
   e2e_fail "the typed record from standard input is refused"
 [ "$(base_benefit)" = 41342 ] || e2e_fail "standard input gives a BASE CASE of $(base_benefit)"
 # Under 2027 the worker is 63: $3,437.00 raised by the 3.6 % of December 2026 is $3,560.70,
-# $3,560 a month at 67 without rates. The typed plan keeps the default rates of 3 %: the
+# $3,560 a month at 67 without rates, 10 months of 2031 for the statement's worker. The typed plan keeps the default rates of 3 %: the
 # year of 62 is past, so the adjustments start in December 2027 and 2031's months from
 # January to November are paid Floor(3,560 x 1.03^4) = 4,006, December Floor(3,560 x
 # 1.03^5) = 4,127; the year's 48,193 in 2027 dollars is 48,193 / 1.03^4 = 42,818.
@@ -39,7 +40,7 @@ if "$velmora" --rules 2027 --csv >/dev/null 2>&1; then
   echo '{"currentAge": 63}' >"$E2E_DIR/typed-plan.json"
   for record in "$statement" "$typed"; do
     plan=$E2E_DIR/plan.json
-    want=42720
+    want=35600
     [ "$record" = "$typed" ] && plan=$E2E_DIR/typed-plan.json && want=42818
     expect 0 --earnings "$record" --rules 2027 --csv --plan "$plan"
     [ "$(base_benefit)" = "$want" ] || e2e_fail "$record under 2027: BASE CASE $(base_benefit)"
@@ -85,7 +86,7 @@ printf '1990,\x1b[2J\n' >"$E2E_DIR/hostile.csv"
 refused "$E2E_DIR/hostile.csv:1: earnings of 1990: must be dollars such as 52000 or 52000.50, not '\\u001b[2J'" \
   --earnings "$E2E_DIR/hostile.csv" --rules 2026 --report
 echo '{"currentAge": 60}' >"$E2E_DIR/sixty.json"
-refused "$E2E_DIR/sixty.json: currentAge: is 60, but the date of birth 1964-03-02 in $statement gives 62 in 2026" \
+refused "$E2E_DIR/sixty.json: currentAge: 60 does not agree with the date of birth 1964-03-02 in $statement, who attains 62 in 2026; change currentAge to 62 or leave it out" \
   --earnings "$statement" --rules 2026 --plan "$E2E_DIR/sixty.json" --csv
 refused "--explain shows how a benefit comes from --earnings FILE or --spouse-earnings FILE; give one" \
   --explain --rules 2026

@@ -38,7 +38,7 @@ printf '2024,40000\n2025,45000\n2026,-1\n' >"$typed"
 
 # The spouse's own benefit, worked by hand by SSA's formula (earnings.md, Handbook 701):
 # the years to come before 62 (the year of 61 being 2027) bring the last posted year,
-# $45,000; the plan holds no wages of the spouse from 62, so those years count 0.
+# $45,000; the plan gives no spouseEarnedIncome, so the years from 62 count 0.
 # - 2026: indexing year min(1966 + 60, 2026 - 2) = 2024, so no year is indexed:
 #   40,000 + 45,000 (2025) + 45,000 (2026) + 45,000 (2027) = $175,000; / 420 = 416.67,
 #   AIME $416; 90 % below the first bend point of 2026 ($1,286): $374.40, so $374.
@@ -58,8 +58,8 @@ for case in "2026 60 374" "2027 61 378"; do
   done
 done
 
-# Every output takes the spouse's benefit and age as a plan that gives them does: the same
-# bytes, under the same plan name.
+# Every output takes the spouse's benefit, date of birth and age as a plan that gives them
+# does: the same bytes, under the same plan name.
 same_as_plan() {  # the plan's fields, then the output's options
   local fields=$1
   shift
@@ -72,7 +72,7 @@ same_as_plan() {  # the plan's fields, then the output's options
 }
 for mode in --report --csv --grid "--grid --csv" --odds "--chart -"; do
   # shellcheck disable=SC2086  # the mode's words are options of their own
-  same_as_plan '"spouseAge": 60, "spouseOwnBenefit": 374' $mode
+  same_as_plan '"spouseAge": 60, "spouseBirthDate": "1966-05-10", "spouseOwnBenefit": 374' $mode
 done
 expect 0 --spouse-earnings "$spouse" --rules 2026 --csv
 mv "$out" "$E2E_DIR/with-record"
@@ -88,7 +88,7 @@ for words in 'Monthly benefit at full retirement age (monthlyBenefit): $3,437.' 
   "Rules of 2026; born 1966-05-10, age 60 in 2026." \
   "Last year posted: \$45,000 a year, in years to come before 62 and years not posted." \
   "2027   61     45,000.00  184,500  1.0000000     45,000.00    *  last year posted" \
-  "2028   62          0.00  184,500  1.0000000          0.00    *  no wages planned" \
+  "2028   62          0.00  184,500  1.0000000          0.00    *  spouseEarnedIncome" \
   'Average indexed monthly earnings (AIME): that / 420, rounded down: $416.' \
   'Monthly benefit at full retirement age (spouseOwnBenefit): $374.'; do
   grep -qxF -- "$words" "$out" || e2e_fail "--explain lacks '$words': $(cat "$out")"
@@ -112,10 +112,10 @@ refused "$spouse: an earnings record is worked out with the published figures of
 refused "$typed: the spouse's record gives no date of birth and the plan no spouse; give the spouse's age as spouseAge in the plan (--plan FILE)" \
   --spouse-earnings "$typed" --rules 2026 --csv
 echo '{"spouseAge": 59}' >"$E2E_DIR/older.json"
-refused "$E2E_DIR/older.json: spouseAge: is 59, but the date of birth 1966-05-10 in $spouse gives 60 in 2026" \
+refused "$E2E_DIR/older.json: spouseAge: 59 does not agree with the date of birth 1966-05-10 in $spouse, who attains 60 in 2026; change spouseAge to 60 or leave it out" \
   --spouse-earnings "$spouse" --rules 2026 --plan "$E2E_DIR/older.json" --report
 sed 's/1966-05-10/1950-05-10/' "$spouse" >"$E2E_DIR/old.xml"
-refused "the date of birth 1950-05-10 in $E2E_DIR/old.xml gives 76 in 2026, and Velmora plans for spouse's ages from 20 to 70" \
+refused "the date of birth 1950-05-10 in $E2E_DIR/old.xml gives 76 in 2026, and Velmora plans for spouse's ages from 20 to 70 (to 99 for one who already receives a benefit, with spouseStarted)" \
   --spouse-earnings "$E2E_DIR/old.xml" --rules 2026 --grid
 printf '2024,40000\n2024,1\n' >"$E2E_DIR/twice.csv"
 refused "$E2E_DIR/twice.csv:2: year: gives the year 2024 a second time (first on line 1)" \
@@ -128,7 +128,7 @@ refused "--printer and --spouse-earnings name the same file, $spouse; an output 
   --spouse-earnings "$spouse" --rules 2026 --printer "$spouse"
 
 # On the screens: the Social Security screen shows the spouse's own benefit, and --save
-# keeps it with the spouse's age; the saved plan reads back with both.
+# keeps it with the spouse's age and date of birth; the saved plan reads back with them.
 main_prompt="Select an item by using a mouse, arrows keys or press a highlighted letter"
 e2e_start "$velmora" --spouse-earnings "$spouse" --rules 2026 --save "$E2E_DIR/saved.json"
 e2e_wait_for "VELMORA"
@@ -141,7 +141,7 @@ e2e_wait_gone " Social Security "
 e2e_exit_by_menu
 e2e_wait_exit
 e2e_assert_exit_status 0
-for field in '"spouseAge": 60' '"spouseOwnBenefit": 374'; do
+for field in '"spouseAge": 60' '"spouseBirthDate": "1966-05-10"' '"spouseOwnBenefit": 374'; do
   grep -qF "$field" "$E2E_DIR/saved.json" || e2e_fail "saved without $field: $(cat "$E2E_DIR/saved.json")"
 done
 expect 0 --plan "$E2E_DIR/saved.json" --report

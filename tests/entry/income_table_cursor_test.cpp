@@ -72,6 +72,30 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"NoTableDown", 60, {0, 0}, kDown, {1, 0}}),
     [](const ::testing::TestParamInfo<MoveCase>& c) { return std::string(c.param.name); });
 
+// A married couple's table under current law: four values a block (Earned, the spouse's
+// wages, Other, Deduction), the gaps at columns 4, 9, 14, and a fourth block of ages 98 on.
+class TableCursorWithSpouseTest : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(TableCursorWithSpouseTest, Moves) {
+  const MoveCase& c = GetParam();
+  const TableCursor to =
+      MoveTableCursor(c.from, c.move, kFirstAge, c.lifeExpectancy, 4, kValuesWithSpouse);
+  EXPECT_EQ(to, c.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableCursorWithSpouseTest,
+    ::testing::Values(MoveCase{"RightFromEarnedToSpouse", 101, {3, 0}, kRight, {3, 1}},
+                      MoveCase{"RightFromDeductionOverTheGap", 101, {3, 3}, kRight, {3, 5}},
+                      MoveCase{"LeftOverTheGapBack", 101, {3, 5}, kLeft, {3, 3}},
+                      MoveCase{"FootOfSpouseOf73ToOther", 101, {12, 1}, kDown, {1, 2}},
+                      MoveCase{"FootOfDeductionOf73ToEarnedOf74", 101, {12, 3}, kDown, {1, 5}},
+                      MoveCase{"IntoBlock3At98", 101, {1, 13}, kRight, {1, 15}},
+                      MoveCase{"FootOfSpouseOf101", 101, {4, 16}, kDown, {1, 17}},
+                      MoveCase{"RightFromTheLastDeductionWraps", 101, {2, 18}, kRight, {2, 0}},
+                      MoveCase{"RightPastTheLastAge", 101, {6, 13}, kRight, {1, 0}}),
+    [](const ::testing::TestParamInfo<MoveCase>& c) { return std::string(c.param.name); });
+
 TEST(TableCursorAges, RowsOfEachBlock) {
   EXPECT_EQ(AgeOf({1, 0}, kFirstAge), 62);
   EXPECT_EQ(AgeOf({12, 2}, kFirstAge), 73);
@@ -79,6 +103,15 @@ TEST(TableCursorAges, RowsOfEachBlock) {
   EXPECT_EQ(AgeOf({12, 6}, kFirstAge), 85);
   EXPECT_EQ(AgeOf({1, 8}, kFirstAge), 86);
   EXPECT_EQ(AgeOf({12, 10}, kFirstAge), 97);
+}
+
+TEST(TableCursorAges, RowsAndTablesOfFourValueBlocks) {
+  EXPECT_EQ(AgeOf({1, 5}, kFirstAge, kValuesWithSpouse), 74);
+  EXPECT_EQ(AgeOf({4, 18}, kFirstAge, kValuesWithSpouse), 101);
+  EXPECT_EQ(TableOf(1, kValuesWithSpouse), &AgeTables::spouseEarnedIncome);
+  EXPECT_EQ(TableOf(8, kValuesWithSpouse), &AgeTables::deduction);
+  EXPECT_EQ(TableOf(2, kValuesWithSpouse), &AgeTables::otherIncome);
+  EXPECT_EQ(TableOf(1), &AgeTables::otherIncome);
 }
 
 // A table of another first age keeps its blocks of twelve from there.

@@ -1,5 +1,9 @@
 // The Income and Tax screen under current law: every age of the comparison, the
-// survivor's years marked and explained, and the key that fills a value down.
+// survivor's years marked and explained, the key that fills a value down, and the
+// spouse's wages beside the worker's, each taken in the years its person lives in.
+
+#include <utility>
+#include <vector>
 
 #include "entry/income_tax_screen.h"
 #include "entry_fixture.h"
@@ -9,12 +13,13 @@ namespace {
 
 using ui::Key;
 
-// As in the 1994 screen's test: row 1 of a block is screen row 9, the sign places of
-// Age and of the Earned, Other and Deduction values are columns 4, 12, 20 and 28 on the
-// left and 38 further on the right.
-constexpr int kRight = 38;
-constexpr int kAgeCol = 4, kOtherCol = 20;
-constexpr int kToBlock3 = 9;  // Right presses from the Earned cell of age 62
+// Row 1 of a block is screen row 9, as in the 1994 screen's test. A married couple's
+// blocks have four values: the sign places of Age and of the worker's wages, the spouse's
+// wages, Other and Deduction are columns 4, 8, 16, 24 and 32 on the left and 37 further
+// on the right.
+constexpr int kRight = 37;
+constexpr int kAgeCol = 4, kEarnedCol = 8, kSpouseCol = 16, kOtherCol = 24, kDeductionCol = 32;
+constexpr int kToBlock3 = 12;  // Right presses from the Earned cell of age 62 to that of 98
 
 class IncomeTaxCurrentLawTest : public EntryScreenTest {
  protected:
@@ -29,6 +34,20 @@ class IncomeTaxCurrentLawTest : public EntryScreenTest {
   }
   std::string Cell(int tableRow, int col, int length) const {
     return term.Text(tableRow + 8, col, length);
+  }
+  // The highlighted places of the table's rows.
+  std::vector<std::pair<int, int>> HighlightedCells() const {
+    std::vector<std::pair<int, int>> cells;
+    for (int row = 9; row <= 20; ++row)
+      for (int col = 3; col <= 76; ++col)
+        if (Highlighted(row, col)) cells.emplace_back(row, col);
+    return cells;
+  }
+  // The five places after the sign of the value of tableRow whose sign place is signCol.
+  static std::vector<std::pair<int, int>> CellAt(int tableRow, int signCol) {
+    std::vector<std::pair<int, int>> cells;
+    for (int col = signCol + 1; col <= signCol + 5; ++col) cells.emplace_back(tableRow + 8, col);
+    return cells;
   }
 };
 
@@ -59,7 +78,7 @@ TEST_F(IncomeTaxCurrentLawTest, TableRunsToTheLastAgeWithTheSurvivorsAgesMarked)
   EXPECT_FALSE(Run(IncomeTaxScreen));
   EXPECT_EQ(Cell(12, kAgeCol + kRight, 3), " 85");
   // Down past 101 in the last block's Deduction column goes back to 62.
-  term.Press(Key::Down).Press(Key::Right, kToBlock3 + 2).Press(Key::Down, 4);
+  term.Press(Key::Down).Press(Key::Right, kToBlock3 + 3).Press(Key::Down, 4);
   EXPECT_FALSE(Run(IncomeTaxScreen));
   EXPECT_EQ(Cell(1, kAgeCol, 3), " 62");
 }
@@ -77,7 +96,7 @@ TEST_F(IncomeTaxCurrentLawTest, SurvivorsYearsTakeTheSingleFloorsAtTheSurvivorsA
 }
 
 TEST_F(IncomeTaxCurrentLawTest, FCopiesTheHighlightedValueToEveryLaterAge) {
-  term.Press(Key::Down, 3).Press(Key::Right);  // Other at 64
+  term.Press(Key::Down, 3).Press(Key::Right, 2);  // Other at 64
   Enter("5000");
   term.Type("f");
   EXPECT_FALSE(Run(IncomeTaxScreen));
@@ -89,13 +108,156 @@ TEST_F(IncomeTaxCurrentLawTest, FCopiesTheHighlightedValueToEveryLaterAge) {
   EXPECT_EQ(Cell(1, kOtherCol + kRight, 8), " 5000   ");
   // On the return line F copies nothing; capital F works as well as f.
   s.plan.tables.otherIncome = {};
-  term.Type("F").Press(Key::Down, 4).Press(Key::Right);  // Other at 65
+  term.Type("F").Press(Key::Down, 4).Press(Key::Right, 2);  // Other at 65
   Enter("7");
   term.Type("F");
   EXPECT_FALSE(Run(IncomeTaxScreen));
   EXPECT_EQ(s.plan.tables.otherIncome[64], 0);
   EXPECT_EQ(s.plan.tables.otherIncome[65], 7);
   EXPECT_EQ(s.plan.tables.otherIncome[101], 7);
+}
+
+struct HeaderCase {
+  const char* name;
+  RuleSet rules;
+  int16_t spouseAge;
+  bool spouseColumn;
+};
+
+class TableHeaderTest : public IncomeTaxCurrentLawTest,
+                        public ::testing::WithParamInterface<HeaderCase> {};
+
+// Only a married couple under current law has the spouse's column; the 1994 screen and a
+// single worker's keep the three values of the 1994 layout.
+TEST_P(TableHeaderTest, NamesTheSpousesWagesOnlyForACoupleUnderCurrentLaw) {
+  const HeaderCase& c = GetParam();
+  UseRuleSet(s.plan, c.rules);
+  in.spouseAge = c.spouseAge;
+  EXPECT_FALSE(Run(IncomeTaxScreen));
+  if (c.spouseColumn) {
+    for (int col : {3, 3 + kRight}) {
+      EXPECT_TRUE(term.Shows(7, col, "      Your    Spouse's"));
+      EXPECT_TRUE(term.Shows(8, col, " Age  wages   wages  Other Deduction"));
+    }
+    EXPECT_EQ(Cell(1, kAgeCol, 29), " 62  0       0       0       ");
+  } else {
+    EXPECT_EQ(term.Text(7, 3, 74), std::string(74, ' '));
+    EXPECT_TRUE(term.Shows(8, 3, " Age / Earned / Other / Deduction"));
+    EXPECT_TRUE(term.Shows(8, 41, " Age / Earned / Other / Deduction"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TableHeaderTest,
+                         ::testing::Values(HeaderCase{"Married2026", RuleSet::k2026, 60, true},
+                                           HeaderCase{"Married2027", RuleSet::k2027, 60, true},
+                                           HeaderCase{"Single2026", RuleSet::k2026, 0, false},
+                                           HeaderCase{"Married1994", RuleSet::k1994, 60, false}),
+                         CaseName<HeaderCase>);
+
+TEST_F(IncomeTaxCurrentLawTest, SpousesWagesAreStoredAtTheirAgeAndShownInTheirColumn) {
+  term.Press(Key::Down, 3).Press(Key::Right);  // the spouse's wages at 64
+  Enter("30000");
+  EXPECT_FALSE(Run(IncomeTaxScreen));
+  EXPECT_EQ(s.plan.tables.spouseEarnedIncome[64], 30000);
+  EXPECT_EQ(s.plan.tables.earnedIncome[64], 0);
+  EXPECT_EQ(s.plan.tables.spouseEarnedIncome[63], 0);
+  EXPECT_EQ(Cell(3, kEarnedCol, 24), " 0       30000   0      ");
+  EXPECT_EQ(HighlightedCells(), CellAt(3, kSpouseCol));
+  // In the survivor's years the spouse's column still takes wages: at 90, in block 2.
+  term.Press(Key::Down, 5).Press(Key::Right, 9);
+  Enter("8000");
+  EXPECT_FALSE(Run(IncomeTaxScreen));
+  EXPECT_EQ(s.plan.tables.spouseEarnedIncome[90], 8000);
+  EXPECT_EQ(Cell(5, kSpouseCol + kRight, 8), " 8000   ");
+  EXPECT_EQ(HighlightedCells(), CellAt(5, kSpouseCol + kRight));
+}
+
+struct HighlightCase {
+  const char* name;
+  int downs, rights;
+  int tableRow, signCol;  // the highlighted cell afterwards
+};
+
+class SpouseColumnCursorTest : public IncomeTaxCurrentLawTest,
+                               public ::testing::WithParamInterface<HighlightCase> {};
+
+// The arrows go through the four columns as through the 1994 three: over the gap between
+// blocks, from the foot of a column to the top of the next.
+TEST_P(SpouseColumnCursorTest, HighlightsTheCellTheArrowsReach) {
+  const HighlightCase& c = GetParam();
+  term.Press(Key::Down, c.downs).Press(Key::Right, c.rights);
+  EXPECT_FALSE(Run(IncomeTaxScreen));
+  EXPECT_EQ(HighlightedCells(), CellAt(c.tableRow, c.signCol));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpouseColumnCursorTest,
+    ::testing::Values(HighlightCase{"Earned", 1, 0, 1, kEarnedCol},
+                      HighlightCase{"Spouse", 2, 1, 2, kSpouseCol},
+                      HighlightCase{"Other", 2, 2, 2, kOtherCol},
+                      HighlightCase{"Deduction", 2, 3, 2, kDeductionCol},
+                      HighlightCase{"OverTheGapToEarnedOf75", 2, 4, 2, kEarnedCol + kRight},
+                      HighlightCase{"SpouseOf75", 2, 5, 2, kSpouseCol + kRight},
+                      HighlightCase{"FootOfEarnedOf73ToSpouseOf62", 13, 0, 1, kSpouseCol},
+                      HighlightCase{"FootOfSpouseOf73ToOtherOf62", 25, 0, 1, kOtherCol},
+                      HighlightCase{"FootOfDeductionOf73ToEarnedOf74", 49, 0, 1,
+                                    kEarnedCol + kRight}),
+    CaseName<HighlightCase>);
+
+// Left moves back over the columns the Right presses went over.
+TEST_F(IncomeTaxCurrentLawTest, LeftRetracesTheRightPresses) {
+  term.Press(Key::Down, 2).Press(Key::Right, 6).Press(Key::Left, 3);
+  EXPECT_FALSE(Run(IncomeTaxScreen));
+  EXPECT_EQ(HighlightedCells(), CellAt(2, kDeductionCol));
+}
+
+// The worker dies in January of the year of 86 (born 2 January, life expectancy 85): the
+// worker's wages count up to that year, the spouse's (of a spouse who lives to 99) to the
+// table's end.
+TEST_F(IncomeTaxCurrentLawTest, AColumnTakesWagesOnlyInTheYearsItsPersonLivesIn) {
+  term.Press(Key::Down, 2).Press(Key::Right, 8);  // the worker's wages at 87
+  Enter("5000");
+  EXPECT_FALSE(Run(IncomeTaxScreen));
+  EXPECT_EQ(s.plan.tables.earnedIncome[87], 0);
+  EXPECT_EQ(Cell(1, kEarnedCol + kRight, 8), " 0      ");  // 86
+  EXPECT_EQ(Cell(2, kEarnedCol + kRight, 8), std::string(8, ' '));
+  EXPECT_TRUE(term.Shows(21, 4, "Your wages count only in the years you live in."));
+  EXPECT_FALSE(term.Find("Enter data and/or press ENTER"));
+  // The next key brings the legend back.
+  term.Press(Key::Down, 2).Press(Key::Right, 8).Press(Key::Enter).Press(Key::Up);
+  EXPECT_FALSE(Run(IncomeTaxScreen));
+  EXPECT_TRUE(term.Shows(21, 4, "S = the survivor's years, after your life expectancy"));
+  // A spouse who dies first, at 80 in the year of the worker's 83: the worker lives on
+  // to 85, and the spouse's column is empty from 84.
+  in.spouseLifeExpectancy = 80;
+  term.Press(Key::Down, 11).Press(Key::Right, 5).Press(Key::Enter);  // the spouse at 84
+  EXPECT_FALSE(Run(IncomeTaxScreen));
+  EXPECT_EQ(Cell(10, kSpouseCol + kRight, 8), " 0      ");  // 83
+  EXPECT_EQ(Cell(11, kSpouseCol + kRight, 8), std::string(8, ' '));
+  EXPECT_EQ(Cell(11, kEarnedCol + kRight, 8), " 0      ");
+  EXPECT_TRUE(
+      term.Shows(21, 4, "Your spouse's wages count only in the years your spouse lives in."));
+}
+
+// F copies a person's wages to the later years that person lives in, and to none after.
+TEST_F(IncomeTaxCurrentLawTest, FCopiesWagesToTheYearsTheirPersonLivesIn) {
+  term.Press(Key::Down);
+  Enter("40000");
+  term.Type("f").Press(Key::Right);
+  Enter("20000");
+  term.Type("f");
+  EXPECT_FALSE(Run(IncomeTaxScreen));
+  const AgeTables& t = s.plan.tables;
+  for (int age : {62, 70, 85, 86}) EXPECT_EQ(t.earnedIncome[age], 40000) << age;
+  EXPECT_EQ(t.earnedIncome[87], 0);
+  EXPECT_EQ(t.earnedIncome[101], 0);
+  for (int age : {62, 86, 87, 101}) EXPECT_EQ(t.spouseEarnedIncome[age], 20000) << age;
+  EXPECT_EQ(t.spouseEarnedIncome[102], 0);
+  // F on a cell that takes no wages copies nothing.
+  term.Press(Key::Down, 2).Press(Key::Right, 8).Type("f");
+  EXPECT_FALSE(Run(IncomeTaxScreen));
+  EXPECT_EQ(s.plan.tables.earnedIncome[88], 0);
+  EXPECT_TRUE(term.Shows(21, 4, "Your wages count only in the years you live in."));
 }
 
 // The 1994 screen has no fill key: F is a key it passes over.

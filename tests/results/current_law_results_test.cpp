@@ -146,6 +146,29 @@ TEST_F(CurrentLawResultsTest, TableNamesTheRulesTheYearsAndMarksTheSurvivorsYear
   EXPECT_TRUE(ShowsAt(last, 22, 2, "2058 S94 "));
 }
 
+// The Earned column holds the household's wages as they count: both people's in the years
+// each lives in (the worker of kMarried to 85, in 2049, the spouse to 92); the worker's
+// entry after the death counts for nothing. The CSV keeps each person's own column.
+TEST_F(CurrentLawResultsTest, EarnedIsTheWagesOfBothWhileEachLives) {
+  Load(R"({"rules": "2026", "retirementAge": 62, "lifeExpectancy": 85, "spouseAge": 60,
+           "spouseRetirementAge": 67, "spouseLifeExpectancy": 92, "monthlyBenefit": 2400,
+           "earnedIncome": {"62": 30000, "85": 1000, "87": 500},
+           "spouseEarnedIncome": {"62": 20000, "86": 7000}})");
+  RunCalculation(s.plan);
+  const std::vector<std::string> lines = ReportLines(s.plan, {"24 December 2026", ""});
+  const auto row = [&](const char* label) {
+    const auto found = std::find_if(lines.begin(), lines.end(),
+                                    [&](const std::string& l) { return l.starts_with(label); });
+    return found == lines.end() ? std::string() : found->substr(0, 15);
+  };
+  EXPECT_EQ(row("2026  62 "), "2026  62 50000 ");
+  EXPECT_EQ(row("2049  85 "), "2049  85 1000  ");
+  EXPECT_EQ(row("2050 S86 "), "2050 S86 7000  ");
+  EXPECT_EQ(row("2051 S87 "), "2051 S87 0     ");
+  ShowOnScreen();
+  EXPECT_TRUE(ShowsAt(Table(), 7, 2, "2026  62 50000  0 "));
+}
+
 TEST_F(CurrentLawResultsTest, ReportHasItsTitleTheSpousesOwnBenefitTheMarksAndTheVerdict) {
   Load(kMarried);
   RunCalculation(s.plan);

@@ -64,8 +64,10 @@ Plan AsClosed(Plan plan) {
   return plan;
 }
 
-// Start plans that reach married plans, both rule sets, incomes and a spouse's own
-// benefit without typing them in.
+// Start plans that reach married plans, both rule sets, incomes, a spouse's own benefit
+// and the household's choices of current law (the survivor's start, a benefit cut, the
+// spouse's wages, a date of birth, a start in months, one already made) without typing
+// them in.
 std::optional<Plan> RandomStartPlan(std::mt19937& rng) {
   static const char* const kPlans[] = {
       R"({"currentAge": 60, "retirementAge": 62, "lifeExpectancy": 99, "spouseAge": 58,
@@ -75,6 +77,13 @@ std::optional<Plan> RandomStartPlan(std::mt19937& rng) {
           "spouseAge": 59, "spouseOwnBenefit": 800, "monthlyBenefit": 2100,
           "earnedIncome": {"62": 40000}, "deduction": {"64": 30000}})",
       R"({"rules": "2026", "currentAge": 64, "retirementAge": 64, "lifeExpectancy": 64})",
+      R"({"rules": "2027", "currentAge": 63, "lifeExpectancy": 80, "spouseAge": 60,
+          "spouseOwnBenefit": 900, "survivorStart": "full",
+          "benefitCut": {"year": 2033, "percent": 23}, "earnedIncome": {"64": 30000},
+          "spouseEarnedIncome": {"64": 20000, "85": 10000}})",
+      R"({"rules": "2027", "birthDate": "1960-06-15", "monthlyBenefit": 2000,
+          "retirementAge": 68, "retirementMonths": 5, "lifeExpectancy": 90, "spouseAge": 72,
+          "spouseStarted": "2019-03", "spouseOwnBenefit": 1100, "spouseLifeExpectancy": 88})",
   };
   const size_t pick = rng() % (std::size(kPlans) + 1);
   if (pick == std::size(kPlans)) return std::nullopt;

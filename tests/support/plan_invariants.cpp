@@ -26,13 +26,23 @@ std::string Ages(const PlanInputs& in) {
   return text.str();
 }
 
+// Under current law a current age runs to 70 for one who has not started and to 99 for one
+// who has, and a start already past is made in today's month; a life reaches into today's
+// year.
 void CheckWorkerAges(Promises& p, const PlanInputs& in) {
   const std::string ages = Ages(in);
-  // 19 is reached by typing 19.5, which passes "above 19".
-  p.Expect(in.currentAge >= 19 && in.currentAge <= 65, "current age outside 19 to 65" + ages);
+  if (IsCurrentLaw(in.rules)) {
+    const int oldest = in.started ? 99 : 70;
+    p.Expect(in.currentAge >= 19 && in.currentAge <= oldest,
+             "current age outside 19 to " + std::to_string(oldest) + ages);
+    p.Expect(in.lifeExpectancy >= in.currentAge, "life expectancy below the current age" + ages);
+  } else {
+    // 19 is reached by typing 19.5, which passes "above 19".
+    p.Expect(in.currentAge >= 19 && in.currentAge <= 65, "current age outside 19 to 65" + ages);
+    p.Expect(in.retirementAge >= in.currentAge, "retirement age below the current age" + ages);
+  }
   p.Expect(in.retirementAge >= 62 && in.retirementAge <= 70,
            "retirement age outside 62 to 70" + ages);
-  p.Expect(in.retirementAge >= in.currentAge, "retirement age below the current age" + ages);
   // 65.5 typed as the life expectancy passes "above 65" and stores 65, so it may equal
   // the retirement age, and with it the current age; below them it may not be.
   p.Expect(in.lifeExpectancy >= in.retirementAge,
@@ -55,8 +65,14 @@ void CheckSpouseAges(Promises& p, const PlanInputs& in, bool atMainMenu) {
   p.Expect(in.spouseAge >= 20, "spouse's age between 1 and 19" + ages);
   p.Expect(in.spouseRetirementAge >= 62 && in.spouseRetirementAge <= 70,
            "spouse's retirement age outside 62 to 70" + ages);
-  p.Expect(in.spouseAge <= in.spouseRetirementAge,
-           "spouse's age above the spouse's retirement age" + ages);
+  if (IsCurrentLaw(in.rules)) {
+    p.Expect(in.spouseAge <= (in.spouseStarted ? 99 : 70), "spouse's age past the limit" + ages);
+    p.Expect(in.spouseLifeExpectancy >= in.spouseAge,
+             "spouse's life expectancy below the spouse's age" + ages);
+  } else {
+    p.Expect(in.spouseAge <= in.spouseRetirementAge,
+             "spouse's age above the spouse's retirement age" + ages);
+  }
   // As for the worker, a fraction dropped may leave it equal to the retirement age and
   // so to the spouse's age, never below.
   p.Expect(in.spouseLifeExpectancy >= in.spouseRetirementAge,
@@ -94,6 +110,14 @@ void CheckRules(Promises& p, const PlanInputs& in) {
            "spouse's own benefit outside 0 to 9999");
   p.Expect(in.rules != RuleSet::k1994 || in.spouseOwnBenefit == 0,
            "a spouse's own benefit under the rules of 1994");
+  const bool byMonth = in.birthDate || in.spouseBirthDate || in.started || in.spouseStarted ||
+                       in.retirementMonths != 0 || in.spouseRetirementMonths != 0 ||
+                       in.survivorStart != SurvivorStart::kEarly || in.benefitCut;
+  p.Expect(in.rules != RuleSet::k1994 || !byMonth,
+           "a field of the household by month under the rules of 1994");
+  p.Expect(in.retirementMonths >= 0 && in.retirementMonths <= 11 &&
+               in.spouseRetirementMonths >= 0 && in.spouseRetirementMonths <= 11,
+           "a start's months outside 0 to 11");
 }
 
 void CheckTable(Promises& p, const AgeTable& table, const char* name) {
@@ -108,6 +132,7 @@ void CheckTable(Promises& p, const AgeTable& table, const char* name) {
 // infinity on absurd rates (a COLA of -30000 % a year), which the screens show as Inf.
 void CheckInputTables(Promises& p, const AgeTables& t) {
   CheckTable(p, t.earnedIncome, "earned income");
+  CheckTable(p, t.spouseEarnedIncome, "spouse's earned income");
   CheckTable(p, t.otherIncome, "other income");
   CheckTable(p, t.deduction, "deduction");
 }
