@@ -154,17 +154,21 @@ DecisionGrid ComputeDecisionGrid(const Plan& plan) {
   }
   // Start age by start age, each a whole age in the month of attaining it, the longest
   // lives first: each shorter life changes only the years after it, and the run goes on
-  // from there.
+  // from there. The start's own figures are those of its cell of the plan's life
+  // expectancy, or of a run of their own when the grid has no such row.
   for (int16_t s = starts.first; s <= starts.last; ++s) {
     StartAgeOutcome& outcome = grid.startAges.emplace_back();
     outcome.startAge = s;
-    runner.SetLifeExpectancy(planLife);
-    if (s < planLife) outcome = OutcomeOf(outOfRange.Note(runner.Run(s, 0), 1 + s));
     for (int16_t life = kLastLifeExpectancy; life >= firstLife && life > s; --life) {
       runner.SetLifeExpectancy(life);
       const int readingOrder = 1000 + (kLastStartAge + 1) * life + s;
-      grid.rows[life - firstLife].cells[s - starts.first] =
-          CellOf(outOfRange.Note(runner.Run(s, 0), readingOrder));
+      const Plan& calculated = outOfRange.Note(runner.Run(s, 0), readingOrder);
+      grid.rows[life - firstLife].cells[s - starts.first] = CellOf(calculated);
+      if (life == planLife) outcome = OutcomeOf(outOfRange.Note(calculated, 1 + s));
+    }
+    if (s < planLife && planLife < firstLife) {
+      runner.SetLifeExpectancy(planLife);
+      outcome = OutcomeOf(outOfRange.Note(runner.Run(s, 0), 1 + s));
     }
   }
   for (GridRow& row : grid.rows) MarkBest(row, grid.firstStartAge);

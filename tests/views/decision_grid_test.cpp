@@ -135,6 +135,7 @@ TEST(DecisionGridTest, EachCellIsAFullCalculationWithThatStartAgeAndLifeExpectan
 void ExpectCellsOfFullRuns(const Plan& plan, const std::string& name) {
   const DecisionGrid grid = ComputeDecisionGrid(plan);
   for (const StartAgeOutcome& outcome : grid.startAges) {
+    EXPECT_EQ(outcome.beforeLifeExpectancy, outcome.startAge < plan.inputs.lifeExpectancy) << name;
     if (!outcome.beforeLifeExpectancy) continue;
     const Plan alone = CellPlan(plan, outcome.startAge, plan.inputs.lifeExpectancy);
     EXPECT_EQ(outcome.crossoverAge, CrossoverAge(alone)) << name << ", start " << outcome.startAge;
@@ -202,10 +203,14 @@ TEST_F(HouseholdGridTest, EachCellIsAFullCalculationOfAHouseholdByMonth) {
   Plan spouseStarted = WorkerBorn({1964, 12, 1}, 88);
   Marry(spouseStarted, {1958, 4, 18}, 69, 86);
   spouseStarted.inputs.spouseStarted = MonthOf(2021, 1);
+  // In the last year of life: the grid's first row is a year longer.
+  Plan lastYear = started;
+  lastYear.inputs.lifeExpectancy = 67;
   const std::pair<const char*, const Plan*> plans[] = {{"mid-year birth", &midYear},
                                                        {"birthday past", &pastBirthday},
                                                        {"worker started", &started},
-                                                       {"spouse started", &spouseStarted}};
+                                                       {"spouse started", &spouseStarted},
+                                                       {"in the last year", &lastYear}};
   for (const auto& [name, plan] : plans) ExpectCellsOfFullRuns(*plan, name);
 }
 
