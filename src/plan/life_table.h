@@ -26,4 +26,13 @@ struct LifeTable {
 // The Social Security Administration's period life table of 2023.
 const LifeTable& LifeTable2023();
 
+// Which chances of dying the odds take: SSA's cohort tables by year of birth (the 2025
+// Trustees Report), or the period table of 2023 for everyone.
+enum class LifeTableKind { kCohort, kPeriod };
+
+// The probability that one of this sex (known), born in birthYear as the tables count it
+// (the year of the day before the birthday), dies within the year of exact age `age`
+// (0 to kLifeTableLastAge), by the table of that kind.
+double DeathProbability(LifeTableKind kind, Sex sex, int birthYear, int age);
+
 }  // namespace velmora

@@ -11,6 +11,7 @@
 
 #include "plan/benefit_cut.h"
 #include "plan/birth_date.h"
+#include "plan/life_table.h"
 #include "plan/month.h"
 #include "plan/rule_set.h"
 #include "plan/sex.h"
@@ -41,6 +42,7 @@ struct PlanInputs {
   Sex sex = Sex::kUnknown;
   Sex spouseSex = Sex::kUnknown;
   double mortality = 1;
+  LifeTableKind lifeTable = LifeTableKind::kCohort;
   // What an earnings record assumes each year to bring from now to 61 and in the years not
   // yet posted, in whole dollars of today; nothing for the last posted year's earnings.
   std::optional<int32_t> futureEarnings;

@@ -86,12 +86,20 @@ std::optional<std::string> OddsRefusal(const PlanInputs& in) {
   return std::nullopt;
 }
 
-Odds ComputeOdds(const Plan& plan) {
+Odds ComputeOdds(const Plan& plan, const OddsProgress& /*progress*/) {
   Plan calculated = plan;
   RunCalculation(calculated);
-  Odds odds{
-      calculated.inputs, &LifeTable2023(), WorkerOdds(plan.inputs), SpouseOdds(plan.inputs), {}, 0,
-      std::nullopt};
+  Odds odds{calculated.inputs,
+            &LifeTable2023(),
+            WorkerOdds(plan.inputs),
+            SpouseOdds(plan.inputs),
+            {},
+            0,
+            {},
+            0,
+            {},
+            true,
+            std::nullopt};
   const std::vector<StartPair> pairs = StartPairs(plan.inputs);
   odds.entries.resize(pairs.size());
   std::vector<std::optional<LivesOutOfRange>> outOfRange(pairs.size());

@@ -23,8 +23,17 @@ Odds OddsWithBest(StartPair starts, double expected, double ahead, double behind
   best.expected = expected;
   best.chanceAhead = ahead;
   best.chanceBehind = behind;
-  return {in, &LifeTable2023(), LifetimeOdds(LifeTable2023(), Sex::kMale, 62, 1), spouse, {best},
-          0,  std::nullopt};
+  return {in,
+          &LifeTable2023(),
+          LifetimeOdds(LifeTable2023(), Sex::kMale, 62, 1),
+          spouse,
+          {best},
+          0,
+          {},
+          0,
+          {},
+          true,
+          std::nullopt};
 }
 
 TEST(OddsReading, TellsTheBestStartAgainstTheBaseCase) {
