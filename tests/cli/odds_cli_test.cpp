@@ -96,16 +96,36 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  for (const char c : line) {
+    if (c == ',') {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
 TEST(OddsHeadless, CsvHasALinePerStartAndOneBest) {
   const Written single =
       OddsOf(R"({"rules": "2026", "sex": "female", "currentAge": 64, "interestRate": 0})");
   ASSERT_EQ(single.status, 0) << single.err;
   const std::vector<std::string> lines = Lines(single.out);
-  ASSERT_EQ(lines.size(), 1u + 7u);
-  EXPECT_EQ(lines[0], "startAge,spouseStartAge,expected,chanceAhead,chanceBehind,best");
-  EXPECT_TRUE(lines[1].starts_with("64,,")) << lines[1];
+  ASSERT_GE(lines.size(), 1u + 7u);
+  EXPECT_EQ(lines[0],
+            "startAge,startMonths,spouseStartAge,spouseStartMonths,expected,chanceAhead,"
+            "chanceBehind,best");
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const std::vector<std::string> fields = Fields(lines[i]);
+    ASSERT_EQ(fields.size(), 8u) << lines[i];
+    EXPECT_EQ(fields[2] + fields[3], "") << "a single worker has no spouse's start: " << lines[i];
+  }
   // The start at full retirement age is the BASE CASE: a tie in every lifetime.
-  EXPECT_TRUE(lines[4].starts_with("67,,0,0.0,0.0,")) << lines[4];
+  int baseCase = 0;
+  for (const std::string& line : lines) baseCase += line.starts_with("67,0,,,0,0.0,0.0,");
+  EXPECT_EQ(baseCase, 1);
   int best = 0;
   for (size_t i = 1; i < lines.size(); ++i) best += lines[i].ends_with(",1");
   EXPECT_EQ(best, 1);
@@ -113,8 +133,9 @@ TEST(OddsHeadless, CsvHasALinePerStartAndOneBest) {
       R"({"rules": "2026", "sex": "male", "spouseAge": 66, "spouseRetirementAge": 67,
           "spouseSex": "female"})");
   ASSERT_EQ(couple.status, 0) << couple.err;
-  EXPECT_EQ(Lines(couple.out).size(), 1u + 9u * 5u);
-  EXPECT_TRUE(Lines(couple.out)[1].starts_with("62,66,")) << Lines(couple.out)[1];
+  const std::vector<std::string> first = Fields(Lines(couple.out)[1]);
+  ASSERT_EQ(first.size(), 8u);
+  EXPECT_EQ(first[2], "66") << Lines(couple.out)[1];
 }
 
 TEST(OddsHeadless, TextFitsEightyColumnsAndNamesTheTable) {

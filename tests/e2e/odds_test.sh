@@ -19,30 +19,36 @@ cat >"$dir/couple.json" <<'PLAN'
  "otherIncome": {"67": 40000}}
 PLAN
 
-header="startAge,spouseStartAge,expected,chanceAhead,chanceBehind,best"
+header="startAge,startMonths,spouseStartAge,spouseStartMonths,expected,chanceAhead,chanceBehind,best"
 for rules in 2026 2027; do
   run --odds --csv --rules "$rules" --plan "$dir/single.json"
   [ "$status" = 0 ] || fail "--odds --csv --rules $rules: status $status: $(cat "$dir/err")"
   [ "$(head -n 1 "$dir/out")" = "$header" ] || fail "the header is $(head -n 1 "$dir/out")"
-  [ "$(wc -l <"$dir/out")" = 9 ] || fail "a single worker of 63 has $(($(wc -l <"$dir/out") - 1)) starts, not 8"
-  grep -qx "67,,0,0.0,0.0,0" "$dir/out" || fail "the start at 67 is not the BASE CASE: $(grep ^67 "$dir/out")"
+  # Every start month from today's, or at least the whole years 63 to 70.
+  [ "$(wc -l <"$dir/out")" -ge 9 ] || fail "a single worker of 63 has $(($(wc -l <"$dir/out") - 1)) starts, not 8 or more"
+  grep -qx "67,0,,,0,0.0,0.0,0" "$dir/out" || fail "the start at 67 is not the BASE CASE: $(grep ^67 "$dir/out")"
   [ "$(grep -c ',1$' "$dir/out")" = 1 ] || fail "not one best line under $rules"
-  grep -vq '^[0-9]\+,,-\?[0-9]\+,[0-9]\+\.[0-9],[0-9]\+\.[0-9],[01]$' <(tail -n +2 "$dir/out") &&
+  grep -vq '^[0-9]\+,[0-9]\+,,,-\?[0-9]\+,[0-9]\+\.[0-9],[0-9]\+\.[0-9],[01]$' <(tail -n +2 "$dir/out") &&
     fail "a line is not of the form of the header: $(cat "$dir/out")"
   cp "$dir/out" "$dir/single-$rules.csv"
 
   run --odds --csv --rules "$rules" --plan "$dir/couple.json"
   [ "$status" = 0 ] || fail "a couple's --odds --csv --rules $rules: status $status"
-  [ "$(wc -l <"$dir/out")" = $((1 + 9 * 7)) ] || fail "a couple has $(($(wc -l <"$dir/out") - 1)) start pairs, not 63"
-  grep -qx "67,67,0,0.0,0.0,0" "$dir/out" || fail "67 and 67 are not the BASE CASE"
+  [ "$(wc -l <"$dir/out")" -ge $((1 + 9 * 7)) ] || fail "a couple has $(($(wc -l <"$dir/out") - 1)) start pairs, not 63 or more"
+  grep -qx "67,0,67,0,0,0.0,0.0,0" "$dir/out" || fail "67 and 67 are not the BASE CASE"
   [ "$(grep -c ',1$' "$dir/out")" = 1 ] || fail "not one best pair under $rules"
 
   run --odds --rules "$rules" --plan "$dir/couple.json"
   [ "$status" = 0 ] || fail "--odds --rules $rules: status $status"
   grep -q "^Velmora odds, rules of $rules, SSA period life table 2023$" "$dir/out" ||
     fail "the heading is $(head -n 1 "$dir/out")"
-  grep -q "^On the odds, start at [0-9]* with your spouse at [0-9]*: " "$dir/out" ||
-    fail "no reading sentence"
+  text=$(tr '\n' ' ' <"$dir/out")
+  for words in "in thousands of today's dollars at the plan's interest rate of 3 %," \
+    "On the odds, start at [0-9][^:]* with your spouse at [0-9][^:]*: \$[0-9,]* ahead of the BASE CASE" \
+    "The plan starts you at 65[^:]* with your spouse at 66[^:]*: on the odds that is expected to cost \$[0-9,]* against the best start" \
+    "Your start moves the expected value by up to \$[0-9,]* with your spouse's at its best, your spouse's by up to \$[0-9,]* with yours at its best: "; do
+    grep -q "$words" <<<"$text" || fail "--odds --rules $rules does not say: $words"
+  done
   awk 'length > 80 { exit 1 }' "$dir/out" || fail "a line of --odds is wider than 80 columns"
 done
 # The earnings test of 2027 is not that of 2026.

@@ -12,6 +12,7 @@
 #include "views/decision_grid.h"
 #include "views/grid_text.h"
 #include "views/odds.h"
+#include "views/odds_reading.h"
 #include "views/odds_text.h"
 
 namespace velmora {
