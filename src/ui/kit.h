@@ -135,6 +135,8 @@ class Kit {
   bool EscPressed();
   // Sends the whole screen again, for when something else may have written over it.
   void Repaint();
+  // Whether the terminal shows colours; without them a screen marks what colours tell.
+  bool ShowsColours() const { return terminal_.ShowsColours(); }
 
  private:
   struct EditField {

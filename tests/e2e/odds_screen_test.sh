@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Results / Odds in tmux under the rules of 2026: the message without a sex, the sex
-# entered on the Age Data screen, the odds in a window that scrolls and leaves with Esc;
+# entered on the Age Data screen, the odds in a window that scrolls and leaves with Esc,
+# the life table and the health adjustment changed there by keys, and the colours' legend;
 # under 1994 the Results menu has no Odds.
 set -u
 . "$(dirname "$0")/lib.sh"
@@ -37,7 +38,18 @@ e2e_keys r o
 e2e_wait_for "Velmora odds, rules of 2026, SSA period life table 2023"
 e2e_assert_contains " ODDS "
 e2e_assert_contains "You: female, 62; health adjustment 1 (the table as it is)."
+e2e_assert_contains "T life table: cohort, by year of birth    + - health adjustment: 1 "
 e2e_assert_not_contains "What the odds mean"
+e2e_keys +
+e2e_wait_for "+ - health adjustment: 1.25"
+e2e_assert_contains "You: female, 62; health adjustment 1.25 (times every chance of dying)."
+e2e_keys - t
+e2e_wait_for "T life table: period, of 2023    + - health adjustment: 1 "
+e2e_keys t
+e2e_wait_for "T life table: cohort, by year of birth"
+e2e_keys PageDown
+e2e_wait_for "Colours: how far a start falls short of the best"
+e2e_assert_contains " best    within 5 %    within 25 %    farther"
 e2e_keys End
 e2e_wait_for "What the odds mean"
 e2e_assert_contains "On the odds, start at "

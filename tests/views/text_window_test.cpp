@@ -103,6 +103,44 @@ TEST_F(TextWindowTest, EnterOrEscLeavesWithTheScreenAsBefore) {
   }
 }
 
+TEST_F(TextWindowTest, PaintsFollowTheirLinesAndTheSettingsLineStays) {
+  TextPage page{Numbered(50), {{0, 5, 1, ui::MakeAttribute(15, 2)}, {25, 0, 7, 0x30}}, "K key"};
+  term.Press(Key::PgDn).Press(Key::Esc);
+  ShowTextWindow(kit, "PAINTED", page);
+  const ui::Screen& first = term.frames[0];
+  EXPECT_EQ(first.At(3, 8).attr, ui::MakeAttribute(15, 2));  // "line 1", its "1"
+  EXPECT_EQ(first.At(3, 7).attr, ui::MakeAttribute(0, 7));
+  EXPECT_EQ(first.Text(23, 3, 5), "K key");
+  // Line 26 on the second page (lines 21-40), its row 6; the paint goes no farther than
+  // the text.
+  const ui::Screen& second = term.frames[1];
+  EXPECT_EQ(second.Text(8, 3, 7), "line 26");
+  EXPECT_EQ(second.At(8, 3).attr, 0x30);
+  EXPECT_EQ(second.At(8, 9).attr, 0x30);
+  EXPECT_EQ(second.At(8, 10).attr, ui::MakeAttribute(0, 7));
+  EXPECT_EQ(second.At(3, 8).attr, ui::MakeAttribute(0, 7));
+  EXPECT_EQ(second.Text(23, 3, 5), "K key");
+}
+
+TEST_F(TextWindowTest, AKeyThatChangesThePageKeepsThePlace) {
+  std::vector<char> keys;
+  term.Press(Key::PgDn).Type("ab").Press(Key::Esc);
+  ShowTextWindow(kit, "T", TextPage{Numbered(50), {}, ""},
+                 [&keys](char key) -> std::optional<TextPage> {
+                   keys.push_back(key);
+                   if (key != 'a') return std::nullopt;
+                   std::vector<std::string> lines = Numbered(25);
+                   lines[5] = "changed";
+                   return TextPage{lines, {}, "after a"};
+                 });
+  EXPECT_EQ(keys, (std::vector<char>{'a', 'b'}));
+  // From line 21 of 50 to the last page of 25 lines, which starts at line 6.
+  EXPECT_EQ(FirstLine(term.frames[1]), "line 21");
+  EXPECT_EQ(FirstLine(term.frames[2]), "changed");
+  EXPECT_EQ(term.frames[2].Text(23, 3, 7), "after a");
+  EXPECT_EQ(FirstLine(term.frames[3]), "changed");
+}
+
 TEST(TextLinesTest, SplitsAtLineEnds) {
   EXPECT_EQ(TextLines("a\nb\n\nc\n"), (std::vector<std::string>{"a", "b", "", "c"}));
   EXPECT_EQ(TextLines("a\nb"), (std::vector<std::string>{"a", "b"}));

@@ -28,6 +28,7 @@ class NcursesTerminal : public Terminal {
   std::optional<Event> PollEvent() override;
   void Pause(int milliseconds) override;
   void Repaint() override;
+  bool ShowsColours() const override { return depth_ != ColorDepth::Monochrome; }
 
   // Leaves full-screen mode and gives the terminal back as it was. With
   // printScreenAsText the last screen shown is then printed as plain lines, so that it

@@ -35,6 +35,9 @@ class ScriptedTerminal : public Terminal {
   // The next queued event; none when the script has run out, as when no key is pressed.
   std::optional<Event> PollEvent() override;
   void Pause(int milliseconds) override { pausedMs_ += milliseconds; }
+  bool ShowsColours() const override { return colours_; }
+  // As a terminal without colours would be, or with NO_COLOR set.
+  void SetColours(bool colours) { colours_ = colours; }
 
   // What the user last saw.
   const Screen& shown() const { return shown_; }
@@ -62,6 +65,7 @@ class ScriptedTerminal : public Terminal {
   int pausedMs_ = 0;
   int stops_ = 0;
   int continues_ = 0;
+  bool colours_ = true;
 };
 
 }  // namespace velmora::ui

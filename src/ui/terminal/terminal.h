@@ -23,6 +23,9 @@ class Terminal {
   virtual void Pause(int milliseconds) = 0;
   // Draws the whole screen afresh, for when something else has written over it.
   virtual void Repaint() {}
+  // Whether the terminal shows the screen's colours, rather than only bold and reverse
+  // video (NO_COLOR, or a terminal without colours).
+  virtual bool ShowsColours() const { return true; }
 };
 
 }  // namespace velmora::ui
