@@ -21,7 +21,7 @@ constexpr InstructionScreen kOnlineHelpScreensCurrentLaw[] = {
      "For detailed instructions, open the \"Instructions\" menu and pick a category."
      "| |"
      "Results / Odds: a life table gives the chance of dying at each age. The expected "
-     "difference averages every lifetime, each counted by its chance. Half of all people "
+     "value averages every lifetime, each counted by its chance. Half of all people "
      "outlive their life expectancy."},
 };
 
