@@ -21,7 +21,8 @@ class GridRunner {
         work_(plan),
         firstIncomeAge_(FirstTableAge(plan.inputs)),
         currentLaw_(IsCurrentLaw(plan.inputs.rules)),
-        entered_(EnteredDeductionsOf(plan)) {
+        entered_(EnteredDeductionsOf(plan)),
+        lived_(plan) {
     if (!currentLaw_) SetDeductionsOf1994();
   }
 
@@ -53,14 +54,13 @@ class GridRunner {
  private:
   // Under current law a cell is the plan of its life, every income as the plan has it (a
   // person's wages after the year of death count for nothing) and the deduction floors
-  // of that life's filings. The floors of a life reach no year the life lives through,
-  // so the years before the shorter of two lives keep their deductions.
+  // of that life's filings. Two lives file alike up to the last year of the shorter, so
+  // the deductions differ only in the years a run of the other life goes on from.
   const AgeTable& DeductionsOf(int16_t life) {
     auto found = deductionsByLife_.find(life);
     if (found == deductionsByLife_.end()) {
-      Plan lived = plan_;
-      SetLivesAndFloors(lived, entered_, life, plan_.inputs.spouseLifeExpectancy);
-      found = deductionsByLife_.emplace(life, lived.tables.deduction).first;
+      SetLivesAndFloors(lived_, entered_, life, plan_.inputs.spouseLifeExpectancy);
+      found = deductionsByLife_.emplace(life, lived_.tables.deduction).first;
     }
     return found->second;
   }
@@ -102,6 +102,7 @@ class GridRunner {
   const int firstIncomeAge_;  // the first year of the income table the input screens offer
   const bool currentLaw_;
   const EnteredDeductions entered_;
+  Plan lived_;  // the plan of the life whose floors were last worked out
   std::map<int16_t, AgeTable> deductionsByLife_;
   AgeTable deductions1994_{};  // the plan's own, and the standard deduction past its life
   // No run yet: the first one is a full one, whatever its start age.
