@@ -414,7 +414,7 @@ TEST(DecisionGridTest, AStartNowCountsTheMonthsFromToday) {
   EXPECT_EQ(grid.startAges[1].firstYearMonthly, 750);
 }
 
-TEST(DecisionGridTest, YearsPastThePlansLifeExpectancyGetTheStandardDeduction) {
+TEST(DecisionGridTest, Under1994YearsPastThePlansLifeExpectancyGetTheStandardDeduction) {
   // Benefits this large are taxed, so the deduction of the added years counts.
   Plan plan = EarlyStartPlan(false);
   plan.inputs.monthlyBenefit = 9999;
