@@ -158,6 +158,7 @@ const std::map<std::string, FieldReader>& FieldReaders() {
                        FileFields& fields) { fields.spouseSex = SexOf(v, name); }},
       {"mortality", [](const std::string& name, const json& v, Plan& plan,
                        FileFields&) { plan.inputs.mortality = Mortality(v, name); }},
+      {"lifeTable", ReadLater()},
       {"futureEarnings", [](const std::string&, const json& v, Plan&,
                             FileFields& fields) { fields.futureEarnings = &v; }},
       {"applyDeductionFloors",
@@ -315,6 +316,9 @@ Plan PlanOf(const json& document, RulesChoice rules, const RecordBirths& births)
   const std::string rulesSource = RulesSource(fields, rules);
   ReadPeople(plan, document, births, rulesSource);
   SetSpouseOwnBenefit(plan.inputs, fields, rules);
+  // The odds are current law's, and so is any table but the default.
+  if (ChoosesOther(plan.inputs, document, "lifeTable", "cohort", "period", rulesSource))
+    plan.inputs.lifeTable = LifeTableKind::kPeriod;
   CheckWorkerAges(plan.inputs);
   SetSpouseAges(plan.inputs, fields);
   ReadHouseholdChoices(plan, document, rulesSource);

@@ -37,14 +37,9 @@ void ReadMonths(PlanInputs& in, const json& document, Person person,
   (person == Person::kWorker ? in.retirementMonths : in.spouseRetirementMonths) = months;
 }
 
-// "early" says nothing, so any rules take it.
 void ReadSurvivorStart(PlanInputs& in, const json& document, const std::string& rulesSource) {
-  const auto given = document.find("survivorStart");
-  if (given == document.end() || *given == "early") return;
-  if (*given != "full")
-    Refuse("survivorStart", R"(must be "early" or "full", not )" + Shown(*given));
-  RequireCurrentLaw(in, "survivorStart", rulesSource);
-  in.survivorStart = SurvivorStart::kFull;
+  if (ChoosesOther(in, document, "survivorStart", "early", "full", rulesSource))
+    in.survivorStart = SurvivorStart::kFull;
 }
 
 BenefitCut CutOf(const json& value, int todayYear) {

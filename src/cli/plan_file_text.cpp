@@ -99,6 +99,7 @@ std::string PlanFileText(const Plan& plan) {
   if (in.sex != Sex::kUnknown) file["sex"] = SexName(in.sex);
   if (in.spouseAge > 0 && in.spouseSex != Sex::kUnknown) file["spouseSex"] = SexName(in.spouseSex);
   if (in.mortality != 1) file["mortality"] = in.mortality;
+  if (byMonth && in.lifeTable == LifeTableKind::kPeriod) file["lifeTable"] = "period";
   if (byMonth && in.survivorStart == SurvivorStart::kFull) file["survivorStart"] = "full";
   if (byMonth && in.benefitCut) file["benefitCut"] = CutEntry(*in.benefitCut);
   // What an earnings record assumed for the years to come, so that the plan reads back

@@ -38,6 +38,17 @@ void RequireCurrentLaw(const PlanInputs& in, const std::string& field,
                       "), and this plan follows the rules of 1994 (" + rulesSource + ")");
 }
 
+bool ChoosesOther(const PlanInputs& in, const nlohmann::json& document, const std::string& field,
+                  const char* usual, const char* other, const std::string& rulesSource) {
+  const auto given = document.find(field);
+  if (given == document.end() || *given == usual) return false;
+  if (*given != other)
+    Refuse(field,
+           std::string("must be \"") + usual + "\" or \"" + other + "\", not " + Shown(*given));
+  RequireCurrentLaw(in, field, rulesSource);
+  return true;
+}
+
 void RefuseWithoutSpouse(const std::string& field) {
   Refuse(field, "needs a spouse (spouseAge above 0)");
 }

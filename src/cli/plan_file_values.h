@@ -35,6 +35,11 @@ int16_t Whole(const nlohmann::json& value, const std::string& field, double low,
 void RequireCurrentLaw(const PlanInputs& in, const std::string& field,
                        const std::string& rulesSource);
 
+// A choice of two words in the document: the default's says nothing, so any rules take it;
+// the other needs the rules of current law. Whether the document chooses the other.
+bool ChoosesOther(const PlanInputs& in, const nlohmann::json& document, const std::string& field,
+                  const char* usual, const char* other, const std::string& rulesSource);
+
 // The refusal of a field of the spouse in a plan without one.
 [[noreturn]] void RefuseWithoutSpouse(const std::string& field);
 

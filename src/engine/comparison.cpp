@@ -56,12 +56,16 @@ void CompareCases(Plan& plan, int firstAge) {
     sums.difference = ClampedWhole<int32_t>(t.cumulativeDifference[firstAge - 1]);
     sums.interest = t.accumulatedInterest[firstAge - 1];
   }
+  // Under current law the comparison is its rows, which end with the last year someone
+  // lives in; the 1994 rules count every computed age.
+  const int lastCountedAge =
+      RuleSetDataOf(in.rules).currentBenefitLaw ? LastTableAge(in) : ages.last;
   float negativeCount = 0;  // the ages so far at which the early start is behind
   for (int age = ages.first; age <= ages.last; ++age) {
     t.baseBenefit[age] += t.baseSpouseBenefit[age];
     t.optionBenefit[age] += t.optionSpouseBenefit[age];
     if (age >= firstAge) CompareYear(t, age, in.interestRate, sums);
-    if (startsEarly && t.cumulativeWithInterest[age] < 0) {
+    if (startsEarly && age <= lastCountedAge && t.cumulativeWithInterest[age] < 0) {
       negativeCount += 1;
       in.breakevenAge = static_cast<float>(age - double{negativeCount} + 1);
     }

@@ -1,6 +1,10 @@
 #pragma once
 // Who files the tax return of a year, and with which figures.
 
+#include <array>
+#include <cstddef>
+
+#include "engine/filing_by_year.h"
 #include "plan/plan.h"
 #include "plan/tax_law.h"
 
@@ -21,9 +25,23 @@ int LastTaxedAge(const TaxLaw& law, const PlanInputs& in);
 // income table's entries of those ages are the survivor's own.
 bool IsSurvivorAge(const TaxLaw& law, const PlanInputs& in, int age);
 
-// The filing of the year in which the worker has the given age: joint while married
-// (under a law that taxes the one left, up to and including the calendar year of the
-// first death), single otherwise.
-Filing FilingAt(const TaxLaw& law, const PlanInputs& in, int age);
+// The filings of a plan's years, its persons' dates worked out once for a pass over
+// them: every run of the grid and of the odds makes such passes.
+class Filings {
+ public:
+  Filings(const TaxLaw& law, const PlanInputs& in);
+  // The filing of the year in which the worker has the given age: joint while married
+  // (under a law that taxes the one left, up to and including the calendar year of the
+  // first death), single otherwise.
+  Filing At(int age) const;
+
+ private:
+  const TaxLaw& law_;
+  const PlanInputs& in_;
+  // Current law by calendar year: each person's month of 65 and of death.
+  std::array<FilingPerson, 2> persons_{};
+  size_t count_ = 0;
+  int workerBirthYear_ = 0;
+};
 
 }  // namespace velmora

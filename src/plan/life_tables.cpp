@@ -2,9 +2,12 @@
 
 namespace velmora {
 
-// The cohort tables are not yet built in: every birth year takes the period table.
-double DeathProbability(LifeTableKind /*kind*/, Sex sex, int /*birthYear*/, int age) {
-  return LifeTable2023().DeathProbability(sex, age);
+const LifeTable& LifeTableOf(LifeTableKind kind, int birthYear) {
+  return kind == LifeTableKind::kCohort ? CohortLifeTable2025(birthYear) : LifeTable2023();
+}
+
+double DeathProbability(LifeTableKind kind, Sex sex, int birthYear, int age) {
+  return LifeTableOf(kind, birthYear).DeathProbability(sex, age);
 }
 
 }  // namespace velmora

@@ -1,10 +1,13 @@
 #include "views/crossover.h"
 
+#include "engine/calculation.h"
+#include "plan/rule_set.h"
 #include "results/catch_up.h"
 
 namespace velmora {
+namespace {
 
-std::optional<int16_t> CrossoverAge(const Plan& calculated) {
+std::optional<int16_t> CrossoverAgeOfTables(const Plan& calculated) {
   const PlanInputs& in = calculated.inputs;
   if (in.retirementAge < in.normalRetirementAge) {
     if (in.breakevenAge > 0) return static_cast<int16_t>(in.breakevenAge);
@@ -12,6 +15,22 @@ std::optional<int16_t> CrossoverAge(const Plan& calculated) {
   }
   if (in.retirementAge == in.normalRetirementAge) return std::nullopt;
   return CatchUpAge(calculated);
+}
+
+}  // namespace
+
+std::optional<int16_t> CrossoverAge(const Plan& calculated) {
+  const std::optional<int16_t> age = CrossoverAgeOfTables(calculated);
+  if (age && IsCurrentLaw(calculated.inputs.rules) && *age > LastTableAge(calculated.inputs))
+    return std::nullopt;
+  return age;
+}
+
+std::string CrossoverText(const PlanInputs& calculated, int16_t startAge,
+                          const std::optional<int16_t>& age) {
+  if (age) return std::to_string(*age);
+  if (!IsCurrentLaw(calculated.rules) || startAge == calculated.normalRetirementAge) return "";
+  return calculated.spouseAge > 0 ? "never within either life" : "never within your life";
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "views/decision_grid.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/age_span.h"
 #include "engine/calculation.h"
@@ -14,21 +15,15 @@ namespace {
 // at most one calculation and nothing more.
 class GridRunner {
  public:
-  // The years past the plan's life expectancy get the standard deduction, as the tax
-  // screen gives every year it shows; the plan's own years keep their deductions. The
-  // copy starts with the plan's own life expectancy.
+  // The copy starts as the plan itself, of its own life expectancy.
   explicit GridRunner(const Plan& plan)
-      : plan_(plan), work_(plan), firstIncomeAge_(FirstTableAge(plan.inputs)) {
-    const int planLife =
-        std::clamp<int>(plan.inputs.lifeExpectancy, firstIncomeAge_ - 1, kLastLifeExpectancy);
-    work_.inputs.lifeExpectancy = kLastLifeExpectancy;
-    for (int age = planLife + 1; age <= kLastLifeExpectancy; ++age) work_.tables.deduction[age] = 0;
-    ApplyDeductionFloors(work_);
-    deductions_ = work_.tables.deduction;
-    std::copy(plan.tables.deduction.begin() + firstIncomeAge_,
-              plan.tables.deduction.begin() + planLife + 1, deductions_.begin() + firstIncomeAge_);
-    work_.inputs.lifeExpectancy = plan.inputs.lifeExpectancy;
-    SetIncomeYears(firstIncomeAge_, kAgeTableSize - 1);
+      : plan_(plan),
+        work_(plan),
+        firstIncomeAge_(FirstTableAge(plan.inputs)),
+        currentLaw_(IsCurrentLaw(plan.inputs.rules)),
+        entered_(EnteredDeductionsOf(plan)),
+        lived_(plan) {
+    if (!currentLaw_) SetDeductionsOf1994();
   }
 
   // A calculation leaves the income tables as it found them, so only the years between
@@ -37,7 +32,10 @@ class GridRunner {
     const int before = work_.inputs.lifeExpectancy;
     work_.inputs.lifeExpectancy = life;
     shortestLifeSinceRun_ = std::min(shortestLifeSinceRun_, life);
-    SetIncomeYears(std::min<int>(before, life) + 1, std::max<int>(before, life));
+    if (currentLaw_)
+      work_.tables.deduction = DeductionsOf(life);
+    else
+      SetIncomeYearsOf1994(std::min<int>(before, life) + 1, std::max<int>(before, life));
   }
 
   // A run of the start the last run had goes on from the first year a life expectancy set
@@ -54,9 +52,39 @@ class GridRunner {
   }
 
  private:
-  // The years first to last of the income table, as a plan file of the working copy's
-  // life expectancy would have them.
-  void SetIncomeYears(int first, int last) {
+  // Under current law a cell is the plan of its life, every income as the plan has it (a
+  // person's wages after the year of death count for nothing) and the deduction floors
+  // of that life's filings. Two lives file alike up to the last year of the shorter, so
+  // the deductions differ only in the years a run of the other life goes on from.
+  const AgeTable& DeductionsOf(int16_t life) {
+    auto found = deductionsByLife_.find(life);
+    if (found == deductionsByLife_.end()) {
+      SetLivesAndFloors(lived_, entered_, life, plan_.inputs.spouseLifeExpectancy);
+      found = deductionsByLife_.emplace(life, lived_.tables.deduction).first;
+    }
+    return found->second;
+  }
+
+  // The 1994 grid gives the years past the plan's life expectancy the standard deduction,
+  // as the tax screen gives every year it shows, and no income; the plan's own years
+  // keep their deductions.
+  void SetDeductionsOf1994() {
+    const int planLife =
+        std::clamp<int>(plan_.inputs.lifeExpectancy, firstIncomeAge_ - 1, kLastLifeExpectancy);
+    work_.inputs.lifeExpectancy = kLastLifeExpectancy;
+    for (int age = planLife + 1; age <= kLastLifeExpectancy; ++age) work_.tables.deduction[age] = 0;
+    ApplyDeductionFloors(work_);
+    deductions1994_ = work_.tables.deduction;
+    std::copy(plan_.tables.deduction.begin() + firstIncomeAge_,
+              plan_.tables.deduction.begin() + planLife + 1,
+              deductions1994_.begin() + firstIncomeAge_);
+    work_.inputs.lifeExpectancy = plan_.inputs.lifeExpectancy;
+    SetIncomeYearsOf1994(firstIncomeAge_, kAgeTableSize - 1);
+  }
+
+  // The years first to last of the income table, as the 1994 grid has them for the
+  // working copy's life expectancy: the entries up to it and up to the plan's own.
+  void SetIncomeYearsOf1994(int first, int last) {
     const int life = work_.inputs.lifeExpectancy;
     const int planLife = plan_.inputs.lifeExpectancy;
     AgeTables& t = work_.tables;
@@ -65,16 +93,20 @@ class GridRunner {
       const bool entered = age <= life && age <= planLife;
       t.earnedIncome[age] = entered ? plan_.tables.earnedIncome[age] : 0;
       t.otherIncome[age] = entered ? plan_.tables.otherIncome[age] : 0;
-      t.deduction[age] = age <= life ? deductions_[age] : 0;
+      t.deduction[age] = age <= life ? deductions1994_[age] : 0;
     }
   }
 
   const Plan& plan_;
   Plan work_;
   const int firstIncomeAge_;  // the first year of the income table the input screens offer
+  const bool currentLaw_;
+  const EnteredDeductions entered_;
+  Plan lived_;  // the plan of the life whose floors were last worked out
+  std::map<int16_t, AgeTable> deductionsByLife_;
+  AgeTable deductions1994_{};  // the plan's own, and the standard deduction past its life
   // No run yet: the first one is a full one, whatever its start age.
   int16_t shortestLifeSinceRun_ = 0;
-  AgeTable deductions_;  // the plan's own, and the standard deduction past its life expectancy
   // The cells of one life expectancy have the same income tables whatever their start age.
   SharedRows shared_;
 };

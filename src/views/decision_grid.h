@@ -53,9 +53,11 @@ struct DecisionGrid {
 // current age when that is later.
 int16_t FirstLifeExpectancy(const PlanInputs& in);
 
-// Entries of the income table past the life expectancy are dropped, and years the plan
-// does not reach get no income and the standard deduction, as a plan file of that life
-// expectancy would have them.
+// Under current law each cell is the plan loaded with that life expectancy and start:
+// every income entry as the plan has it, and the deduction floors of that life's filings
+// where the plan has floors (engine/deduction_floors.h). Under the rules of 1994 entries
+// of the income table past the life expectancy are dropped, and years the plan does not
+// reach get no income and the standard deduction.
 DecisionGrid ComputeDecisionGrid(const Plan& plan);
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "text/number_text.h"
+#include "views/crossover.h"
 #include "views/grid_reading.h"
 #include "views/plan_caption.h"
 #include "views/view_text.h"
@@ -93,8 +94,18 @@ void AppendHeading(std::string& text, const DecisionGrid& grid, int width) {
   text += '\n';
 }
 
-std::string CrossoverText(const std::optional<int16_t>& age) {
+std::string AgeField(const std::optional<int16_t>& age) {
   return age ? std::to_string(*age) : "";
+}
+
+// The crossover column is right-aligned under its heading; words too long for it begin
+// where the heading does.
+void PutCrossover(Line& line, const std::string& crossover) {
+  constexpr int kColumnWidth = 12;
+  if (static_cast<int>(crossover.size()) <= kColumnWidth)
+    line.Put(crossover, kColumnWidth);
+  else
+    line.Put("   " + crossover);
 }
 
 void AppendStartAgeLine(std::string& text, const StartAgeOutcome& outcome, const PlanInputs& in) {
@@ -110,7 +121,7 @@ void AppendStartAgeLine(std::string& text, const StartAgeOutcome& outcome, const
     line.Put(std::string_view(monthly.data(), written.ptr - monthly.data()), 13);
     const int change = outcome.reductionOrCredit;
     line.Put((change > 0 ? "+" : "") + std::to_string(change), 18);
-    line.Put(CrossoverText(outcome.crossoverAge), 12);
+    PutCrossover(line, CrossoverText(in, outcome.startAge, outcome.crossoverAge));
     if (outcome.startAge == in.normalRetirementAge) line.Put("   full retirement age");
   }
   line.End();
@@ -246,7 +257,7 @@ std::string GridCsv(const DecisionGrid& grid) {
       const int startAge = grid.firstStartAge + static_cast<int>(i);
       text += std::to_string(row.lifeExpectancy) + "," + std::to_string(startAge) + "," +
               text::PlainDecimal(cell->finalCumulativeWithInterest) + "," +
-              CrossoverText(cell->crossoverAge) + "," + (startAge == row.bestStartAge ? "1" : "0") +
+              AgeField(cell->crossoverAge) + "," + (startAge == row.bestStartAge ? "1" : "0") +
               "\n";
     }
   }

@@ -221,6 +221,8 @@ TEST(CommandLineTest, UsageNamesEveryOptionAndTheEnvironment) {
                            "--version",
                            "VELMORA_PRINTER",
                            "SSA period life table 2023",
+                           "lifeTable",
+                           "SSA's cohort life tables by year of birth",
                            "spouseSex",
                            "mortality",
                            "lp:QUEUE",

@@ -32,14 +32,20 @@ Plan Loaded(const std::string& text) {
 TEST(OddsPlanFields, AreReadUnderTheirNames) {
   const Plan plan = Loaded(
       R"({"rules": "2026", "sex": "female", "spouseAge": 60, "spouseSex": "male",
-          "mortality": 0.25})");
+          "mortality": 0.25, "lifeTable": "period"})");
   EXPECT_EQ(plan.inputs.sex, Sex::kFemale);
   EXPECT_EQ(plan.inputs.spouseSex, Sex::kMale);
   EXPECT_EQ(plan.inputs.mortality, 0.25);
+  EXPECT_EQ(plan.inputs.lifeTable, LifeTableKind::kPeriod);
   const Plan plain = Loaded("{}");
   EXPECT_EQ(plain.inputs.sex, Sex::kUnknown);
   EXPECT_EQ(plain.inputs.mortality, 1);
+  EXPECT_EQ(plain.inputs.lifeTable, LifeTableKind::kCohort);
   EXPECT_EQ(Loaded(R"({"mortality": 4})").inputs.mortality, 4);
+  EXPECT_EQ(Loaded(R"({"rules": "2027", "lifeTable": "cohort"})").inputs.lifeTable,
+            LifeTableKind::kCohort);
+  // The default says nothing, so the rules of 1994 take it.
+  EXPECT_EQ(Loaded(R"({"lifeTable": "cohort"})").inputs.lifeTable, LifeTableKind::kCohort);
 }
 
 TEST(OddsPlanFields, BadValuesAreRefusedWithTheFieldNamed) {
@@ -56,6 +62,16 @@ TEST(OddsPlanFields, BadValuesAreRefusedWithTheFieldNamed) {
       {R"({"mortality": 0.24})", "plan.json: mortality: must be a number from 0.25 to 4, not 0.24"},
       {R"({"mortality": 4.01})", "plan.json: mortality: must be a number from 0.25 to 4, not 4.01"},
       {R"({"mortality": "1"})", "plan.json: mortality: must be a number from 0.25 to 4, not \"1\""},
+      {R"({"rules": "2026", "lifeTable": "Period"})",
+       "plan.json: lifeTable: must be \"cohort\" or \"period\", not \"Period\""},
+      {R"({"rules": "2026", "lifeTable": 2023})",
+       "plan.json: lifeTable: must be \"cohort\" or \"period\", not 2023"},
+      {R"({"lifeTable": null})",
+       "plan.json: lifeTable: must be \"cohort\" or \"period\", not null"},
+      {R"({"lifeTable": "period"})",
+       "plan.json: lifeTable: is used only by the rules of current law (2026 or 2027), and this "
+       "plan follows the rules of 1994 (the default; \"rules\": \"2026\" or \"2027\" chooses "
+       "current law)"},
   };
   for (const auto& c : cases) {
     const std::variant<Plan, std::string> read = Read(c.text);
@@ -66,15 +82,22 @@ TEST(OddsPlanFields, BadValuesAreRefusedWithTheFieldNamed) {
 
 TEST(OddsPlanFields, AreKeptByASave) {
   Plan plan = Loaded(R"({"rules": "2026", "sex": "male", "spouseAge": 58, "spouseSex": "female",
-                 "mortality": 1.5})");
-  const Plan saved = Loaded(PlanFileText(plan));
+                 "mortality": 1.5, "lifeTable": "period"})");
+  const std::string text = PlanFileText(plan);
+  EXPECT_NE(text.find(R"("lifeTable": "period")"), std::string::npos) << text;
+  const Plan saved = Loaded(text);
   EXPECT_EQ(saved.inputs.sex, Sex::kMale);
   EXPECT_EQ(saved.inputs.spouseSex, Sex::kFemale);
   EXPECT_EQ(saved.inputs.mortality, 1.5);
-  // Nothing is written for what was never given.
-  const std::string plain = PlanFileText(StartUpPlan());
-  EXPECT_EQ(plain.find("sex"), std::string::npos);
-  EXPECT_EQ(plain.find("mortality"), std::string::npos);
+  EXPECT_EQ(saved.inputs.lifeTable, LifeTableKind::kPeriod);
+  // Nothing is written for what was never given, nor for the default table, so that the
+  // files saved before the choice are saved again byte for byte.
+  for (const char* given : {"{}", R"({"rules": "2026", "lifeTable": "cohort"})"}) {
+    const std::string plain = PlanFileText(Loaded(given));
+    EXPECT_EQ(plain.find("sex"), std::string::npos) << given;
+    EXPECT_EQ(plain.find("mortality"), std::string::npos) << given;
+    EXPECT_EQ(plain.find("lifeTable"), std::string::npos) << given;
+  }
 }
 
 struct Written {

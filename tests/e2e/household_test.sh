@@ -19,7 +19,8 @@ row_figure() {  # age, column, then the rows on standard input
         print (column == "baseBenefit") ? f[n - 7] : f[n - 4]; exit } }'
 }
 
-# The comparison table on screen of the plan in $E2E_DIR/anchor.json.
+# The comparison table on screen of the plan in $E2E_DIR/anchor.json; the summary before
+# it lands in $E2E_DIR/summary.
 screen_table() {
   E2E_ENV=(SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH")
   e2e_start "$velmora" --plan "$E2E_DIR/anchor.json"
@@ -28,6 +29,7 @@ screen_table() {
   e2e_wait_for "$main_prompt"
   e2e_keys M-r s
   e2e_wait_for "Press any key to continue"
+  e2e_screen >"$E2E_DIR/summary"
   e2e_keys Space
   e2e_wait_for "Use UP/Down keys to scroll data."
   e2e_screen
@@ -35,6 +37,7 @@ screen_table() {
   e2e_wait_gone "Use UP/Down keys to scroll data."
   e2e_exit_by_menu
   e2e_wait_exit
+  e2e_assert_exit_status 0
   e2e_tmux kill-server
 }
 
@@ -118,19 +121,7 @@ echo '{"rules": "2027", "birthDate": "1960-06-15", "retirementAge": 68, "retirem
 e2e_expect 0 --report --plan "$E2E_DIR/anchor.json"
 grep -q "^Your start: 68 and 5 months, November 2028$" "$E2E_DIR/out" ||
   e2e_fail "the report does not tell the start: $(grep -i "start:" "$E2E_DIR/out")"
-E2E_ENV=(SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH")
-e2e_start "$velmora" --plan "$E2E_DIR/anchor.json"
-e2e_wait_for "VELMORA - rules of 2027"
-e2e_keys Tab Enter
-e2e_wait_for "$main_prompt"
-e2e_keys M-r s
-e2e_wait_for "Press any key to continue"
-e2e_assert_contains "68 and 5 months, November 2028"
-e2e_keys Space
-e2e_wait_for "Use UP/Down keys to scroll data."
-e2e_keys Enter
-e2e_wait_gone "Use UP/Down keys to scroll data."
-e2e_exit_by_menu
-e2e_wait_exit
-e2e_assert_exit_status 0
+screen_table >/dev/null
+grep -qF "68 and 5 months, November 2028" "$E2E_DIR/summary" ||
+  e2e_fail "the summary does not tell the start"
 echo "the start told: ok"

@@ -35,6 +35,24 @@ TEST(RunCalculation2026, BreakevenOfAStartAt62AgainstFullAge67) {
   EXPECT_EQ(plan.inputs.breakevenAge, 78);
 }
 
+// The breakeven is sought in the rows alone, which end with the last year of life: a start
+// at 62 still 2400 ahead at the end of a life to 77 breaks even after it, whatever the
+// years past it would give. At 3 % interest the 42000 ahead after 66 earn 1260 and more a
+// year, so the start stays ahead through 79 too; counting the ages past the rows made the
+// breakeven 117.
+TEST(RunCalculation2026, TheBreakevenIsSoughtWithinTheRows) {
+  Plan plan = Plan2026();
+  plan.inputs.lifeExpectancy = 77;
+  RunCalculation(plan);
+  EXPECT_EQ(plan.tables.cumulativeDifference[77], 2400);
+  EXPECT_EQ(plan.inputs.breakevenAge, 0);
+  plan.inputs.lifeExpectancy = 79;
+  plan.inputs.interestRate = plan.inputs.inflationRate = plan.inputs.colaRate = 3;
+  RunCalculation(plan);
+  EXPECT_GT(plan.tables.cumulativeWithInterest[79], 0);
+  EXPECT_EQ(plan.inputs.breakevenAge, 0);
+}
+
 TEST(RunCalculation2026, HouseholdBenefitsAreTaxedAndThenAddedUp) {
   // Married, both 62, both start at 67; other income 60000 and the floor of 32200 +
   // 2 x 1650 at 67 (2031). Household benefit 12000 + 6000: P = 69000; 85 % of 25000 +

@@ -763,7 +763,9 @@ void Compare(Plan& plan) {
     t.accumulatedInterest[age] = interest;
     t.cumulativeWithInterest[age] =
         Stored(double{t.cumulativeDifference[age]} + t.accumulatedInterest[age]);
-    if (in.normalRetirementAge > in.retirementAge && t.cumulativeWithInterest[age] < 0) {
+    // Under current law only the rows count, up to the last year someone lives in.
+    const bool counted = in.rules == RuleSet::k1994 || age <= LastTableAge(in);
+    if (in.normalRetirementAge > in.retirementAge && counted && t.cumulativeWithInterest[age] < 0) {
       negativeCount = Stored(double{negativeCount} + 1);
       in.breakevenAge = Stored(age - double{negativeCount} + 1);
     }

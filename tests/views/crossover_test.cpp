@@ -4,6 +4,7 @@
 
 #include "engine/calculation.h"
 #include "engine/plan_fixture.h"
+#include "plan/rule_set.h"
 
 namespace velmora {
 namespace {
@@ -66,6 +67,59 @@ TEST(CrossoverTest, ALateStartIsCaughtUpAtTheFirstAgeBackAtZero) {
   // Zero before it has ever been behind does not count.
   calculated.tables.cumulativeWithInterest.fill(0);
   EXPECT_EQ(CrossoverAge(calculated), std::nullopt);
+}
+
+// Drawn by hand: a late start behind from 65 and level again at 100, with a worker who
+// lives to 85. The rules of 1994 tell the age as it is; under current law nobody is
+// there to see it, unless a spouse still is.
+TEST(CrossoverTest, UnderCurrentLawACrossoverPastBothLivesIsNone) {
+  const struct {
+    const char* what;
+    RuleSet rules;
+    int16_t spouseLife;  // 0: single
+    std::optional<int16_t> crossover;
+  } cases[] = {
+      {"1994, single", RuleSet::k1994, 0, 100},
+      {"2026, single", RuleSet::k2026, 0, std::nullopt},
+      {"2026, the spouse lives to the worker's 100", RuleSet::k2026, 98, 100},
+      {"2026, the spouse dies at the worker's 99", RuleSet::k2026, 97, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    Plan calculated = StartUpPlan();
+    UseRuleSet(calculated, c.rules);
+    if (c.spouseLife > 0) MarrySpouse(calculated, 60, 62, c.spouseLife);
+    calculated.inputs.retirementAge = 67;
+    calculated.inputs.normalRetirementAge = 65;
+    for (int age = 65; age < 100; ++age) calculated.tables.cumulativeWithInterest[age] = -100;
+    for (int age = 100; age <= 150; ++age) calculated.tables.cumulativeWithInterest[age] = 50;
+    EXPECT_EQ(CrossoverAge(calculated), c.crossover) << c.what;
+  }
+}
+
+TEST(CrossoverTest, TheTextSaysWhenNoCrossoverComesWithinTheLives) {
+  Plan single = Plan2026();
+  single.inputs.normalRetirementAge = 67;
+  Plan married = single;
+  MarrySpouse(married, 60, 62, 90);
+  Plan of1994 = StartUpPlan();
+  of1994.inputs.normalRetirementAge = 65;
+  const struct {
+    const char* what;
+    const Plan* plan;
+    int16_t startAge;
+    std::optional<int16_t> age;
+    const char* text;
+  } cases[] = {
+      {"an age", &single, 62, 79, "79"},
+      {"none, single", &single, 62, std::nullopt, "never within your life"},
+      {"none, late, single", &single, 70, std::nullopt, "never within your life"},
+      {"none, married", &married, 64, std::nullopt, "never within either life"},
+      {"at the full retirement age", &married, 67, std::nullopt, ""},
+      {"1994, none", &of1994, 62, std::nullopt, ""},
+      {"1994, an age", &of1994, 62, 103, "103"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CrossoverText(c.plan->inputs, c.startAge, c.age), c.text) << c.what;
 }
 
 }  // namespace

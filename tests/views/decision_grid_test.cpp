@@ -58,73 +58,110 @@ TEST(DecisionGridTest, CoversTheStartAgesAndLifeExpectanciesTheInputsAllow) {
   }
 }
 
-// The plan of one cell, made the straightforward way: the plan's income entries up to the
-// cell's life expectancy, no income after its own, and the standard deduction in the years
-// the plan does not reach.
-Plan CellPlan(const Plan& plan, int16_t startAge, int16_t life) {
-  Plan floors = plan;
-  floors.inputs.lifeExpectancy = 99;
-  for (int age = plan.inputs.lifeExpectancy + 1; age <= 99; ++age) floors.tables.deduction[age] = 0;
-  ApplyDeductionFloors(floors);
-  Plan cell = plan;
+// A plan as its entries give it, and whether loading it applies the deduction floors, as
+// a plan file does unless told not to.
+struct EnteredPlan {
+  Plan plan;
+  bool floors = true;
+};
+
+// The plan loaded with that life expectancy: its entries, and its floors when it has them.
+Plan Loaded(const EnteredPlan& entered, int16_t life) {
+  Plan plan = entered.plan;
+  plan.inputs.lifeExpectancy = life;
+  if (entered.floors) ApplyDeductionFloors(plan);
+  return plan;
+}
+
+Plan Loaded(const EnteredPlan& entered) {
+  return Loaded(entered, entered.plan.inputs.lifeExpectancy);
+}
+
+// The plan of one cell, made the straightforward way. Under current law it is the plan
+// loaded with that life expectancy and start, every income entry as given. The 1994 grid
+// keeps the plan's income entries up to the cell's life expectancy, no income after the
+// plan's own, and the standard deduction in the years the plan does not reach.
+Plan CellPlan(const EnteredPlan& entered, int16_t startAge, int16_t life) {
+  const Plan plan = Loaded(entered);
+  Plan cell = IsCurrentLaw(plan.inputs.rules) ? Loaded(entered, life) : plan;
   cell.inputs.retirementAge = startAge;
   cell.inputs.retirementMonths = 0;
   cell.inputs.lifeExpectancy = life;
-  for (int age = 62; age < kAgeTableSize; ++age) {
-    const bool entered = age <= life && age <= plan.inputs.lifeExpectancy;
-    cell.tables.earnedIncome[age] = entered ? plan.tables.earnedIncome[age] : 0;
-    cell.tables.otherIncome[age] = entered ? plan.tables.otherIncome[age] : 0;
-    cell.tables.deduction[age] = age > life                          ? 0
-                                 : age <= plan.inputs.lifeExpectancy ? plan.tables.deduction[age]
-                                                                     : floors.tables.deduction[age];
+  if (!IsCurrentLaw(plan.inputs.rules)) {
+    Plan floors = plan;
+    floors.inputs.lifeExpectancy = 99;
+    for (int age = plan.inputs.lifeExpectancy + 1; age <= 99; ++age)
+      floors.tables.deduction[age] = 0;
+    ApplyDeductionFloors(floors);
+    for (int age = 62; age < kAgeTableSize; ++age) {
+      const bool kept = age <= life && age <= plan.inputs.lifeExpectancy;
+      cell.tables.earnedIncome[age] = kept ? plan.tables.earnedIncome[age] : 0;
+      cell.tables.otherIncome[age] = kept ? plan.tables.otherIncome[age] : 0;
+      cell.tables.deduction[age] = age > life ? 0
+                                   : age <= plan.inputs.lifeExpectancy
+                                       ? plan.tables.deduction[age]
+                                       : floors.tables.deduction[age];
+    }
   }
   RunCalculation(cell);
   return cell;
 }
 
+Plan CellPlan(const Plan& plan, int16_t startAge, int16_t life) {
+  return CellPlan(EnteredPlan{plan, false}, startAge, life);
+}
+
 // Plans whose cells go through every path of the runs: single and married, the spouse
 // younger or older and outliving the worker or not, incomes before and after the plan's
-// life expectancy, early and late starts, under every rule set.
-std::vector<Plan> GridPlans() {
-  std::vector<Plan> plans;
+// life expectancy and so past the lives of many cells, the spouse's wages too under
+// current law, early and late starts, with floors and without, under every rule set. The
+// deductions entered are above every floor (an entry below a floor is not kept once it is
+// raised to it).
+std::vector<EnteredPlan> GridPlans() {
+  std::vector<EnteredPlan> plans;
   for (RuleSet rules : {RuleSet::k1994, RuleSet::k2026, RuleSet::k2027}) {
-    for (int variant = 0; variant < 4; ++variant) {
-      Plan plan = EarlyStartPlan(variant != 0);
+    for (int variant = 0; variant < 8; ++variant) {
+      EnteredPlan& entered = plans.emplace_back(EnteredPlan{EarlyStartPlan(variant % 4 != 0)});
+      entered.floors = variant >= 4;
+      Plan& plan = entered.plan;
       UseRuleSet(plan, rules);
       PlanInputs& in = plan.inputs;
       in.interestRate = 4;
       in.colaRate = 3.5f;
-      in.lifeExpectancy = static_cast<int16_t>(75 + 5 * variant);
-      if (variant == 2) MarrySpouse(plan, 66, 66, 80);  // older, dies first
-      if (variant == 3) MarrySpouse(plan, 50, 62, 99);  // younger, outlives the worker
-      if (rules != RuleSet::k1994 && variant != 0) in.spouseOwnBenefit = 300;
+      in.lifeExpectancy = static_cast<int16_t>(75 + 5 * (variant % 4));
+      if (variant % 4 == 2) MarrySpouse(plan, 66, 66, 80);  // older, dies first
+      if (variant % 4 == 3) MarrySpouse(plan, 50, 62, 99);  // younger, outlives the worker
+      if (rules != RuleSet::k1994 && variant % 4 != 0) in.spouseOwnBenefit = 300;
       for (int age = 62; age <= in.lifeExpectancy; ++age) {
         plan.tables.earnedIncome[age] = age < 66 ? 30000.0f + 500 * age : 0;
+        if (rules != RuleSet::k1994 && in.spouseAge > 0 && age < 70)
+          plan.tables.spouseEarnedIncome[age] = 25000;
         plan.tables.otherIncome[age] = 8000.5f;
-        plan.tables.deduction[age] = age % 3 == 0 ? 20000 : 0;
+        plan.tables.deduction[age] = age % 3 == 0 ? 40000 : 0;
       }
-      plans.push_back(plan);
     }
   }
   return plans;
 }
 
 TEST(DecisionGridTest, EachCellIsAFullCalculationWithThatStartAgeAndLifeExpectancy) {
-  for (const Plan& plan : GridPlans()) {
-    const DecisionGrid grid = ComputeDecisionGrid(plan);
+  for (const EnteredPlan& entered : GridPlans()) {
+    const Plan& plan = entered.plan;
+    const DecisionGrid grid = ComputeDecisionGrid(Loaded(entered));
     for (const StartAgeOutcome& outcome : grid.startAges) {
       if (!outcome.beforeLifeExpectancy) continue;
-      const Plan alone = CellPlan(plan, outcome.startAge, plan.inputs.lifeExpectancy);
+      const Plan alone = CellPlan(entered, outcome.startAge, plan.inputs.lifeExpectancy);
       EXPECT_EQ(outcome.crossoverAge, CrossoverAge(alone)) << outcome.startAge;
     }
     for (const GridRow& row : grid.rows) {
       for (int16_t s = grid.firstStartAge; s < row.lifeExpectancy && s <= 70; ++s) {
-        const Plan alone = CellPlan(plan, s, row.lifeExpectancy);
+        const Plan alone = CellPlan(entered, s, row.lifeExpectancy);
         const GridCell& cell = *row.cells[s - grid.firstStartAge];
         EXPECT_EQ(cell.finalCumulativeWithInterest,
                   alone.tables.cumulativeWithInterest[LastTableAge(alone.inputs)])
             << "life " << row.lifeExpectancy << ", start " << s << ", "
-            << "rules " << static_cast<int>(plan.inputs.rules);
+            << "rules " << static_cast<int>(plan.inputs.rules) << ", floors " << entered.floors
+            << ", spouse " << plan.inputs.spouseAge;
         EXPECT_EQ(cell.crossoverAge, CrossoverAge(alone)) << row.lifeExpectancy << " " << s;
       }
     }
@@ -132,12 +169,13 @@ TEST(DecisionGridTest, EachCellIsAFullCalculationWithThatStartAgeAndLifeExpectan
 }
 
 // Each cell of the grid against the full run of its plan, and each start's crossover.
-void ExpectCellsOfFullRuns(const Plan& plan, const std::string& name) {
-  const DecisionGrid grid = ComputeDecisionGrid(plan);
+void ExpectCellsOfFullRuns(const EnteredPlan& entered, const std::string& name) {
+  const Plan& plan = entered.plan;
+  const DecisionGrid grid = ComputeDecisionGrid(Loaded(entered));
   for (const StartAgeOutcome& outcome : grid.startAges) {
     EXPECT_EQ(outcome.beforeLifeExpectancy, outcome.startAge < plan.inputs.lifeExpectancy) << name;
     if (!outcome.beforeLifeExpectancy) continue;
-    const Plan alone = CellPlan(plan, outcome.startAge, plan.inputs.lifeExpectancy);
+    const Plan alone = CellPlan(entered, outcome.startAge, plan.inputs.lifeExpectancy);
     EXPECT_EQ(outcome.crossoverAge, CrossoverAge(alone)) << name << ", start " << outcome.startAge;
   }
   for (const GridRow& row : grid.rows) {
@@ -145,7 +183,7 @@ void ExpectCellsOfFullRuns(const Plan& plan, const std::string& name) {
       const std::optional<GridCell>& cell = row.cells[s - grid.firstStartAge];
       ASSERT_EQ(cell.has_value(), s < row.lifeExpectancy) << name;
       if (!cell) continue;
-      const Plan alone = CellPlan(plan, s, row.lifeExpectancy);
+      const Plan alone = CellPlan(entered, s, row.lifeExpectancy);
       EXPECT_EQ(cell->finalCumulativeWithInterest,
                 alone.tables.cumulativeWithInterest[LastTableAge(alone.inputs)])
           << name << ", life " << row.lifeExpectancy << ", start " << s;
@@ -211,7 +249,19 @@ TEST_F(HouseholdGridTest, EachCellIsAFullCalculationOfAHouseholdByMonth) {
                                                        {"worker started", &started},
                                                        {"spouse started", &spouseStarted},
                                                        {"in the last year", &lastYear}};
-  for (const auto& [name, plan] : plans) ExpectCellsOfFullRuns(*plan, name);
+  for (const auto& [name, plan] : plans) {
+    // Other income and deductions above every floor to the end of the plan's
+    // comparison, so past many cells' lives and into the survivor's years.
+    EnteredPlan entered{*plan};
+    for (int age = plan->inputs.currentAge; age <= LastTableAge(plan->inputs); ++age) {
+      entered.plan.tables.otherIncome[age] = 12000;
+      entered.plan.tables.deduction[age] = age % 4 == 0 ? 45000 : 0;
+    }
+    for (const bool floors : {false, true}) {
+      entered.floors = floors;
+      ExpectCellsOfFullRuns(entered, std::string(name) + (floors ? ", floors" : ""));
+    }
+  }
 }
 
 TEST_F(HouseholdGridTest, OffersTheStartsStillToCome) {
@@ -364,7 +414,7 @@ TEST(DecisionGridTest, AStartNowCountsTheMonthsFromToday) {
   EXPECT_EQ(grid.startAges[1].firstYearMonthly, 750);
 }
 
-TEST(DecisionGridTest, YearsPastThePlansLifeExpectancyGetTheStandardDeduction) {
+TEST(DecisionGridTest, Under1994YearsPastThePlansLifeExpectancyGetTheStandardDeduction) {
   // Benefits this large are taxed, so the deduction of the added years counts.
   Plan plan = EarlyStartPlan(false);
   plan.inputs.monthlyBenefit = 9999;
