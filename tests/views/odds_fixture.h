@@ -2,15 +2,31 @@
 // Odds built by hand, so that the text and the window are checked on figures chosen to
 // show a fault, without the calculation that finds them.
 
-#include <optional>
 #include <vector>
 
+#include "engine/plan_fixture.h"
 #include "views/odds.h"
 
 namespace velmora {
 
-// A worker of 62, and a spouse of 60 when married; the full retirement ages 67.
+// Each person's chances to be alive as the calculation gives them, of a worker and a
+// spouse of 70 (one start each, so that it is quick); nothing else of it is kept.
+inline Odds OddsOfSeventyYearOlds(bool married) {
+  Plan plan = Plan2026();
+  plan.inputs.currentAge = 70;
+  plan.inputs.retirementAge = 70;
+  plan.inputs.sex = Sex::kMale;
+  if (married) {
+    MarrySpouse(plan, 70, 70, 90);
+    plan.inputs.spouseSex = Sex::kFemale;
+  }
+  return ComputeOdds(plan);
+}
+
+// A worker of 62, and a spouse of 60 when married, who start at 65 and 66; the full
+// retirement ages 67; no starts yet.
 inline Odds HandOdds(bool married) {
+  Odds odds = OddsOfSeventyYearOlds(married);
   PlanInputs in;
   in.rules = RuleSet::k2026;
   in.currentYear = 2026;
@@ -25,19 +41,14 @@ inline Odds HandOdds(bool married) {
     in.spouseNormalRetirementAge = 67;
     in.spouseSex = Sex::kFemale;
   }
-  std::optional<LifetimeOdds> spouse;
-  if (married) spouse.emplace(LifeTable2023(), Sex::kFemale, 60, 1);
-  return {in,
-          &LifeTable2023(),
-          LifetimeOdds(LifeTable2023(), Sex::kMale, 62, 1),
-          spouse,
-          {},
-          0,
-          {},
-          0,
-          {},
-          true,
-          std::nullopt};
+  odds.inputs = in;
+  odds.entries.clear();
+  odds.best = 0;
+  odds.months.clear();
+  odds.bestMonth = 0;
+  odds.planStarts = {};
+  odds.searchComplete = true;
+  return odds;
 }
 
 inline OddsEntry HandEntry(StartPair starts, double expected, double ahead = 0.5,
