@@ -1,37 +1,52 @@
 #include "views/lifetime_outcomes.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "engine/age_span.h"
 #include "engine/calculation.h"
+#include "engine/deduction_floors.h"
 #include "engine/plan_household.h"
 #include "plan/birth_date.h"
 #include "plan/life_table.h"
-#include "views/start_ages.h"
 
 namespace velmora {
 namespace {
+
+using ByAge = std::array<double, kAgeTableSize>;
+
+// What a dollar of each row is worth today: the rows are in constant dollars, each
+// discounted by the plan's interest rate (after inflation) for the years from today's
+// year to its own.
+ByAge DiscountByAge(const PlanInputs& in) {
+  const BenefitLaw& law = *RuleSetDataOf(in.rules).currentBenefitLaw;
+  const double yearly = 1.0 + in.interestRate / 100.0;
+  ByAge discount{};
+  for (int age = 0; age < kAgeTableSize; ++age)
+    discount[age] = 1 / std::pow(yearly, RowYear(in, law, age) - law.currentYear);
+  return discount;
+}
 
 // One working copy of the plan, changed in place from run to run.
 class OutcomeRunner {
  public:
   // Without shared rows each run is a full calculation of its own.
-  OutcomeRunner(const Plan& plan, StartPair starts, SharedRows* shared)
-      : work_(plan), shared_(shared) {
-    StartWorkerAt(work_.inputs, starts.worker);
-    if (Married()) StartSpouseAt(work_.inputs, starts.spouse);
-  }
+  OutcomeRunner(const Plan& plan, SharedRows* shared)
+      : work_(plan),
+        entered_(EnteredDeductions(plan)),
+        discount_(DiscountByAge(plan.inputs)),
+        shared_(shared) {}
 
   bool Married() const { return work_.inputs.spouseAge > 0; }
   int AgeDifference() const { return work_.inputs.ageDifference; }
 
-  // The accumulated difference with interest at every age, for these lives; the first
-  // run with a figure out of range is noted in outcomes. A run going on from
-  // firstChangedAge keeps the figures of the last run before it (RunCalculationFrom).
-  const AgeTable& Run(int life, int spouseLife, LifetimeOutcomes& outcomes,
-                      int firstChangedAge = kFirstComputedAge) {
-    work_.inputs.lifeExpectancy = static_cast<int16_t>(life);
-    if (Married()) work_.inputs.spouseLifeExpectancy = static_cast<int16_t>(spouseLife);
+  // The present values by age for these lives; the first run with a figure out of range
+  // is noted in outcomes. A run going on from firstChangedAge keeps the figures of the
+  // last run before it (RunCalculationFrom).
+  const ByAge& Run(int life, int spouseLife, LifetimeOutcomes& outcomes,
+                   int firstChangedAge = kFirstComputedAge) {
+    SetLives(work_, entered_, life, spouseLife);
     if (shared_)
       RunCalculationFrom(work_, firstChangedAge, *shared_);
     else
@@ -40,11 +55,12 @@ class OutcomeRunner {
       if (const std::optional<FigureOutOfRange> figure = FirstFigureOutOfRange(work_))
         outcomes.outOfRange = LivesOutOfRange{life, spouseLife, *figure};
     }
-    return work_.tables.cumulativeWithInterest;
+    SumPresentValues();
+    return values_;
   }
 
-  // The outcome of the last run: the balance at the last age of its comparison.
-  float Outcome() const { return work_.tables.cumulativeWithInterest[LastTableAge(work_.inputs)]; }
+  // The outcome of the last run: the present value of all its rows.
+  double Outcome() const { return values_[LastTableAge(work_.inputs)]; }
 
   // Whether every last year of life of both people ends with a calendar year, the month
   // of death being a January: then a run in which one lives on holds the rows of every
@@ -67,8 +83,20 @@ class OutcomeRunner {
   }
 
  private:
+  // The present value of the yearly differences of the last run up to each of its ages.
+  void SumPresentValues() {
+    double sum = 0;
+    for (int age = FirstTableAge(work_.inputs); age <= LastTableAge(work_.inputs); ++age) {
+      sum += work_.tables.yearlyDifference[age] * discount_[age];
+      values_[age] = sum;
+    }
+  }
+
   Plan work_;
+  AgeTable entered_;
+  ByAge discount_;
   SharedRows* shared_;
+  ByAge values_{};
 };
 
 }  // namespace
@@ -84,9 +112,27 @@ int LifetimeOutcomes::LastLife() {
   return kLifeTableLastAge;
 }
 
-LifetimeOutcomes OutcomesByEveryRun(const Plan& plan, StartPair starts) {
+AgeTable EnteredDeductions(const Plan& plan) {
+  Plan floors = plan;
+  floors.tables.deduction.fill(0);
+  ApplyDeductionFloors(floors);
+  AgeTable entered = plan.tables.deduction;
+  for (int age = 0; age < kAgeTableSize; ++age)
+    if (entered[age] == floors.tables.deduction[age]) entered[age] = 0;
+  return entered;
+}
+
+void SetLives(Plan& plan, const AgeTable& entered, int life, int spouseLife) {
+  plan.inputs.lifeExpectancy = static_cast<int16_t>(life);
+  if (plan.inputs.spouseAge > 0)
+    plan.inputs.spouseLifeExpectancy = static_cast<int16_t>(spouseLife);
+  plan.tables.deduction = entered;
+  ApplyDeductionFloors(plan);
+}
+
+LifetimeOutcomes OutcomesByEveryRun(const Plan& plan) {
   LifetimeOutcomes outcomes(plan.inputs);
-  OutcomeRunner runner(plan, starts, nullptr);
+  OutcomeRunner runner(plan, nullptr);
   for (int life = outcomes.FirstLife(); life <= outcomes.LastLife(); ++life) {
     for (int spouseLife = outcomes.FirstSpouseLife(); spouseLife <= outcomes.LastSpouseLife();
          ++spouseLife) {
@@ -117,26 +163,25 @@ LifetimeOutcomes OutcomesRunByRun(OutcomeRunner& runner, LifetimeOutcomes outcom
 
 }  // namespace
 
-LifetimeOutcomes SharedOutcomes(const Plan& plan, StartPair starts, SharedRows& shared) {
+LifetimeOutcomes SharedOutcomes(const Plan& plan, SharedRows& shared) {
   LifetimeOutcomes outcomes(plan.inputs);
-  OutcomeRunner runner(plan, starts, &shared);
+  OutcomeRunner runner(plan, &shared);
   if (!runner.LivesEndWithTheYear()) return OutcomesRunByRun(runner, outcomes);
   const int last = outcomes.LastLife();
   if (!runner.Married()) {
-    const AgeTable& balance = runner.Run(last, 0, outcomes);
-    for (int life = outcomes.FirstLife(); life <= last; ++life)
-      outcomes.At(life, 0) = balance[life];
+    const ByAge& values = runner.Run(last, 0, outcomes);
+    for (int life = outcomes.FirstLife(); life <= last; ++life) outcomes.At(life, 0) = values[life];
     return outcomes;
   }
   const int difference = runner.AgeDifference();
   // The worker dies first, or both in the same year: the spouse lives to the table's end.
   for (int life = outcomes.FirstLife(); life <= last; ++life) {
     if (difference + outcomes.LastSpouseLife() < life) break;
-    const AgeTable& balance = runner.Run(life, outcomes.LastSpouseLife(), outcomes);
+    const ByAge& values = runner.Run(life, outcomes.LastSpouseLife(), outcomes);
     for (int spouseLife = outcomes.FirstSpouseLife(); spouseLife <= outcomes.LastSpouseLife();
          ++spouseLife) {
       if (difference + spouseLife >= life)
-        outcomes.At(life, spouseLife) = balance[difference + spouseLife];
+        outcomes.At(life, spouseLife) = values[difference + spouseLife];
     }
   }
   // The spouse dies first: the worker lives to the table's end.
@@ -144,8 +189,8 @@ LifetimeOutcomes SharedOutcomes(const Plan& plan, StartPair starts, SharedRows& 
        ++spouseLife) {
     const int firstLater = std::max(outcomes.FirstLife(), difference + spouseLife + 1);
     if (firstLater > last) continue;
-    const AgeTable& balance = runner.Run(last, spouseLife, outcomes);
-    for (int life = firstLater; life <= last; ++life) outcomes.At(life, spouseLife) = balance[life];
+    const ByAge& values = runner.Run(last, spouseLife, outcomes);
+    for (int life = firstLater; life <= last; ++life) outcomes.At(life, spouseLife) = values[life];
   }
   return outcomes;
 }

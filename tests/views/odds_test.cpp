@@ -14,6 +14,7 @@
 #include "engine/calculation.h"
 #include "engine/plan_fixture.h"
 #include "views/decision_grid.h"
+#include "views/start_ages.h"
 
 namespace velmora {
 namespace {
@@ -134,7 +135,9 @@ TEST(Odds, AStartAlreadyMadeIsTheOnlyStartOfItsPerson) {
   in.spouseOwnBenefit = 300;
   const Odds odds = ComputeOdds(plan);
   // Each pair's outcomes are those of full runs of the plan with that spouse's start.
-  const LifetimeOutcomes outcomes = OutcomesByEveryRun(plan, {64, 66});
+  Plan at66 = plan;
+  StartSpouseAt(at66.inputs, 66);
+  const LifetimeOutcomes outcomes = OutcomesByEveryRun(at66);
   unsetenv("SOURCE_DATE_EPOCH");
   ASSERT_EQ(odds.entries.size(), 7u);
   for (size_t i = 0; i < odds.entries.size(); ++i) {
