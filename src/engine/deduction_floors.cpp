@@ -13,8 +13,10 @@ namespace velmora {
 void ApplyDeductionFloors(Plan& plan) {
   const TaxLaw& law = TaxLawOf(plan);
   const PlanInputs& in = plan.inputs;
-  for (int age = FirstTableAge(in); age <= LastTaxedAge(law, in); ++age) {
-    const Filing filing = FilingAt(law, in, age);
+  const int lastAge = LastTaxedAge(law, in);
+  const Filings filings(law, in);
+  for (int age = FirstTableAge(in); age <= lastAge; ++age) {
+    const Filing filing = filings.At(age);
     const float floor = static_cast<float>(filing.figures->standardDeduction +
                                            filing.olderPersons * filing.figures->extraDeduction);
     float& deduction = plan.tables.deduction[age];

@@ -1,6 +1,10 @@
 #pragma once
 // Who files the tax return of a year, and with which figures.
 
+#include <array>
+#include <cstddef>
+
+#include "engine/filing_by_year.h"
 #include "plan/plan.h"
 #include "plan/tax_law.h"
 
@@ -21,9 +25,21 @@ int LastTaxedAge(const TaxLaw& law, const PlanInputs& in);
 // income table's entries of those ages are the survivor's own.
 bool IsSurvivorAge(const TaxLaw& law, const PlanInputs& in, int age);
 
-// The filing of the year in which the worker has the given age: joint while married
+// The filing of each year of a plan, by the worker's age in it: joint while married
 // (under a law that taxes the one left, up to and including the calendar year of the
-// first death), single otherwise.
-Filing FilingAt(const TaxLaw& law, const PlanInputs& in, int age);
+// first death), single otherwise. The persons filing are worked out once, for the
+// calculation asks for every year of every run.
+class Filings {
+ public:
+  Filings(const TaxLaw& law, const PlanInputs& in);
+  Filing At(int age) const;
+
+ private:
+  const TaxLaw* law_;
+  const PlanInputs* in_;
+  int workerBirthYear_ = 0;
+  std::array<FilingPerson, 2> persons_{};
+  size_t count_ = 1;
+};
 
 }  // namespace velmora

@@ -126,10 +126,10 @@ void ComputeIncomeTaxes(Plan& plan, int firstAge) {
   const AgeSpan ages = ComputedAges(FirstTableAge(in), LastTaxedAge(law, in));
   const double yearlyPriceRise = YearlyPriceRise(law, in);
   double priceRise = std::pow(yearlyPriceRise, in.birthYear + ages.first - law.nominalYear);
+  const Filings filings(law, in);
   for (int age = ages.first; age <= ages.last; ++age, priceRise *= yearlyPriceRise) {
     if (age < firstAge) continue;
-    const YearFigures year =
-        FiguresOfYear(law, FilingAt(law, in, age), in.birthYear + age, priceRise);
+    const YearFigures year = FiguresOfYear(law, filings.At(age), in.birthYear + age, priceRise);
     const float earned = t.wages[age];
     const float other = t.otherIncome[age];
     const float deduction = t.deduction[age];

@@ -86,7 +86,8 @@ class OutcomeRunner {
   // The present value of the yearly differences of the last run up to each of its ages.
   void SumPresentValues() {
     double sum = 0;
-    for (int age = FirstTableAge(work_.inputs); age <= LastTableAge(work_.inputs); ++age) {
+    const int last = LastTableAge(work_.inputs);
+    for (int age = FirstTableAge(work_.inputs); age <= last; ++age) {
       sum += work_.tables.yearlyDifference[age] * discount_[age];
       values_[age] = sum;
     }
