@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "engine/age_span.h"
 #include "engine/calculation.h"
@@ -42,15 +44,16 @@ class OutcomeRunner {
   int AgeDifference() const { return work_.inputs.ageDifference; }
 
   // The present values by age for these lives; the first run with a figure out of range
-  // is noted in outcomes. A run going on from firstChangedAge keeps the figures of the
-  // last run before it (RunCalculationFrom).
-  const ByAge& Run(int life, int spouseLife, LifetimeOutcomes& outcomes,
-                   int firstChangedAge = kFirstComputedAge) {
+  // is noted in outcomes. With shared rows a run goes on from the first age that the
+  // change of lives since the last run can change (RunCalculationFrom).
+  const ByAge& Run(int life, int spouseLife, LifetimeOutcomes& outcomes) {
+    const int firstChangedAge = FirstChangedAge(life, spouseLife);
     SetLives(work_, entered_, life, spouseLife);
     if (shared_)
       RunCalculationFrom(work_, firstChangedAge, *shared_);
     else
       RunCalculation(work_);
+    lastLives_ = {life, spouseLife};
     if (!outcomes.outOfRange) {
       if (const std::optional<FigureOutOfRange> figure = FirstFigureOutOfRange(work_))
         outcomes.outOfRange = LivesOutOfRange{life, spouseLife, *figure};
@@ -74,15 +77,24 @@ class OutcomeRunner {
            (!Married() || endsWithYear(SpouseBirthDate(work_.inputs, law)));
   }
 
-  // The worker's age in the year of the death of one whose last year of life is lastAge.
-  int AgeInYearOfDeath(bool spouse, int lastAge) const {
+ private:
+  // The worker's age in the year of the spouse's death after a last year of life lastAge.
+  int AgeInYearOfSpouseDeath(int lastAge) const {
     const BenefitLaw& law = *RuleSetDataOf(work_.inputs.rules).currentBenefitLaw;
-    const BirthDate birth =
-        spouse ? SpouseBirthDate(work_.inputs, law) : WorkerBirthDate(work_.inputs, law);
-    return WorkerAgeInYearOfDeath(work_.inputs, birth, lastAge, law);
+    return WorkerAgeInYearOfDeath(work_.inputs, SpouseBirthDate(work_.inputs, law), lastAge, law);
   }
 
- private:
+  // Nothing before one past the shorter of the worker's two lives depends on which of
+  // them it is, nor before the year of the earlier of the spouse's two deaths; both
+  // changed, or no run before, everything can.
+  int FirstChangedAge(int life, int spouseLife) const {
+    if (!lastLives_) return kFirstComputedAge;
+    const auto [lastLife, lastSpouseLife] = *lastLives_;
+    if (spouseLife == lastSpouseLife) return std::min(life, lastLife) + 1;
+    if (life == lastLife) return AgeInYearOfSpouseDeath(std::min(spouseLife, lastSpouseLife));
+    return kFirstComputedAge;
+  }
+
   // The present value of the yearly differences of the last run up to each of its ages.
   void SumPresentValues() {
     double sum = 0;
@@ -98,6 +110,7 @@ class OutcomeRunner {
   ByAge discount_;
   SharedRows* shared_;
   ByAge values_{};
+  std::optional<std::pair<int, int>> lastLives_;  // of the last run
 };
 
 }  // namespace
@@ -153,9 +166,7 @@ LifetimeOutcomes OutcomesRunByRun(OutcomeRunner& runner, LifetimeOutcomes outcom
   for (int life = outcomes.FirstLife(); life <= outcomes.LastLife(); ++life) {
     for (int spouseLife = outcomes.LastSpouseLife(); spouseLife >= outcomes.FirstSpouseLife();
          --spouseLife) {
-      const bool first = spouseLife == outcomes.LastSpouseLife();
-      runner.Run(life, spouseLife, outcomes,
-                 first ? kFirstComputedAge : runner.AgeInYearOfDeath(true, spouseLife));
+      runner.Run(life, spouseLife, outcomes);
       outcomes.At(life, spouseLife) = runner.Outcome();
     }
   }
