@@ -15,8 +15,12 @@
 namespace velmora {
 namespace {
 
-// The threads that weigh the starts, within the few the machine's other work leaves.
-constexpr size_t kOddsThreads = 4;
+// The threads that weigh the starts: as many as the machine has cores, up to a few that
+// leave a larger machine to its other work. The figures do not depend on their number.
+size_t OddsThreads() {
+  constexpr unsigned kMostThreads = 8;
+  return std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+}
 
 const BenefitLaw& LawOf(const PlanInputs& in) {
   return *RuleSetDataOf(in.rules).currentBenefitLaw;
@@ -185,7 +189,7 @@ std::vector<bool> WeighEvery(size_t count, const Weigh& weigh, const OddsProgres
     }
   };
   std::vector<std::thread> threads;
-  for (size_t t = 1; t < std::min(count, kOddsThreads); ++t) threads.emplace_back(work, false);
+  for (size_t t = 1; t < std::min(count, OddsThreads()); ++t) threads.emplace_back(work, false);
   work(true);
   for (std::thread& thread : threads) thread.join();
   return {done.begin(), done.end()};
