@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 #include "engine/calculation.h"
@@ -245,6 +246,14 @@ std::optional<std::string> OddsRefusal(const PlanInputs& in) {
   if (in.spouseAge > 0 && in.spouseSex == Sex::kUnknown)
     return "the odds need the spouse's sex: \"spouseSex\": \"female\" or \"male\" in the plan "
            "file";
+  // A dollar of the last row of the longest lives, that of the younger's attaining 120,
+  // today.
+  const int years = kLifeTableLastAge + 1 -
+                    std::min(in.currentAge, in.spouseAge > 0 ? in.spouseAge : in.currentAge);
+  const double yearly = 1.0 + in.interestRate / 100.0;
+  if (!(yearly > 0) || !std::isfinite(std::pow(yearly, -years)))
+    return "the odds take every year's value today at the interest rate, which must be above "
+           "-100 % and far enough from it that the last years' values are figures";
   return std::nullopt;
 }
 

@@ -209,5 +209,24 @@ TEST(Odds, RefusedWithoutTheRulesOfCurrentLawOrASex) {
   EXPECT_NE(OddsRefusal(plan.inputs)->find("\"spouseSex\""), std::string::npos);
 }
 
+TEST(Odds, RefusedAtAnInterestRateThatGivesNoValueToday) {
+  // The last row of a life to 119 of one now 62 is at most that of attaining 120, 58
+  // years away: at -99 % a dollar of it is worth 100^58 = 1e116 today, at -99.9999 %
+  // 1e348, beyond a double.
+  const struct {
+    float rate;
+    bool refused;
+  } cases[] = {{-99, false}, {-99.9999f, true}, {-100, true}, {-250, true}, {100, false}};
+  for (const auto& c : cases) {
+    Plan plan = SingleWorker(Sex::kFemale, 62);
+    plan.inputs.interestRate = c.rate;
+    const std::optional<std::string> refusal = OddsRefusal(plan.inputs);
+    EXPECT_EQ(refusal.has_value(), c.refused) << "interest rate " << c.rate;
+    if (refusal) {
+      EXPECT_NE(refusal->find("-100 %"), std::string::npos);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmora
