@@ -174,8 +174,8 @@ size_t BestOf(const std::vector<Entry>& entries) {
 // The calling thread works too and tells progress, when given, of the share done after
 // each of its starts; when progress returns false no more starts are begun. Returns
 // which starts were worked out.
-template <class Weigh>
-std::vector<bool> WeighEvery(size_t count, const Weigh& weigh, const OddsProgress& progress) {
+template <class WeighOne>
+std::vector<bool> WeighEvery(size_t count, const WeighOne& weigh, const OddsProgress& progress) {
   std::vector<char> done(count, 0);
   std::atomic<size_t> next = 0;
   std::atomic<size_t> finished = 0;
