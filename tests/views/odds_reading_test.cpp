@@ -17,7 +17,7 @@ Odds OddsWithBest(StartPair starts, double expected, double ahead, double behind
   in.spouseNormalRetirementAge = 67;
   in.spouseAge = starts.spouse > 0 ? 60 : 0;
   std::optional<LifetimeOdds> spouse;
-  if (in.spouseAge > 0) spouse.emplace(LifeTable2023(), Sex::kFemale, 60, 1);
+  if (in.spouseAge > 0) spouse.emplace(LifeTableKind::kPeriod, Sex::kFemale, 1966, 60, 1);
   OddsEntry best;
   best.starts = starts;
   best.expected = expected;
@@ -25,7 +25,7 @@ Odds OddsWithBest(StartPair starts, double expected, double ahead, double behind
   best.chanceBehind = behind;
   return {in,
           &LifeTable2023(),
-          LifetimeOdds(LifeTable2023(), Sex::kMale, 62, 1),
+          LifetimeOdds(LifeTableKind::kPeriod, Sex::kMale, 1964, 62, 1),
           spouse,
           {best},
           0,
