@@ -59,8 +59,11 @@ BM_DecisionGridMarriedWithIncomes2026|Decision grid (--grid), married, incomes t
 BM_LoadPlanFile|LoadPlanFile, the example plan
 BM_StatementOfElementsOfTheMostAttributes|A 1 MiB statement, elements of 32 attributes
 BM_StatementOfDeepEstimates|A 1 MiB statement, estimates nested 250 deep
-BM_OddsSingleWorker|Odds (--odds), single worker, 9 x 58 lifetimes
-BM_OddsCouple|Odds (--odds), couple, 81 x 3,364 pairs of lives
+BM_OddsSingleWorkerWholeYears|Odds (--odds), single worker, whole years: 9 x 58 lifetimes
+BM_OddsSingleWorker|Odds, single worker, every month: 97 x 58 lifetimes
+BM_OddsCoupleWholeYears|Odds, couple, whole years: 81 x 3,364 pairs of lives
+BM_OddsCouple|Odds, couple, every month: 9,409 x 3,364 pairs of lives
+BM_OddsCoupleBornMidYear|Odds, the couple born mid-year, whole years
 BM_SharedOutcomesOnePair|One start pair's 3,364 pairs of lives, shared
 BM_OutcomesByEveryRunOnePair|The same, a full calculation for each
 BENCHMARKS

@@ -4,11 +4,12 @@
 
 namespace velmora {
 
-LifetimeOdds::LifetimeOdds(const LifeTable& table, Sex sex, int currentAge, double mortality)
+LifetimeOdds::LifetimeOdds(LifeTableKind table, Sex sex, int birthYear, int currentAge,
+                           double mortality)
     : currentAge_(currentAge) {
   alive_.push_back(1);
   for (int age = currentAge; age < kLifeTableLastAge; ++age) {
-    const double dies = std::min(1.0, mortality * table.DeathProbability(sex, age));
+    const double dies = std::min(1.0, mortality * DeathProbability(table, sex, birthYear, age));
     lastYear_.push_back(alive_.back() * dies);
     alive_.push_back(alive_.back() * (1 - dies));
   }

@@ -10,9 +10,10 @@ namespace velmora {
 
 class LifetimeOdds {
  public:
-  // A person of the given sex (known) and current age (0 to the table's last age), who
-  // has lived to the start of the year of that age.
-  LifetimeOdds(const LifeTable& table, Sex sex, int currentAge, double mortality);
+  // A person of the given sex (known), born in birthYear as the tables count it, and of
+  // the current age (0 to the table's last age), who has lived to the start of the year
+  // of that age.
+  LifetimeOdds(LifeTableKind table, Sex sex, int birthYear, int currentAge, double mortality);
 
   int FirstLife() const { return currentAge_; }
   static constexpr int LastLife() { return kLifeTableLastAge; }

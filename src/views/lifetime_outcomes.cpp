@@ -1,50 +1,70 @@
 #include "views/lifetime_outcomes.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 #include "engine/age_span.h"
 #include "engine/calculation.h"
+#include "engine/deduction_floors.h"
 #include "engine/plan_household.h"
 #include "plan/birth_date.h"
 #include "plan/life_table.h"
-#include "views/start_ages.h"
 
 namespace velmora {
 namespace {
+
+using ByAge = std::array<double, kAgeTableSize>;
+
+// What a dollar of each row is worth today: the rows are in constant dollars, each
+// discounted by the plan's interest rate (after inflation) for the years from today's
+// year to its own.
+ByAge DiscountByAge(const PlanInputs& in) {
+  const BenefitLaw& law = *RuleSetDataOf(in.rules).currentBenefitLaw;
+  const double yearly = 1.0 + in.interestRate / 100.0;
+  ByAge discount{};
+  for (int age = 0; age < kAgeTableSize; ++age)
+    discount[age] = 1 / std::pow(yearly, RowYear(in, law, age) - law.currentYear);
+  return discount;
+}
 
 // One working copy of the plan, changed in place from run to run.
 class OutcomeRunner {
  public:
   // Without shared rows each run is a full calculation of its own.
-  OutcomeRunner(const Plan& plan, StartPair starts, SharedRows* shared)
-      : work_(plan), shared_(shared) {
-    StartWorkerAt(work_.inputs, starts.worker);
-    if (Married()) StartSpouseAt(work_.inputs, starts.spouse);
-  }
+  OutcomeRunner(const Plan& plan, SharedRows* shared)
+      : work_(plan),
+        entered_(EnteredDeductionsOf(plan)),
+        discount_(DiscountByAge(plan.inputs)),
+        shared_(shared) {}
 
   bool Married() const { return work_.inputs.spouseAge > 0; }
   int AgeDifference() const { return work_.inputs.ageDifference; }
 
-  // The accumulated difference with interest at every age, for these lives; the first
-  // run with a figure out of range is noted in outcomes. A run going on from
-  // firstChangedAge keeps the figures of the last run before it (RunCalculationFrom).
-  const AgeTable& Run(int life, int spouseLife, LifetimeOutcomes& outcomes,
-                      int firstChangedAge = kFirstComputedAge) {
-    work_.inputs.lifeExpectancy = static_cast<int16_t>(life);
-    if (Married()) work_.inputs.spouseLifeExpectancy = static_cast<int16_t>(spouseLife);
+  // The present values by age for these lives; the first run with a figure out of range
+  // is noted in outcomes. With shared rows a run goes on from the first age that the
+  // change of lives since the last run can change (RunCalculationFrom).
+  const ByAge& Run(int life, int spouseLife, LifetimeOutcomes& outcomes) {
+    const int firstChangedAge = FirstChangedAge(life, spouseLife);
+    SetLivesAndFloors(work_, entered_, static_cast<int16_t>(life),
+                      static_cast<int16_t>(spouseLife));
     if (shared_)
       RunCalculationFrom(work_, firstChangedAge, *shared_);
     else
       RunCalculation(work_);
+    lastLives_ = {life, spouseLife};
     if (!outcomes.outOfRange) {
       if (const std::optional<FigureOutOfRange> figure = FirstFigureOutOfRange(work_))
         outcomes.outOfRange = LivesOutOfRange{life, spouseLife, *figure};
     }
-    return work_.tables.cumulativeWithInterest;
+    SumPresentValues();
+    return values_;
   }
 
-  // The outcome of the last run: the balance at the last age of its comparison.
-  float Outcome() const { return work_.tables.cumulativeWithInterest[LastTableAge(work_.inputs)]; }
+  // The outcome of the last run: the present value of all its rows.
+  double Outcome() const { return values_[LastTableAge(work_.inputs)]; }
 
   // Whether every last year of life of both people ends with a calendar year, the month
   // of death being a January: then a run in which one lives on holds the rows of every
@@ -58,17 +78,40 @@ class OutcomeRunner {
            (!Married() || endsWithYear(SpouseBirthDate(work_.inputs, law)));
   }
 
-  // The worker's age in the year of the death of one whose last year of life is lastAge.
-  int AgeInYearOfDeath(bool spouse, int lastAge) const {
+ private:
+  // The worker's age in the year of the spouse's death after a last year of life lastAge.
+  int AgeInYearOfSpouseDeath(int lastAge) const {
     const BenefitLaw& law = *RuleSetDataOf(work_.inputs.rules).currentBenefitLaw;
-    const BirthDate birth =
-        spouse ? SpouseBirthDate(work_.inputs, law) : WorkerBirthDate(work_.inputs, law);
-    return WorkerAgeInYearOfDeath(work_.inputs, birth, lastAge, law);
+    return WorkerAgeInYearOfDeath(work_.inputs, SpouseBirthDate(work_.inputs, law), lastAge, law);
   }
 
- private:
+  // Nothing before one past the shorter of the worker's two lives depends on which of
+  // them it is, nor before the year of the earlier of the spouse's two deaths; both
+  // changed, or no run before, everything can.
+  int FirstChangedAge(int life, int spouseLife) const {
+    if (!lastLives_) return kFirstComputedAge;
+    const auto [lastLife, lastSpouseLife] = *lastLives_;
+    if (spouseLife == lastSpouseLife) return std::min(life, lastLife) + 1;
+    if (life == lastLife) return AgeInYearOfSpouseDeath(std::min(spouseLife, lastSpouseLife));
+    return kFirstComputedAge;
+  }
+
+  // The present value of the yearly differences of the last run up to each of its ages.
+  void SumPresentValues() {
+    double sum = 0;
+    const int last = LastTableAge(work_.inputs);
+    for (int age = FirstTableAge(work_.inputs); age <= last; ++age) {
+      sum += work_.tables.yearlyDifference[age] * discount_[age];
+      values_[age] = sum;
+    }
+  }
+
   Plan work_;
+  EnteredDeductions entered_;
+  ByAge discount_;
   SharedRows* shared_;
+  ByAge values_{};
+  std::optional<std::pair<int, int>> lastLives_;  // of the last run
 };
 
 }  // namespace
@@ -84,9 +127,9 @@ int LifetimeOutcomes::LastLife() {
   return kLifeTableLastAge;
 }
 
-LifetimeOutcomes OutcomesByEveryRun(const Plan& plan, StartPair starts) {
+LifetimeOutcomes OutcomesByEveryRun(const Plan& plan) {
   LifetimeOutcomes outcomes(plan.inputs);
-  OutcomeRunner runner(plan, starts, nullptr);
+  OutcomeRunner runner(plan, nullptr);
   for (int life = outcomes.FirstLife(); life <= outcomes.LastLife(); ++life) {
     for (int spouseLife = outcomes.FirstSpouseLife(); spouseLife <= outcomes.LastSpouseLife();
          ++spouseLife) {
@@ -106,9 +149,7 @@ LifetimeOutcomes OutcomesRunByRun(OutcomeRunner& runner, LifetimeOutcomes outcom
   for (int life = outcomes.FirstLife(); life <= outcomes.LastLife(); ++life) {
     for (int spouseLife = outcomes.LastSpouseLife(); spouseLife >= outcomes.FirstSpouseLife();
          --spouseLife) {
-      const bool first = spouseLife == outcomes.LastSpouseLife();
-      runner.Run(life, spouseLife, outcomes,
-                 first ? kFirstComputedAge : runner.AgeInYearOfDeath(true, spouseLife));
+      runner.Run(life, spouseLife, outcomes);
       outcomes.At(life, spouseLife) = runner.Outcome();
     }
   }
@@ -117,26 +158,25 @@ LifetimeOutcomes OutcomesRunByRun(OutcomeRunner& runner, LifetimeOutcomes outcom
 
 }  // namespace
 
-LifetimeOutcomes SharedOutcomes(const Plan& plan, StartPair starts, SharedRows& shared) {
+LifetimeOutcomes SharedOutcomes(const Plan& plan, SharedRows& shared) {
   LifetimeOutcomes outcomes(plan.inputs);
-  OutcomeRunner runner(plan, starts, &shared);
+  OutcomeRunner runner(plan, &shared);
   if (!runner.LivesEndWithTheYear()) return OutcomesRunByRun(runner, outcomes);
   const int last = outcomes.LastLife();
   if (!runner.Married()) {
-    const AgeTable& balance = runner.Run(last, 0, outcomes);
-    for (int life = outcomes.FirstLife(); life <= last; ++life)
-      outcomes.At(life, 0) = balance[life];
+    const ByAge& values = runner.Run(last, 0, outcomes);
+    for (int life = outcomes.FirstLife(); life <= last; ++life) outcomes.At(life, 0) = values[life];
     return outcomes;
   }
   const int difference = runner.AgeDifference();
   // The worker dies first, or both in the same year: the spouse lives to the table's end.
   for (int life = outcomes.FirstLife(); life <= last; ++life) {
     if (difference + outcomes.LastSpouseLife() < life) break;
-    const AgeTable& balance = runner.Run(life, outcomes.LastSpouseLife(), outcomes);
+    const ByAge& values = runner.Run(life, outcomes.LastSpouseLife(), outcomes);
     for (int spouseLife = outcomes.FirstSpouseLife(); spouseLife <= outcomes.LastSpouseLife();
          ++spouseLife) {
       if (difference + spouseLife >= life)
-        outcomes.At(life, spouseLife) = balance[difference + spouseLife];
+        outcomes.At(life, spouseLife) = values[difference + spouseLife];
     }
   }
   // The spouse dies first: the worker lives to the table's end.
@@ -144,8 +184,8 @@ LifetimeOutcomes SharedOutcomes(const Plan& plan, StartPair starts, SharedRows& 
        ++spouseLife) {
     const int firstLater = std::max(outcomes.FirstLife(), difference + spouseLife + 1);
     if (firstLater > last) continue;
-    const AgeTable& balance = runner.Run(last, spouseLife, outcomes);
-    for (int life = firstLater; life <= last; ++life) outcomes.At(life, spouseLife) = balance[life];
+    const ByAge& values = runner.Run(last, spouseLife, outcomes);
+    for (int life = firstLater; life <= last; ++life) outcomes.At(life, spouseLife) = values[life];
   }
   return outcomes;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// What one pair of start ages comes to over every pair of lifetimes: the accumulated
-// difference with interest at the last age of the comparison, as the grid's cells give
-// it, for each last year of life of the worker and of the spouse from their current
-// ages to the life table's last age.
+// What the starts of a plan come to over every pair of lifetimes: the present value today
+// of the yearly differences, each lifetime taken as a plan of its own, for each last year
+// of life of the worker and of the spouse from their current ages to the life table's
+// last age.
 
 #include <cstddef>
 #include <cstdint>
@@ -38,8 +38,8 @@ class LifetimeOutcomes {
   int LastSpouseLife() const { return lastSpouseLife_; }
   static int LastLife();
 
-  float At(int life, int spouseLife) const { return values_[Index(life, spouseLife)]; }
-  float& At(int life, int spouseLife) { return values_[Index(life, spouseLife)]; }
+  double At(int life, int spouseLife) const { return values_[Index(life, spouseLife)]; }
+  double& At(int life, int spouseLife) { return values_[Index(life, spouseLife)]; }
 
   std::optional<LivesOutOfRange> outOfRange;
 
@@ -52,12 +52,12 @@ class LifetimeOutcomes {
   int firstSpouseLife_;
   int lastSpouseLife_;
   std::size_t spouseLives_;
-  std::vector<float> values_;
+  std::vector<double> values_;
 };
 
-// Every pair of lifetimes a full calculation of its own: the plan with the two starts
-// and the two lives in place of its own, every other input and table as it has them.
-LifetimeOutcomes OutcomesByEveryRun(const Plan& plan, StartPair starts);
+// Every pair of lifetimes a full calculation of its own: the plan with the two lives in
+// place of its own (SetLivesAndFloors), its starts and every other input and table as it has them.
+LifetimeOutcomes OutcomesByEveryRun(const Plan& plan);
 
 // The same figures from far fewer calculations. The years up to a death are those of
 // every plan in which the other lives on beyond it, and what follows a death depends
@@ -65,6 +65,6 @@ LifetimeOutcomes OutcomesByEveryRun(const Plan& plan, StartPair starts);
 // outcome of every later death of the other.
 // The BASE CASE rows of each pair of lives are taken from shared, which serves every
 // pair of starts of the plan.
-LifetimeOutcomes SharedOutcomes(const Plan& plan, StartPair starts, SharedRows& shared);
+LifetimeOutcomes SharedOutcomes(const Plan& plan, SharedRows& shared);
 
 }  // namespace velmora

@@ -167,7 +167,7 @@ TEST(OddsHeadless, TextFitsEightyColumnsAndNamesTheTable) {
              RunMode::kOdds);
   ASSERT_EQ(text.status, 0) << text.err;
   for (const std::string& line : Lines(text.out)) EXPECT_LE(line.size(), 80u) << line;
-  EXPECT_NE(text.out.find("SSA period life table 2023"), std::string::npos);
+  EXPECT_NE(text.out.find("SSA cohort life table 2025, born "), std::string::npos);
   EXPECT_NE(text.out.find("rules of 2026"), std::string::npos);
   EXPECT_NE(text.out.find("On the odds, start at "), std::string::npos);
 }

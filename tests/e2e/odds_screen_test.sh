@@ -35,7 +35,7 @@ e2e_keys Escape
 e2e_wait_gone "Age/Spouse Data"
 
 e2e_keys r o
-e2e_wait_for "Velmora odds, rules of 2026, SSA period life table 2023"
+e2e_wait_for "Velmora odds, rules of 2026, SSA cohort life table 2025"
 e2e_assert_contains " ODDS "
 e2e_assert_contains "You: female, 62; health adjustment 1 (the table as it is)."
 e2e_assert_contains "T life table: cohort, by year of birth    + - health adjustment: 1 "

@@ -40,7 +40,7 @@ for rules in 2026 2027; do
 
   run --odds --rules "$rules" --plan "$dir/couple.json"
   [ "$status" = 0 ] || fail "--odds --rules $rules: status $status"
-  grep -q "^Velmora odds, rules of $rules, SSA period life table 2023$" "$dir/out" ||
+  grep -Eq "^Velmora odds, rules of $rules, SSA cohort life table 2025, born [0-9]{4}$" "$dir/out" ||
     fail "the heading is $(head -n 1 "$dir/out")"
   text=$(tr '\n' ' ' <"$dir/out")
   for words in "in thousands of today's dollars at the plan's interest rate of 3 %," \

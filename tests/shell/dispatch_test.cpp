@@ -102,7 +102,7 @@ TEST_F(DispatchTest, OddsAreAResultsItemOfCurrentLawAndNeedTheSexes) {
   s.plan.inputs.sex = Sex::kFemale;
   Open("ro");
   EXPECT_TRUE(term.Find(" ODDS "));
-  EXPECT_TRUE(term.Find("Velmora odds, rules of 2027, SSA period life table 2023"));
+  EXPECT_TRUE(term.Find("Velmora odds, rules of 2027, SSA cohort life table 2025, born "));
   Close();
 }
 

@@ -9,8 +9,9 @@
 namespace velmora {
 namespace {
 
+// By the period table, which is the same for every year of birth.
 LifetimeOdds OddsOf(Sex sex, int age, double mortality = 1) {
-  return LifetimeOdds(LifeTable2023(), sex, age, mortality);
+  return LifetimeOdds(LifeTableKind::kPeriod, sex, 2026 - age, age, mortality);
 }
 
 TEST(LifetimeOdds, SurvivalIsThatOfTheTablesSurvivors) {

@@ -13,6 +13,7 @@
 #include "engine/calculation.h"
 #include "engine/deduction_floors.h"
 #include "engine/plan_fixture.h"
+#include "views/start_ages.h"
 
 namespace velmora {
 namespace {
@@ -64,18 +65,24 @@ Plan RandomPlan(Dice& dice, bool married) {
   return plan;
 }
 
+Plan StartedAt(const Plan& plan, StartPair starts) {
+  Plan started = plan;
+  StartWorkerAt(started.inputs, starts.worker);
+  if (plan.inputs.spouseAge > 0) StartSpouseAt(started.inputs, starts.spouse);
+  return started;
+}
+
 void ExpectSameOutcomes(const Plan& plan, StartPair starts) {
   // The BASE CASE rows worked out first for other starts, as the odds share them.
   SharedRows baseRows;
-  const bool married = plan.inputs.spouseAge > 0;
-  SharedOutcomes(plan, {70, static_cast<int16_t>(married ? 70 : 0)}, baseRows);
-  const LifetimeOutcomes shared = SharedOutcomes(plan, starts, baseRows);
-  const LifetimeOutcomes full = OutcomesByEveryRun(plan, starts);
+  SharedOutcomes(StartedAt(plan, {70, 70}), baseRows);
+  const LifetimeOutcomes shared = SharedOutcomes(StartedAt(plan, starts), baseRows);
+  const LifetimeOutcomes full = OutcomesByEveryRun(StartedAt(plan, starts));
   for (int life = full.FirstLife(); life <= full.LastLife(); ++life) {
     for (int spouseLife = full.FirstSpouseLife(); spouseLife <= full.LastSpouseLife();
          ++spouseLife) {
-      ASSERT_EQ(std::bit_cast<uint32_t>(shared.At(life, spouseLife)),
-                std::bit_cast<uint32_t>(full.At(life, spouseLife)))
+      ASSERT_EQ(std::bit_cast<uint64_t>(shared.At(life, spouseLife)),
+                std::bit_cast<uint64_t>(full.At(life, spouseLife)))
           << "start " << starts.worker << "/" << starts.spouse << ", lives " << life << "/"
           << spouseLife << ": " << shared.At(life, spouseLife) << " against "
           << full.At(life, spouseLife);

@@ -14,6 +14,7 @@
 #include "engine/calculation.h"
 #include "engine/plan_fixture.h"
 #include "views/decision_grid.h"
+#include "views/start_ages.h"
 
 namespace velmora {
 namespace {
@@ -21,6 +22,7 @@ namespace {
 // A single worker under current law with every rate at 0 and no income, so no tax.
 Plan SingleWorker(Sex sex, int16_t age) {
   Plan plan = Plan2026();
+  plan.inputs.lifeTable = LifeTableKind::kPeriod;  // the figures below are the period table's
   plan.inputs.sex = sex;
   plan.inputs.currentAge = age;
   plan.inputs.retirementAge = std::max<int16_t>(62, age);
@@ -134,7 +136,9 @@ TEST(Odds, AStartAlreadyMadeIsTheOnlyStartOfItsPerson) {
   in.spouseOwnBenefit = 300;
   const Odds odds = ComputeOdds(plan);
   // Each pair's outcomes are those of full runs of the plan with that spouse's start.
-  const LifetimeOutcomes outcomes = OutcomesByEveryRun(plan, {64, 66});
+  Plan at66 = plan;
+  StartSpouseAt(at66.inputs, 66);
+  const LifetimeOutcomes outcomes = OutcomesByEveryRun(at66);
   unsetenv("SOURCE_DATE_EPOCH");
   ASSERT_EQ(odds.entries.size(), 7u);
   for (size_t i = 0; i < odds.entries.size(); ++i) {
@@ -148,6 +152,49 @@ TEST(Odds, AStartAlreadyMadeIsTheOnlyStartOfItsPerson) {
       expected += odds.worker.LastYear(life) * odds.spouse->LastYear(spouseLife) *
                   outcomes.At(life, spouseLife);
   EXPECT_NEAR(odds.entries[2].expected, expected, 1e-6 * std::abs(expected));
+  // By month: the worker's June 2024 (64 and 1 month) alone, with every month of the
+  // spouse from July 2027 (64 and 4 months) to March 2033, the month of attaining 70; the
+  // plan's own spouse's start is 66 and 5 months, in August 2029.
+  ASSERT_EQ(odds.months.size(), 69u);
+  for (const MonthOddsEntry& entry : odds.months) {
+    EXPECT_EQ(entry.starts.worker, MonthOf(2024, 6));
+    EXPECT_EQ(entry.starts.workerYears, 64);
+    EXPECT_EQ(entry.starts.workerMonths, 1);
+  }
+  EXPECT_EQ(odds.months.front().starts.spouse, MonthOf(2027, 7));
+  EXPECT_EQ(odds.months.front().starts.spouseYears, 64);
+  EXPECT_EQ(odds.months.front().starts.spouseMonths, 4);
+  EXPECT_EQ(odds.months.back().starts.spouse, MonthOf(2033, 3));
+  EXPECT_EQ(odds.months.back().starts.spouseYears, 70);
+  EXPECT_EQ(odds.months.back().starts.spouseMonths, 0);
+  EXPECT_EQ(odds.planStarts.starts.spouse, MonthOf(2029, 8));
+  EXPECT_EQ(odds.planStarts.starts.spouseYears, 66);
+  EXPECT_EQ(odds.planStarts.starts.spouseMonths, 5);
+  EXPECT_EQ(odds.planStarts.starts.worker, MonthOf(2024, 6));
+}
+
+TEST(Odds, WeighByThePlansLifeTableAndYearsOfBirth) {
+  // By the period table, a woman of 62 lives to 85 with the chance l(85) / l(62) =
+  // 49,469 / 89,767 = 55.1 % of the table's survivors, a man of 62 with 35,529 / 82,563 =
+  // 43.0 %.
+  Plan plan = SingleWorker(Sex::kFemale, 62);
+  MarrySpouse(plan, 62, 67, 90);
+  plan.inputs.spouseSex = Sex::kMale;
+  plan.inputs.lifeTable = LifeTableKind::kPeriod;
+  plan.inputs.retirementAge = 70;  // the one start of each, to keep the search short
+  plan.inputs.started = MonthOf(2026, 1);
+  plan.inputs.spouseStarted = MonthOf(2026, 1);
+  const Odds period = ComputeOdds(plan);
+  EXPECT_NEAR(period.worker.AliveAt(85), 49469.0 / 89767, 2e-5);
+  EXPECT_NEAR(period.spouse->AliveAt(85), 35529.0 / 82563, 2e-5);
+  // By the cohort tables, each person's chances are those of the year of birth, 1964.
+  plan.inputs.lifeTable = LifeTableKind::kCohort;
+  plan.inputs.spouseBirthDate = BirthDate{1964, 8, 20};
+  const Odds cohort = ComputeOdds(plan);
+  EXPECT_EQ(cohort.worker.LastYear(62),
+            DeathProbability(LifeTableKind::kCohort, Sex::kFemale, 1964, 62));
+  EXPECT_EQ(cohort.spouse->LastYear(62),
+            DeathProbability(LifeTableKind::kCohort, Sex::kMale, 1964, 62));
 }
 
 TEST(Odds, RefusedWithoutTheRulesOfCurrentLawOrASex) {
@@ -161,6 +208,25 @@ TEST(Odds, RefusedWithoutTheRulesOfCurrentLawOrASex) {
   EXPECT_NE(OddsRefusal(unknown.inputs)->find("\"sex\""), std::string::npos);
   MarrySpouse(plan, 60, 62, 90);
   EXPECT_NE(OddsRefusal(plan.inputs)->find("\"spouseSex\""), std::string::npos);
+}
+
+TEST(Odds, RefusedAtAnInterestRateThatGivesNoValueToday) {
+  // The last row of a life to 119 of one now 62 is at most that of attaining 120, 58
+  // years away: at -99 % a dollar of it is worth 100^58 = 1e116 today, at -99.9999 %
+  // 1e348, beyond a double.
+  const struct {
+    float rate;
+    bool refused;
+  } cases[] = {{-99, false}, {-99.9999f, true}, {-100, true}, {-250, true}, {100, false}};
+  for (const auto& c : cases) {
+    Plan plan = SingleWorker(Sex::kFemale, 62);
+    plan.inputs.interestRate = c.rate;
+    const std::optional<std::string> refusal = OddsRefusal(plan.inputs);
+    EXPECT_EQ(refusal.has_value(), c.refused) << "interest rate " << c.rate;
+    if (refusal) {
+      EXPECT_NE(refusal->find("-100 %"), std::string::npos);
+    }
+  }
 }
 
 }  // namespace
