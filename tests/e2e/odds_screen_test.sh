@@ -43,7 +43,10 @@ e2e_assert_not_contains "What the odds mean"
 e2e_keys +
 e2e_wait_for "+ - health adjustment: 1.25"
 e2e_assert_contains "You: female, 62; health adjustment 1.25 (times every chance of dying)."
-e2e_keys - t
+# A key pressed while the odds are computed is dropped, so each waits for the last.
+e2e_keys -
+e2e_wait_for "+ - health adjustment: 1 "
+e2e_keys t
 e2e_wait_for "T life table: period, of 2023    + - health adjustment: 1 "
 e2e_keys t
 e2e_wait_for "T life table: cohort, by year of birth"
