@@ -70,10 +70,18 @@ same_as_plan() {  # the plan's fields, then the output's options
   expect 0 --rules 2026 --plan "$E2E_DIR/feed.json" "$@"
   cmp -s "$out" "$E2E_DIR/with-record" || e2e_fail "velmora $* differs from the plan of {$fields}"
 }
-for mode in --report --csv --grid "--grid --csv" --odds "--chart -"; do
+for mode in --report --csv --grid "--grid --csv" "--chart -"; do
   # shellcheck disable=SC2086  # the mode's words are options of their own
   same_as_plan '"spouseAge": 60, "spouseBirthDate": "1966-05-10", "spouseOwnBenefit": 374' $mode
 done
+# The odds of a spouse born in May search every start month over lives that each end within
+# a year, each a run of its own; a birth on 2 January, whose lives end in January, keeps
+# the test short (the odds of mid-year births are tested in the views' tests).
+whole_spouse=$spouse
+spouse=$E2E_DIR/january.xml
+sed 's/1966-05-10/1966-01-02/' "$whole_spouse" >"$spouse"
+same_as_plan '"spouseAge": 60, "spouseBirthDate": "1966-01-02", "spouseOwnBenefit": 374' --odds
+spouse=$whole_spouse
 expect 0 --spouse-earnings "$spouse" --rules 2026 --csv
 mv "$out" "$E2E_DIR/with-record"
 expect 0 --rules 2026 --csv
