@@ -82,8 +82,10 @@ e2e_exit_by_menu
 e2e_wait_exit
 e2e_assert_exit_status 0
 
-# A week later the saved plan is taken with the statement.
+# A week later the saved plan, which names the year of its rules, is taken with the
+# statement.
 grep -qF '"currentAge": 63' "$saved" || e2e_fail "the saved plan: $(cat "$saved")"
+grep -qF '"rules": "2027"' "$saved" || e2e_fail "the saved plan's rules: $(cat "$saved")"
 e2e_expect 0 SOURCE_DATE_EPOCH=1799539200 --rules current --earnings "$statement" \
   --plan "$saved" --report
 
