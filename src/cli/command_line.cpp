@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "cli/rule_set_name.h"
+#include "plan/rule_set.h"
 #include "text/quoted_text.h"
 
 namespace velmora {
@@ -94,11 +95,11 @@ class Parser {
   }
 
   std::optional<std::string> SetRules(const std::string& value) {
-    if (value.empty()) return "--rules needs a rule set: " + RuleSetNames();
+    if (value.empty()) return "--rules needs a rule set: " + AskedRuleSetNames();
     if (options_.rules) return std::string("--rules is given more than once");
-    options_.rules = RuleSetNamed(value);
+    options_.rules = RuleSetAskedFor(value);
     if (!options_.rules)
-      return "--rules must be " + RuleSetNames() + ", not " + text::QuotedText(value);
+      return "--rules must be " + AskedRuleSetNames() + ", not " + text::QuotedText(value);
     return std::nullopt;
   }
 
@@ -186,8 +187,23 @@ std::variant<Options, std::string> ParseCommandLine(const std::vector<std::strin
   return Parser(args).Run();
 }
 
+namespace {
+
+// The opening lines: which law answers without options, and how to ask for current law.
+std::string LawLines() {
+  const std::string newest(NewestRuleSet().name);
+  return "Without options Velmora follows the law of 1994. For current law (" + newest +
+         ") give\n"
+         "--rules current, with --earnings FILE to take your benefit from your record:\n"
+         "  velmora --rules current --earnings FILE\n"
+         "\n";
+}
+
+}  // namespace
+
 const std::string& UsageText() {
   static const std::string text =
+      LawLines() +
       "Usage: velmora [--plan FILE] [--save FILE] [--rules YEAR] [--printer DEST]\n"
       "       velmora --report [--plan FILE] [--rules YEAR]\n"
       "       velmora --csv [--plan FILE] [--rules YEAR]\n"
@@ -217,7 +233,10 @@ const std::string& UsageText() {
       "                  destination), lp:QUEUE (that CUPS queue), or a path: a device\n"
       "                  such as /dev/usb/lp0, or a file each report is appended to\n"
       "  --rules YEAR    the rules the figures follow: 1994 (the default), 2026 or\n"
-      "                  2027; wins over the \"rules\" field of a plan file\n"
+      "                  2027, or current for the newest (" +
+      std::string(NewestRuleSet().name) +
+      "); wins over the\n"
+      "                  \"rules\" field of a plan file, which takes the years alone\n"
       "  --report        write the printed report to standard output and exit\n"
       "  --csv           write the comparison table as CSV to standard output and exit\n"
       "  --grid          write every start age from 62 to 70 against every life\n"
@@ -282,8 +301,10 @@ const std::string& UsageText() {
       "  instruction pages give that year's figures.\n"
       "\n"
       "Environment:\n"
-      "  VELMORA_RULES    the rules (1994, 2026 or 2027) when neither --rules nor the\n"
-      "                   plan file names them\n"
+      "  VELMORA_RULES    the rules (" +
+      AskedRuleSetNames() +
+      ") when neither --rules\n"
+      "                   nor the plan file names them\n"
       "  VELMORA_PRINTER  the printer when --printer is not given; without either, the\n"
       "                   report goes to the CUPS default destination, if there is one\n"
       "  VELMORA_PRINTER_TIMEOUT\n"

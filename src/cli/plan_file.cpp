@@ -260,7 +260,8 @@ std::string RulesSource(const FileFields& fields, const RulesChoice& choice) {
   if (choice.commandLine) return "--rules 1994";
   if (fields.rules) return "\"rules\": \"1994\"";
   if (choice.environment) return "VELMORA_RULES=1994";
-  return "the default; \"rules\": " + CurrentLawNames("\"") + " chooses current law";
+  return "the default; \"rules\": \"" + std::string(NewestRuleSet().name) +
+         "\" chooses current law";
 }
 
 void SetFutureEarnings(PlanInputs& in, const json& value, const FileFields& fields,

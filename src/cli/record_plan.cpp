@@ -4,6 +4,7 @@
 
 #include "cli/earnings_file.h"
 #include "cli/plan_file.h"
+#include "cli/rule_set_name.h"
 #include "plan/benefit_law.h"
 #include "text/quoted_text.h"
 
@@ -59,7 +60,8 @@ std::optional<std::string> RecordRefusal(const Plan& plan, const EarningsRecord&
   if (RuleSetDataOf(plan.inputs.rules).currentBenefitLaw == nullptr)
     return shown +
            ": an earnings record is worked out with the published figures of today, and this "
-           "plan follows the rules of 1994; choose current law, such as --rules 2026";
+           "plan follows the rules of 1994; choose current law with " +
+           CurrentLawChoice();
   if (person == Person::kSpouse && plan.inputs.spouseAge == 0)
     return shown +
            ": the spouse's record gives no date of birth and the plan no spouse; give the "

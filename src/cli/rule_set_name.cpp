@@ -7,6 +7,8 @@
 namespace velmora {
 namespace {
 
+constexpr std::string_view kNewestName = "current";
+
 // "a, b or c", each name between the quotes.
 std::string NameList(const std::vector<std::string_view>& names, std::string_view quote) {
   std::string list;
@@ -15,6 +17,13 @@ std::string NameList(const std::vector<std::string_view>& names, std::string_vie
     list.append(quote).append(names[i]).append(quote);
   }
   return list;
+}
+
+// The name of every rule set, 1994's first.
+std::vector<std::string_view> YearNames() {
+  std::vector<std::string_view> names;
+  for (const RuleSetData& data : AllRuleSets()) names.push_back(data.name);
+  return names;
 }
 
 }  // namespace
@@ -26,14 +35,28 @@ std::optional<RuleSet> RuleSetNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<RuleSet> RuleSetAskedFor(std::string_view name) {
+  if (name == kNewestName) return NewestRuleSet().rules;
+  return RuleSetNamed(name);
+}
+
 std::string RuleSetName(RuleSet rules) {
   return std::string(RuleSetDataOf(rules).name);
 }
 
 std::string RuleSetNames(std::string_view quote) {
-  std::vector<std::string_view> names;
-  for (const RuleSetData& data : AllRuleSets()) names.push_back(data.name);
-  return NameList(names, quote);
+  return NameList(YearNames(), quote);
+}
+
+std::string AskedRuleSetNames() {
+  std::vector<std::string_view> names = YearNames();
+  names.push_back(kNewestName);
+  return NameList(names, "");
+}
+
+std::string CurrentLawChoice() {
+  return "--rules " + std::string(kNewestName) + " (the rules of " +
+         std::string(NewestRuleSet().name) + ")";
 }
 
 std::string CurrentLawNames(std::string_view quote) {
@@ -46,8 +69,8 @@ std::string CurrentLawNames(std::string_view quote) {
 
 std::variant<std::optional<RuleSet>, std::string> EnvironmentRules(const char* value) {
   if (value == nullptr) return std::optional<RuleSet>();
-  if (const std::optional<RuleSet> rules = RuleSetNamed(value)) return rules;
-  return "VELMORA_RULES: must be " + RuleSetNames() + ", not " + text::QuotedText(value);
+  if (const std::optional<RuleSet> rules = RuleSetAskedFor(value)) return rules;
+  return "VELMORA_RULES: must be " + AskedRuleSetNames() + ", not " + text::QuotedText(value);
 }
 
 }  // namespace velmora

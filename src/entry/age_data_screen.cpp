@@ -123,10 +123,20 @@ std::string Monthly(const std::optional<Month>& month) {
   return month ? MonthText(*month) : "";
 }
 
+// A current age that a date of birth gives says so, lest it be taken for the age of today,
+// which until the birthday is one less.
+std::string AgeValue(int16_t age, const std::optional<BirthDate>& birth) {
+  return text::NumberText(age) + (birth ? ", from the date of birth" : "");
+}
+
 // What the row of an item shows under current law, from the sign place on.
 std::string CurrentLawValue(const Plan& plan, int item, const AgeEntryContext& at) {
   const PlanInputs& in = plan.inputs;
   switch (item) {
+    case kCurrentAge:
+      return AgeValue(in.currentAge, in.birthDate);
+    case kSpouseAge:
+      return AgeValue(in.spouseAge, in.spouseBirthDate);
     case kRetirementAge:
       return StartText(plan, Person::kWorker, at);
     case kSpouseRetirement:

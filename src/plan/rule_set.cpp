@@ -28,6 +28,14 @@ const RuleSetData& RuleSetDataOf(RuleSet rules) {
   return AllRuleSets().front();
 }
 
+const RuleSetData& NewestRuleSet() {
+  const RuleSetData* newest = &AllRuleSets().front();
+  for (const RuleSetData& data : AllRuleSets()) {
+    if (data.currentBenefitLaw != nullptr && data.currentYear > newest->currentYear) newest = &data;
+  }
+  return *newest;
+}
+
 void UseRuleSet(Plan& plan, RuleSet rules) {
   plan.inputs.rules = rules;
   plan.inputs.currentYear = RuleSetDataOf(rules).currentYear;

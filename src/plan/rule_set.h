@@ -30,6 +30,10 @@ std::span<const RuleSetData> AllRuleSets();
 
 const RuleSetData& RuleSetDataOf(RuleSet rules);
 
+// The rule set of current law of the latest year: the one a user asking for current law
+// gets, and the one a message offers.
+const RuleSetData& NewestRuleSet();
+
 // Whether the rules are those of current law, whose screens ask and say more than 1994's.
 inline bool IsCurrentLaw(RuleSet rules) {
   return RuleSetDataOf(rules).currentBenefitLaw != nullptr;

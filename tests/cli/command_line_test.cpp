@@ -86,13 +86,13 @@ TEST(CommandLineTest, MistakesAreNamed) {
       {{"--report", "--printer", "lp"},
        "--printer is for printing from the menu; --report and --csv write to standard output"},
       {{"--bogus", "--help"}, "unknown option '--bogus'"},
-      {{"--rules"}, "--rules needs a rule set: 1994, 2026 or 2027"},
-      {{"--rules="}, "--rules needs a rule set: 1994, 2026 or 2027"},
-      {{"--rules", "--report"}, "--rules needs a rule set: 1994, 2026 or 2027"},
-      {{"--rules", "2025"}, "--rules must be 1994, 2026 or 2027, not '2025'"},
-      {{"--rules=current"}, "--rules must be 1994, 2026 or 2027, not 'current'"},
-      {{"--rules", " 2026"}, "--rules must be 1994, 2026 or 2027, not ' 2026'"},
-      {{"--rules", "\x1b[2J"}, "--rules must be 1994, 2026 or 2027, not '\\u001b[2J'"},
+      {{"--rules"}, "--rules needs a rule set: 1994, 2026, 2027 or current"},
+      {{"--rules="}, "--rules needs a rule set: 1994, 2026, 2027 or current"},
+      {{"--rules", "--report"}, "--rules needs a rule set: 1994, 2026, 2027 or current"},
+      {{"--rules", "2025"}, "--rules must be 1994, 2026, 2027 or current, not '2025'"},
+      {{"--rules=Current"}, "--rules must be 1994, 2026, 2027 or current, not 'Current'"},
+      {{"--rules", " 2026"}, "--rules must be 1994, 2026, 2027 or current, not ' 2026'"},
+      {{"--rules", "\x1b[2J"}, "--rules must be 1994, 2026, 2027 or current, not '\\u001b[2J'"},
       {{"--rules", "1994", "--rules=2026"}, "--rules is given more than once"},
       {{"--grid", "--report"}, "--grid cannot be used with --report"},
       {{"--chart"}, "--chart needs a file name, or - for standard output"},
@@ -176,6 +176,9 @@ TEST(CommandLineTest, RulesAreTakenForEveryMode) {
       {{"--chart", "-", "--rules=2026"}, RunMode::kChart, RuleSet::k2026},
       {{"--rules", "2027"}, RunMode::kInteractive, RuleSet::k2027},
       {{"--csv", "--rules=2027"}, RunMode::kCsv, RuleSet::k2027},
+      // "current" is the newest rule set, that of 2027.
+      {{"--rules", "current"}, RunMode::kInteractive, RuleSet::k2027},
+      {{"--report", "--rules=current"}, RunMode::kReport, RuleSet::k2027},
   };
   for (const auto& c : cases) {
     const std::variant<Options, std::string> parsed = ParseCommandLine(c.args);
@@ -248,12 +251,24 @@ TEST(CommandLineTest, UsageExplainsTheRules) {
         "full retirement age 67", "truncated as SSA pays it", "spouseOwnBenefit", "82.5 %",
         "$24,480", "seven brackets", "senior deduction", "shrink\n    with inflation",
         "\"rules\" field of a plan file", "--rules 2027", "$25,560",
-        "VELMORA_RULES    the rules (1994, 2026 or 2027)"})
+        "VELMORA_RULES    the rules (1994, 2026, 2027 or current)",
+        "2027, or current for the newest (2027)"})
     EXPECT_NE(UsageText().find(words), std::string::npos) << words;
   // Every line of the help fits an 80-column terminal.
   size_t start = 0;
   for (size_t end; (end = UsageText().find('\n', start)) != std::string::npos; start = end + 1)
     EXPECT_LE(end - start, 80u) << UsageText().substr(start, end - start);
+}
+
+// The help opens with the law that answers without options and how to ask for current
+// law, before the usage lines, where a reader starts.
+TEST(CommandLineTest, HelpOpensWithTheLaw) {
+  const std::string firstLines = UsageText().substr(0, UsageText().find("Usage:"));
+  EXPECT_EQ(firstLines,
+            "Without options Velmora follows the law of 1994. For current law (2027) give\n"
+            "--rules current, with --earnings FILE to take your benefit from your record:\n"
+            "  velmora --rules current --earnings FILE\n"
+            "\n");
 }
 
 TEST(CommandLineTest, PrinterOptionWinsOverTheEnvironment) {

@@ -70,8 +70,7 @@ TEST(OddsPlanFields, BadValuesAreRefusedWithTheFieldNamed) {
        "plan.json: lifeTable: must be \"cohort\" or \"period\", not null"},
       {R"({"lifeTable": "period"})",
        "plan.json: lifeTable: is used only by the rules of current law (2026 or 2027), and this "
-       "plan follows the rules of 1994 (the default; \"rules\": \"2026\" or \"2027\" chooses "
-       "current law)"},
+       "plan follows the rules of 1994 (the default; \"rules\": \"2027\" chooses current law)"},
   };
   for (const auto& c : cases) {
     const std::variant<Plan, std::string> read = Read(c.text);

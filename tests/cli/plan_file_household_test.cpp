@@ -112,7 +112,7 @@ TEST_F(PlanFileHouseholdTest, FieldsOfCurrentLawAreTaken) {
 TEST_F(PlanFileHouseholdTest, RefusalsNameTheFieldAndWhatToChange) {
   const std::string only =
       ": is used only by the rules of current law (2026 or 2027), and this plan follows the "
-      R"(rules of 1994 (the default; "rules": "2026" or "2027" chooses current law))";
+      R"(rules of 1994 (the default; "rules": "2027" chooses current law))";
   const struct {
     std::string fields;
     std::string message;

@@ -118,7 +118,7 @@ TEST(PlanFileRulesTest, RefusalsNameFieldAndRule) {
        R"(rules: must be "1994", "2026" or "2027", not "current")"},
       {R"({"rules": "2026", "rules": "1994"})", std::nullopt, "rules: is given more than once"},
       {R"({"spouseAge": 60, "spouseOwnBenefit": 800})", std::nullopt,
-       only2026 + R"((the default; "rules": "2026" or "2027" chooses current law))"},
+       only2026 + R"((the default; "rules": "2027" chooses current law))"},
       {R"({"rules": "1994", "spouseAge": 60, "spouseOwnBenefit": 1})", std::nullopt,
        only2026 + R"(("rules": "1994"))"},
       {R"({"rules": "2026", "spouseAge": 60, "spouseOwnBenefit": 800})", RuleSet::k1994,

@@ -156,8 +156,8 @@ TEST_F(RecordStartTest, PlansAndRecordsThatDisagreeAreRefused) {
     EXPECT_EQ(Refusal(with(std::nullopt, RuleSet::k1994)),
               kStatement +
                   ": an earnings record is worked out with the published figures of today, and "
-                  "this plan follows the rules of 1994; choose current law, such as --rules "
-                  "2026");
+                  "this plan follows the rules of 1994; choose current law with --rules current "
+                  "(the rules of 2027)");
   }
   EXPECT_EQ(Refusal(With(kStatement, R"({"rules": "2026"})", std::nullopt)), "(started)");
   EXPECT_EQ(Refusal(With(Typed("2026,100\n2027,100\n"))),
@@ -219,8 +219,7 @@ TEST_F(RecordStartTest, FutureEarningsMustBeAWholeAmountUpToTheTaxableMaximum) {
        "futureEarnings: must be a whole number from 0 to 184500, not 5.5"},
       {R"({"futureEarnings": 1000})",
        "futureEarnings: is used only with an earnings record under current law, and this plan "
-       "follows the rules of 1994 (the default; \"rules\": \"2026\" or \"2027\" chooses current "
-       "law)"},
+       "follows the rules of 1994 (the default; \"rules\": \"2027\" chooses current law)"},
   };
   for (const auto& c : cases) {
     const std::variant<Plan, std::string> read = ReadPlanText(c.plan, "plan.json");

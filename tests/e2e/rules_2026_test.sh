@@ -69,7 +69,7 @@ grep -qF "spouseOwnBenefit: is used only by the rules of current law (2026 or 20
 
 # A wrong rule set is refused with the accepted ones named.
 e2e_expect 2 --rules 2025
-grep -qF -- "--rules must be 1994, 2026 or 2027, not '2025'" "$err" || e2e_fail "--rules 2025 says: $(cat "$err")"
+grep -qF -- "--rules must be 1994, 2026, 2027 or current, not '2025'" "$err" || e2e_fail "--rules 2025 says: $(cat "$err")"
 echo '{"rules": "current"}' >"$E2E_DIR/bad.json"
 e2e_expect 2 --csv --plan "$E2E_DIR/bad.json"
 grep -qF "rules: must be \"1994\", \"2026\" or \"2027\", not \"current\"" "$err" || e2e_fail "rules field: $(cat "$err")"

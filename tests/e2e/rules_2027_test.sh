@@ -55,9 +55,9 @@ cmp -s "$out" "$E2E_DIR/report1994" || e2e_fail "VELMORA_RULES=1994 changed the 
 
 # A value that names no rule set is refused, naming the variable and the accepted ones,
 # even where --rules would win.
-for value in 2025 "" current; do
+for value in 2025 "" Current; do
   e2e_expect 2 "VELMORA_RULES=$value" --report
-  grep -qxF "velmora: VELMORA_RULES: must be 1994, 2026 or 2027, not '$value'" "$err" ||
+  grep -qxF "velmora: VELMORA_RULES: must be 1994, 2026, 2027 or current, not '$value'" "$err" ||
     e2e_fail "VELMORA_RULES=$value says: $(cat "$err")"
   [ ! -s "$out" ] || e2e_fail "VELMORA_RULES=$value wrote a report"
 done
@@ -73,7 +73,7 @@ echo "VELMORA_RULES: ok"
 e2e_start_shell
 e2e_command "VELMORA_RULES=2025 '$velmora'; echo \"ended with \$?\""
 e2e_wait_for "ended with 2"
-e2e_assert_contains "velmora: VELMORA_RULES: must be 1994, 2026 or 2027, not '2025'"
+e2e_assert_contains "velmora: VELMORA_RULES: must be 1994, 2026, 2027 or current, not '2025'"
 e2e_assert_row_contains 1 "${E2E_PROMPT}VELMORA_RULES=2025"
 e2e_tmux kill-server
 

@@ -115,7 +115,7 @@ refused() {  # the message, then the arguments
   [ "$(cat "$err")" = "velmora: $want" ] || e2e_fail "velmora $* says '$(cat "$err")', not '$want'"
   [ ! -s "$out" ] || e2e_fail "velmora $* wrote to standard output"
 }
-refused "$spouse: an earnings record is worked out with the published figures of today, and this plan follows the rules of 1994; choose current law, such as --rules 2026" \
+refused "$spouse: an earnings record is worked out with the published figures of today, and this plan follows the rules of 1994; choose current law with --rules current (the rules of 2027)" \
   --spouse-earnings "$spouse" --csv
 refused "$typed: the spouse's record gives no date of birth and the plan no spouse; give the spouse's age as spouseAge in the plan (--plan FILE)" \
   --spouse-earnings "$typed" --rules 2026 --csv

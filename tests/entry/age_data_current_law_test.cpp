@@ -135,7 +135,8 @@ TEST_P(BirthDateTest, GivesTheAgeReachedThisYear) {
   EXPECT_FALSE(Run(AgeDataScreen));
   ASSERT_TRUE(in.birthDate.has_value());
   EXPECT_EQ(in.currentAge, c.age);
-  EXPECT_EQ(Shown(kAge), std::to_string(c.age));
+  // The age says where it comes from, lest it be taken for the age of today.
+  EXPECT_EQ(Shown(kAge), std::to_string(c.age) + ", from the date of birth");
   EXPECT_EQ(Shown(kBirth), c.typed);
 }
 
@@ -368,7 +369,7 @@ TEST_F(AgeDataCurrentLawTest, ASpousesDateOfBirthMarriesAndZeroAsTheAgeTakesItAl
   EXPECT_EQ(in.spouseAge, 61);
   EXPECT_EQ(in.ageDifference, 1);
   EXPECT_EQ(in.spouseLifeExpectancy, 99);
-  EXPECT_EQ(Shown(kSpouseAge), "61");
+  EXPECT_EQ(Shown(kSpouseAge), "61, from the date of birth");
   EXPECT_EQ(Shown(kSpouseStart), "67  1 = September 2033");
   EnterItem(kSpouseAge, "0");
   term.Press(Key::Enter);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The manual page renders without a warning and documents every option that --help
-# lists; the bash completion offers those options and file names after --plan.
+# lists, and every item of the Results menu; the bash completion offers those options,
+# file names after --plan and the rule sets after --rules.
 # Usage: man_page_test.sh PROGRAM
 set -u
 velmora=$1
@@ -36,13 +37,22 @@ for variable in VELMORA_RULES VELMORA_PRINTER NO_COLOR TERM LANG; do
   grep -q "^       $variable" "$dir/page" || fail "ENVIRONMENT lacks $variable"
 done
 
+# DESCRIPTION names every item of the Results menu, those of current law too.
+items=$(grep -oE '\{3, [1-9], "[^"]+"' "$root/src/session/main_screen.cpp" | cut -d'"' -f2)
+[ "$(echo "$items" | wc -l)" -ge 4 ] || fail "found only these Results items: $items"
+description=$(sed -n '/^\.SH DESCRIPTION/,/^\.SH /p' "$page" | tr -d '\\' | tr '\n' ' ')
+while read -r item; do
+  [[ $description == *"$item"* ]] || fail "DESCRIPTION does not name Results / $item"
+done <<<"$items"
+
 # The completion offers the same options, and files after --plan and the records' options.
 touch "$dir/plan-a.json" "$dir/record-a.xml"
 completed=$(cd "$dir" && bash -c '. "$1"; COMP_WORDS=("$2" --); COMP_CWORD=1; _velmora
   printf "%s\n" "${COMPREPLY[@]}"; COMP_WORDS=("$2" --plan plan-); COMP_CWORD=2; _velmora
   printf "%s\n" "${COMPREPLY[@]}"; COMP_WORDS=("$2" --spouse-earnings record-); _velmora
+  printf "%s\n" "${COMPREPLY[@]}"; COMP_WORDS=("$2" --rules c); _velmora
   printf "%s\n" "${COMPREPLY[@]}"' _ "$completion" "$velmora")
-for option in $options plan-a.json record-a.xml; do
+for option in $options plan-a.json record-a.xml current; do
   case $option in --*) ;; -*) continue ;; esac
   echo "$completed" | grep -qx -- "$option" || fail "the completion does not offer $option"
 done
