@@ -336,7 +336,8 @@ int LastRowAgeCurrent(const PlanInputs& in) {
 }
 
 // The derived figures of the option's starts: the own benefit with every credit of the
-// start in effect less the benefit at full retirement age, and the spouse benefit in the
+// start in effect less the benefit at full retirement age; the spouse's own benefit at its
+// start less the spouse's benefit at full retirement age, with the spouse benefit in the
 // month it is first paid, once both have started, less the unreduced excess.
 void BenefitRulesCurrent(const CurrentLaw& law, PlanInputs& in) {
   const int today = TodayOf(law.year);
@@ -359,10 +360,19 @@ void BenefitRulesCurrent(const CurrentLaw& law, PlanInputs& in) {
   in.spouseBirthYear = Whole<int16_t>(spouse.birthYear);
   in.spouseNormalRetirementAge =
       Whole<int16_t>(FirstWholeAge(FullRetirementMonths(in.spouseBirthYear)));
+  // The spouse's whole reduction: 5/9 of 1 % of the own benefit for each of its first 36
+  // months early and 5/12 of 1 % beyond, and that of the excess on the worker's record.
+  const int ownEarly = spouse.fra - spouse.optionStart;
+  int reduction = 0;
+  if (ownEarly > 0)
+    reduction = Paid(int64_t{in.spouseOwnBenefit} * (3600 - 20 * std::min(ownEarly, 36) -
+                                                     15 * std::max(ownEarly - 36, 0)),
+                     3600) -
+                in.spouseOwnBenefit;
   const int spouseEarly = spouse.fra - std::max(worker.optionStart, spouse.optionStart);
-  if (spouseEarly <= 0) return;
   const int excess = std::max(std::max<int>(in.monthlyBenefit, 0) - 2 * in.spouseOwnBenefit, 0);
-  in.spouseEarlyReduction = Whole<int16_t>(SpouseReduced(excess, spouseEarly) - excess / 2);
+  if (spouseEarly > 0) reduction += SpouseReduced(excess, spouseEarly) - excess / 2;
+  in.spouseEarlyReduction = Whole<int16_t>(reduction);
 }
 
 struct Household {
