@@ -365,8 +365,8 @@ void BenefitRulesCurrent(const CurrentLaw& law, PlanInputs& in) {
   const int ownEarly = spouse.fra - spouse.optionStart;
   int reduction = 0;
   if (ownEarly > 0)
-    reduction = Paid(int64_t{in.spouseOwnBenefit} * (3600 - 20 * std::min(ownEarly, 36) -
-                                                     15 * std::max(ownEarly - 36, 0)),
+    reduction = Paid(int64_t{in.spouseOwnBenefit} *
+                         (3600 - 20 * std::min(ownEarly, 36) - 15 * std::max(ownEarly - 36, 0)),
                      3600) -
                 in.spouseOwnBenefit;
   const int spouseEarly = spouse.fra - std::max(worker.optionStart, spouse.optionStart);
