@@ -202,6 +202,14 @@ int Paid(int64_t numerator, int64_t denominator) {
   return static_cast<int>(numerator / denominator);
 }
 
+// An own benefit reduced by 5/9 of 1 % for each of the first 36 months early and 5/12 of
+// 1 % for each month beyond.
+int OwnReduced(int benefit, int monthsEarly) {
+  return Paid(int64_t{benefit} *
+                  (3600 - 20 * std::min(monthsEarly, 36) - 15 * std::max(monthsEarly - 36, 0)),
+              3600);
+}
+
 // An amount in half dollars reduced by the spouse's schedule.
 int SpouseReduced(int halfDollars, int monthsEarly) {
   const int m = std::max(monthsEarly, 0);
@@ -347,9 +355,7 @@ void BenefitRulesCurrent(const CurrentLaw& law, PlanInputs& in) {
   const int early = worker.fra - worker.optionStart;
   const int late = std::max(std::min(worker.optionStart, worker.at70) - worker.fra, 0);
   const int paid = early > 0
-                       ? Paid(int64_t{in.monthlyBenefit} *
-                                  (3600 - 20 * std::min(early, 36) - 15 * std::max(early - 36, 0)),
-                              3600)
+                       ? OwnReduced(in.monthlyBenefit, early)
                        : Paid(int64_t{in.monthlyBenefit} * (2400 + worker.credit * late), 2400);
   in.earlyReduction = Whole<int16_t>(early > 0 ? paid - in.monthlyBenefit : 0);
   in.lateCredit = Whole<int16_t>(early > 0 ? 0 : paid - in.monthlyBenefit);
@@ -360,15 +366,11 @@ void BenefitRulesCurrent(const CurrentLaw& law, PlanInputs& in) {
   in.spouseBirthYear = Whole<int16_t>(spouse.birthYear);
   in.spouseNormalRetirementAge =
       Whole<int16_t>(FirstWholeAge(FullRetirementMonths(in.spouseBirthYear)));
-  // The spouse's whole reduction: 5/9 of 1 % of the own benefit for each of its first 36
-  // months early and 5/12 of 1 % beyond, and that of the excess on the worker's record.
+  // The spouse's whole reduction: the own benefit's and that of the excess on the
+  // worker's record.
   const int ownEarly = spouse.fra - spouse.optionStart;
   int reduction = 0;
-  if (ownEarly > 0)
-    reduction = Paid(int64_t{in.spouseOwnBenefit} *
-                         (3600 - 20 * std::min(ownEarly, 36) - 15 * std::max(ownEarly - 36, 0)),
-                     3600) -
-                in.spouseOwnBenefit;
+  if (ownEarly > 0) reduction = OwnReduced(in.spouseOwnBenefit, ownEarly) - in.spouseOwnBenefit;
   const int spouseEarly = spouse.fra - std::max(worker.optionStart, spouse.optionStart);
   const int excess = std::max(std::max<int>(in.monthlyBenefit, 0) - 2 * in.spouseOwnBenefit, 0);
   if (spouseEarly > 0) reduction += SpouseReduced(excess, spouseEarly) - excess / 2;
