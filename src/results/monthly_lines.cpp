@@ -13,18 +13,23 @@
 namespace velmora {
 namespace {
 
+constexpr size_t kOwnColumnEnd = 44;
 constexpr const char* kNames[kPersons] = {"You", "Spouse"};
 
 std::string Dollars(int64_t dollars) {
   return "$" + text::GroupedDollars(dollars);
 }
 
-std::string TableRow(const char* caseName, const char* person, const std::string& start,
-                     const std::string& own, const std::string& spouse, const std::string& total) {
+// The spouse part and the total stand only in a household of two.
+std::string TableRow(int persons, const char* caseName, const char* person,
+                     const std::string& start, const std::string& own, const std::string& spouse,
+                     const std::string& total) {
   char row[kMonthlyLineWidth + 1];
   std::snprintf(row, sizeof row, "%-12s%-8s%-17s%7s%13s%7s", caseName, person, start.c_str(),
                 own.c_str(), spouse.c_str(), total.c_str());
-  return row;
+  std::string text(row);
+  if (persons < 2) text.resize(kOwnColumnEnd);
+  return text;
 }
 
 void AddCase(std::vector<std::string>& lines, const Household& h, const char* caseName,
@@ -32,7 +37,7 @@ void AddCase(std::vector<std::string>& lines, const Household& h, const char* ca
   const HouseholdPerson* people[kPersons] = {&h.worker, h.spouse ? &*h.spouse : nullptr};
   for (int p = 0; p < persons; ++p) {
     const PersonMonth& paid = c.persons[static_cast<size_t>(p)];
-    lines.push_back(TableRow(p == 0 ? caseName : "", kNames[p],
+    lines.push_back(TableRow(persons, p == 0 ? caseName : "", kNames[p],
                              StartAgeText(*people[p], paid.start), text::GroupedDollars(paid.own),
                              text::GroupedDollars(paid.spouse),
                              text::GroupedDollars(paid.own + paid.spouse)));
@@ -61,10 +66,10 @@ std::vector<std::string> MonthlyLines(const Plan& plan) {
   if (!law) return {};
   const Household h = HouseholdOf(plan, *law, ClockOfRun());
   const HouseholdMonths months = HouseholdMonthsOf(h);
-  std::vector<std::string> lines{months.persons > 1
-                                     ? "Paid a month in today's dollars, once both have started:"
-                                     : "Paid a month in today's dollars, from the start:",
-                                 TableRow("", "", "Start", "Own", "Spouse part", "Total")};
+  std::vector<std::string> lines{
+      months.persons > 1 ? "Paid a month in today's dollars, once both have started:"
+                         : "Paid a month in today's dollars, from the start:",
+      TableRow(months.persons, "", "", "Start", "Own", "Spouse part", "Total")};
   AddCase(lines, h, "BASE CASE", months.base, months.persons);
   AddCase(lines, h, "OPTION CASE", months.option, months.persons);
   if (months.persons < 2) return lines;
