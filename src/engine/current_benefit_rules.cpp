@@ -20,6 +20,24 @@ int16_t WholeAgeOfFullRetirement(const BenefitLaw& law, int birthYear) {
   return ClampedWhole<int16_t>(FirstWholeAgeFrom(ValueForYear(law.fullRetirementAge, birthYear)));
 }
 
+// What an own benefit started before full retirement age is paid less than the benefit
+// at that age, a negative number of dollars; 0 for a later start.
+int64_t OwnReduction(const BenefitLaw& law, const Claimant& person) {
+  if (person.start >= person.months.fullRetirement) return 0;
+  return Truncated(OwnAmount(law, person, person.start)) - Truncated(person.benefit);
+}
+
+// What the benefit on the other's record is paid less than the unreduced excess of half
+// the other's benefit over the person's own, in the month it is first paid: once both
+// have started.
+int64_t SpouseReduction(const BenefitLaw& law, const Claimant& person, const Claimant& other) {
+  const Month firstPaid = std::max(person.start, other.start);
+  if (firstPaid >= person.months.fullRetirement) return 0;
+  const int64_t paid = Truncated(SpouseAmount(law, person, other, firstPaid));
+  const Fraction excess = other.benefit * Fraction(1, 2) - person.benefit;
+  return paid - std::max<int64_t>(Truncated(excess), 0);
+}
+
 }  // namespace
 
 int FirstWholeAgeFrom(int fullRetirementMonths) {
@@ -43,14 +61,10 @@ void ComputeCurrentBenefitRules(PlanInputs& in, const Household& h) {
   in.spouseBirthYear = ClampedWhole<int16_t>(TableBirthYear(h.spouse->birth));
   in.spouseNormalRetirementAge = WholeAgeOfFullRetirement(law, in.spouseBirthYear);
   const Claimant spouse = ClaimantOf(law, *h.spouse, h.spouse->benefit, starts.option[1]);
-  // The benefit on the worker's record starts when both have started.
-  const Month firstPaid = std::max(worker.start, spouse.start);
-  if (firstPaid >= spouse.months.fullRetirement) return;
   const Claimant record = ClaimantOf(law, h.worker, h.worker.benefit, worker.start);
-  const int64_t spousePaid = Truncated(SpouseAmount(law, spouse, record, firstPaid));
-  const Fraction excess = Fraction(h.worker.benefit, 2) - Fraction(h.spouse->benefit);
-  const int64_t unreduced = std::max<int64_t>(Truncated(excess), 0);
-  in.spouseEarlyReduction = ClampedWhole<int16_t>(static_cast<double>(spousePaid - unreduced));
+  // The spouse's whole reduction: the own benefit's and the spouse benefit's.
+  in.spouseEarlyReduction = ClampedWhole<int16_t>(
+      static_cast<double>(OwnReduction(law, spouse) + SpouseReduction(law, spouse, record)));
 }
 
 void ComputeCurrentBenefitRules(Plan& plan, const BenefitLaw& law) {

@@ -14,9 +14,10 @@ int FirstWholeAgeFrom(int fullRetirementMonths);
 
 // birthYear, spouseBirthYear, the whole ages at which each BASE CASE starts, and the
 // OPTION CASE's earlyReduction, lateCredit (with every credit of the start in effect, as
-// from the January after it) and spouseEarlyReduction (the reduction of the spouse
-// benefit on the worker's record, in the month it is first paid), each the paid amount
-// less the unreduced one, for the household the plan describes.
+// from the January after it) and spouseEarlyReduction (the spouse's whole reduction: that
+// of the own benefit in its first month and that of the spouse benefit on the worker's
+// record in the month it is first paid), each the paid amount less the unreduced one, for
+// the household the plan describes.
 void ComputeCurrentBenefitRules(PlanInputs& in, const Household& household);
 
 // The same for the household of the plan on the clock's day.

@@ -39,13 +39,6 @@ Member MemberOf(const BenefitLaw& law, const HouseholdPerson& person) {
           MonthOfAttaining(person.birth, 12 * law.firstClaimAge).Year(), std::nullopt};
 }
 
-// The first month of a survivor benefit on the record of one who died first.
-Month SurvivorFrom(const Household& h, const PersonMonths& survivor, Month death) {
-  if (h.survivorStart == SurvivorStart::kFull)
-    return std::max(death, survivor.survivorFullRetirement);
-  return FirstSurvivorMonth(survivor, death);
-}
-
 Setting SettingOf(const Household& h) {
   Setting s{&h,
             h.law,
@@ -57,7 +50,8 @@ Setting SettingOf(const Household& h) {
   s.members.push_back(MemberOf(*h.law, *h.spouse));
   s.persons = 2;
   for (size_t p = 0; p < kPersons; ++p)
-    s.members[p].survivorFrom = SurvivorFrom(h, s.members[p].months, s.members[1 - p].death);
+    s.members[p].survivorFrom =
+        SurvivorFrom(h.survivorStart, s.members[p].months, s.members[1 - p].death);
   return s;
 }
 
@@ -419,6 +413,11 @@ CaseRun RunCase(const Setting& s, CaseState c, bool keep, const CaseRun* earlier
 }
 
 }  // namespace
+
+Month SurvivorFrom(SurvivorStart start, const PersonMonths& survivor, Month death) {
+  if (start == SurvivorStart::kFull) return std::max(death, survivor.survivorFullRetirement);
+  return FirstSurvivorMonth(survivor, death);
+}
 
 CaseRun BaseRun(const Household& household, HouseholdDollars& dollars, const CaseRun* earlier) {
   const Setting s = SettingOf(household);

@@ -12,6 +12,7 @@
 
 #include "engine/filing_by_year.h"
 #include "engine/monthly_earnings_test.h"
+#include "engine/person_months.h"
 #include "plan/benefit_cut.h"
 #include "plan/benefit_law.h"
 #include "plan/birth_date.h"
@@ -125,6 +126,11 @@ struct HouseholdStarts {
   int persons = 1;
 };
 HouseholdStarts StartsOf(const Household& household);
+
+// The first month of a survivor benefit on the record of one who died first: the month
+// of the death or of the survivor's first survivor age, or with kFull the survivor's full
+// retirement age when later.
+Month SurvivorFrom(SurvivorStart start, const PersonMonths& survivor, Month death);
 
 // Each case of the household year by year, kept for later runs. With earlier, a run for a
 // household that differs from this one at most in its lives, its wages and its OPTION

@@ -5,6 +5,7 @@
 #include "engine/calculation.h"
 #include "plan/rounding.h"
 #include "results/comparison_text.h"
+#include "results/monthly_lines.h"
 #include "results/start_text.h"
 #include "results/verdict.h"
 
@@ -53,6 +54,10 @@ void AddInputData(std::vector<std::string>& lines, const Plan& plan) {
       DataLine("Penalty for early start, $/mo", in.earlyReduction, in.spouseEarlyReduction));
   lines.push_back(DataLine("Benefit for late start, $/mo", in.lateCredit) + "  NA");
   for (std::string& start : StartLines(plan)) lines.push_back(std::move(start));
+  if (IsCurrentLaw(in.rules)) {
+    lines.emplace_back();
+    for (std::string& line : MonthlyLines(plan)) lines.push_back(std::move(line));
+  }
   lines.insert(lines.end(), 2, "");
 }
 

@@ -23,8 +23,8 @@ struct ReportTitle {
 
 // Reads a plan after a completed calculation. A value that runs past the start of the
 // next column ends its line; the rest of the row continues on the next line, indented
-// to that column. A report of current law begins with its title line and ends with
-// the verdict on the start age.
+// to that column. A report of current law begins with its title line, tells what each
+// person is paid a month after the starts and ends with the verdict on the start age.
 std::vector<std::string> ReportLines(const Plan& plan, const ReportTitle& title = {});
 
 }  // namespace velmora

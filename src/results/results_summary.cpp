@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "results/comparison_text.h"
+#include "results/monthly_lines.h"
 #include "results/start_text.h"
 #include "results/verdict.h"
 #include "session/current_law_words.h"
@@ -172,6 +173,21 @@ void PrintBreakeven(ui::Kit& kit, const PlanInputs& in) {
   }
 }
 
+void OpenSummaryWindow(ui::Kit& kit) {
+  kit.OpenWindow(kWindow, 4, 5, 22, 75, 0, 7, 0, 7, 0, 0, 0, 0, 0, 2, "COMPARISON");
+}
+
+// The second page of current law: what each person is paid a month, and the survivor.
+void ShowMonthlyAmounts(ui::Kit& kit, const Plan& plan) {
+  kit.CloseWindow(kWindow);
+  OpenSummaryWindow(kit);
+  PrintLabel(kit, 4, RulesCaption(plan.inputs));
+  const std::vector<std::string> lines = MonthlyLines(plan);
+  for (size_t i = 0; i < lines.size(); ++i) PrintLabel(kit, static_cast<int16_t>(6 + i), lines[i]);
+  PrintAt(kit, 22, 28, "Press any key to continue");
+  kit.WaitKey();
+}
+
 }  // namespace
 
 void ShowResultsSummary(Session& s) {
@@ -180,17 +196,20 @@ void ShowResultsSummary(Session& s) {
   // The window's shadow would show the status line's last letter beside the bottom-right
   // corner of its border; without the line the shadow falls on the background.
   ClearStatusLine(s);
-  kit.OpenWindow(kWindow, 4, 5, 22, 75, 0, 7, 0, 7, 0, 0, 0, 0, 0, 2, "COMPARISON");
+  OpenSummaryWindow(kit);
   kit.HideMouse();
   PrintLabels(kit, in);
   PrintSelfColumn(kit, in);
   PrintSpouseColumn(kit, in);
-  if (IsCurrentLaw(in.rules))
+  if (IsCurrentLaw(in.rules)) {
     PrintCurrentLawVerdict(kit, s.plan);
-  else
+    PrintAt(kit, 22, 17, "M: monthly amounts.  Press any key to continue");
+  } else {
     PrintBreakeven(kit, in);
-  PrintAt(kit, 22, 28, "Press any key to continue");
-  kit.WaitKey();
+    PrintAt(kit, 22, 28, "Press any key to continue");
+  }
+  const ui::Event key = kit.WaitKey();
+  if (IsCurrentLaw(in.rules) && (key.ch == 'm' || key.ch == 'M')) ShowMonthlyAmounts(kit, s.plan);
   kit.ShowMouse();
   kit.CloseWindow(kWindow);
   RedrawMainScreen(s);

@@ -11,10 +11,14 @@ namespace {
 // that of the month the benefit starts in, not the age asked for.
 std::string StartText(const HouseholdPerson& person, Month start) {
   if (person.started) return "receiving since " + MonthName(start);
-  return AgeInMonthsText(start - MonthOfAttaining(person.birth, 0)) + ", " + MonthName(start);
+  return StartAgeText(person, start) + ", " + MonthName(start);
 }
 
 }  // namespace
+
+std::string StartAgeText(const HouseholdPerson& person, Month start) {
+  return AgeInMonthsText(start - MonthOfAttaining(person.birth, 0));
+}
 
 HouseholdStarts StartsOfPlan(const Plan& plan) {
   const BenefitLaw& law = *RuleSetDataOf(plan.inputs.rules).currentBenefitLaw;

@@ -14,6 +14,9 @@ namespace velmora {
 // Current law only.
 HouseholdStarts StartsOfPlan(const Plan& plan);
 
+// The age the person attains in the month of a start: "66 and 4 months".
+std::string StartAgeText(const HouseholdPerson& person, Month start);
+
 // An age in months as years and months: "66", "66 and 1 month", "66 and 4 months".
 std::string AgeInMonthsText(int months);
 

@@ -226,4 +226,11 @@ std::string PlainDecimal(float value) {
   return std::string(buffer, result.ptr);
 }
 
+std::string GroupedDollars(int64_t dollars) {
+  std::string digits = std::to_string(dollars < 0 ? -dollars : dollars);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+    digits.insert(static_cast<size_t>(at), ",");
+  return (dollars < 0 ? "-" : "") + digits;
+}
+
 }  // namespace velmora::text

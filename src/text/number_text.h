@@ -19,6 +19,9 @@ double ReadNumber(std::string_view text);
 std::string NumberText(int16_t value);
 std::string NumberText(float value);
 
+// Whole dollars with thousands separated by commas: "3,754", "-1,200".
+std::string GroupedDollars(int64_t dollars);
+
 // A float as a plain decimal without exponent that reads back as the same float.
 std::string PlainDecimal(float value);
 

@@ -115,7 +115,7 @@ TEST(BenefitRules2026, SpouseReductionCountsFromTheSpousesOwnFullAgeWhenBothHave
   }
 }
 
-TEST(BenefitRules2026, SpouseReductionIsThePaidExcessLessTheWholeExcess) {
+TEST(BenefitRules2026, SpouseReductionIsTheOwnAndTheSpouseBenefitsReductions) {
   const struct {
     const char* source;
     int16_t monthlyBenefit, spouseOwnBenefit, spouseRetirementAge;
@@ -128,8 +128,12 @@ TEST(BenefitRules2026, SpouseReductionIsThePaidExcessLessTheWholeExcess) {
       // $1,100 started at 68 on $2,400: the excess of $12 is unreduced.
       {"credits absorb the excess", 2400, 1100, 68, 0},
       // $1,100 started at 62 on $2,400: the excess is $100 over the benefit at full
-      // age, 35 % off: 65.
-      {"a reduced own benefit leaves the excess over the full one", 2400, 1100, 62, -35},
+      // age, 35 % off: 65, $35 less. The own benefit, 60 months early, is 30 % off
+      // (36 x 5/9 % + 24 x 5/12 %): $770, $330 less. The whole reduction is $365.
+      {"a reduced own benefit leaves the excess over the full one", 2400, 1100, 62, -365},
+      // $1,100 started at 63 (48 months early, 25 % off: $825, $275 less) on $3,000:
+      // the excess of $400 is 30 % off (36 x 25/36 % + 12 x 5/12 %), $280 paid, $120 less.
+      {"a spouse of 63 loses on both benefits", 3000, 1100, 63, -395},
   };
   for (const auto& c : cases) {
     Plan plan = Plan2026();

@@ -202,6 +202,14 @@ int Paid(int64_t numerator, int64_t denominator) {
   return static_cast<int>(numerator / denominator);
 }
 
+// An own benefit reduced by 5/9 of 1 % for each of the first 36 months early and 5/12 of
+// 1 % for each month beyond.
+int OwnReduced(int benefit, int monthsEarly) {
+  return Paid(int64_t{benefit} *
+                  (3600 - 20 * std::min(monthsEarly, 36) - 15 * std::max(monthsEarly - 36, 0)),
+              3600);
+}
+
 // An amount in half dollars reduced by the spouse's schedule.
 int SpouseReduced(int halfDollars, int monthsEarly) {
   const int m = std::max(monthsEarly, 0);
@@ -336,7 +344,8 @@ int LastRowAgeCurrent(const PlanInputs& in) {
 }
 
 // The derived figures of the option's starts: the own benefit with every credit of the
-// start in effect less the benefit at full retirement age, and the spouse benefit in the
+// start in effect less the benefit at full retirement age; the spouse's own benefit at its
+// start less the spouse's benefit at full retirement age, with the spouse benefit in the
 // month it is first paid, once both have started, less the unreduced excess.
 void BenefitRulesCurrent(const CurrentLaw& law, PlanInputs& in) {
   const int today = TodayOf(law.year);
@@ -346,9 +355,7 @@ void BenefitRulesCurrent(const CurrentLaw& law, PlanInputs& in) {
   const int early = worker.fra - worker.optionStart;
   const int late = std::max(std::min(worker.optionStart, worker.at70) - worker.fra, 0);
   const int paid = early > 0
-                       ? Paid(int64_t{in.monthlyBenefit} *
-                                  (3600 - 20 * std::min(early, 36) - 15 * std::max(early - 36, 0)),
-                              3600)
+                       ? OwnReduced(in.monthlyBenefit, early)
                        : Paid(int64_t{in.monthlyBenefit} * (2400 + worker.credit * late), 2400);
   in.earlyReduction = Whole<int16_t>(early > 0 ? paid - in.monthlyBenefit : 0);
   in.lateCredit = Whole<int16_t>(early > 0 ? 0 : paid - in.monthlyBenefit);
@@ -359,10 +366,15 @@ void BenefitRulesCurrent(const CurrentLaw& law, PlanInputs& in) {
   in.spouseBirthYear = Whole<int16_t>(spouse.birthYear);
   in.spouseNormalRetirementAge =
       Whole<int16_t>(FirstWholeAge(FullRetirementMonths(in.spouseBirthYear)));
+  // The spouse's whole reduction: the own benefit's and that of the excess on the
+  // worker's record.
+  const int ownEarly = spouse.fra - spouse.optionStart;
+  int reduction = 0;
+  if (ownEarly > 0) reduction = OwnReduced(in.spouseOwnBenefit, ownEarly) - in.spouseOwnBenefit;
   const int spouseEarly = spouse.fra - std::max(worker.optionStart, spouse.optionStart);
-  if (spouseEarly <= 0) return;
   const int excess = std::max(std::max<int>(in.monthlyBenefit, 0) - 2 * in.spouseOwnBenefit, 0);
-  in.spouseEarlyReduction = Whole<int16_t>(SpouseReduced(excess, spouseEarly) - excess / 2);
+  if (spouseEarly > 0) reduction += SpouseReduced(excess, spouseEarly) - excess / 2;
+  in.spouseEarlyReduction = Whole<int16_t>(reduction);
 }
 
 struct Household {

@@ -169,6 +169,73 @@ TEST_F(CurrentLawResultsTest, EarnedIsTheWagesOfBothWhileEachLives) {
   EXPECT_TRUE(ShowsAt(Table(), 7, 2, "2026  62 50000  0 "));
 }
 
+// The worker of 62 with $3,000 starts at 70, the spouse of 60 with $1,100 of own benefit
+// at 63; without dates of birth both attain every age in January (full retirement ages
+// January 2031 and January 2033).
+constexpr const char* kLateWorkerEarlySpouse =
+    R"({"rules": "2026", "retirementAge": 70, "lifeExpectancy": 85, "spouseAge": 60,
+        "spouseRetirementAge": 63, "spouseLifeExpectancy": 92, "monthlyBenefit": 3000,
+        "spouseOwnBenefit": 1100})";
+
+// Worked from household.md's amounts. The spouse's own benefit at 63, 48 months early,
+// is 36 x 5/9 % + 12 x 5/12 % = 25 % off: $825, $275 less, the whole penalty: the
+// spouse part ($1,500 - $1,100) is first paid at the worker's start in January 2034,
+// past the spouse's full age, whole. The worker's 36 months of credit are 24 %: $3,720.
+// The worker dies first, in January 2050: the spouse, past full age, receives the
+// $3,720 the worker was paid ($3,000 in the BASE CASE); should the spouse die then, the
+// worker's own $3,720 is more than any survivor benefit on $1,100.
+TEST_F(CurrentLawResultsTest, SummaryShowsTheSpousesWholePenaltyAndOnMEachMonthlyAmount) {
+  Load(kLateWorkerEarlySpouse);
+  term.Type("rs").Type("m").Press(Key::Enter).Press(Key::Enter);
+  RunMainLoopOnce(s);
+  const ui::Screen& summary = Summary();
+  EXPECT_TRUE(ShowsAt(summary, 13, 8, "Penalty for early start, $/mo "));
+  EXPECT_TRUE(ShowsAt(summary, 13, 60, " 0     -275 "));
+  EXPECT_TRUE(ShowsAt(summary, 14, 60, " 720   NA"));
+  EXPECT_TRUE(ShowsAt(summary, 22, 17, "M: monthly amounts.  Press any key to continue"));
+  const ui::Screen& page = FirstFrameWith("Paid a month in today's dollars");
+  const std::vector<std::string> expected{
+      "Paid a month in today's dollars, once both have started:",
+      "                    Start                Own  Spouse part  Total",
+      "BASE CASE   You     67                 3,000            0  3,000",
+      "            Spouse  67                 1,100          400  1,500",
+      "OPTION CASE You     70                 3,720            0  3,720",
+      "            Spouse  63                   825          400  1,225",
+      "",
+      "After the first death, in January 2050:",
+      "If you die first, your spouse receives $3,720 a month with your",
+      "start at 70; $3,000 in the BASE CASE.",
+      "If your spouse dies first, you receive $3,720 a month with your",
+      "spouse's start at 63; $3,000 in the BASE CASE.",
+  };
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const int row = static_cast<int>(6 + i);
+    EXPECT_EQ(page.Text(row, 8, 66), expected[i] + std::string(66 - expected[i].size(), ' '))
+        << "row " << row;
+  }
+  EXPECT_TRUE(ShowsAt(page, 4, 8, "Rules of 2026 "));
+  EXPECT_TRUE(ShowsAt(page, 22, 28, "Press any key to continue"));
+  EXPECT_TRUE(ShowsAt(Table(), 7, 2, "2026  62 "));  // the table follows the second page
+}
+
+// The report tells the same amounts, after the starts.
+TEST_F(CurrentLawResultsTest, ReportTellsEachMonthlyAmountAndTheSurvivors) {
+  Load(kLateWorkerEarlySpouse);
+  RunCalculation(s.plan);
+  const std::vector<std::string> lines = ReportLines(s.plan, {"24 December 2026", ""});
+  const auto penalty = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.starts_with("Penalty for early start");
+  });
+  ASSERT_NE(penalty, lines.end());
+  EXPECT_TRUE(penalty->ends_with(" 0 -275 ")) << *penalty;
+  const auto found =
+      std::find(lines.begin(), lines.end(), "After the first death, in January 2050:");
+  ASSERT_NE(found, lines.end());
+  EXPECT_EQ(*(found + 1), "If you die first, your spouse receives $3,720 a month with your");
+  EXPECT_EQ(*(found + 2), "start at 70; $3,000 in the BASE CASE.");
+  EXPECT_EQ(*(found - 3), "OPTION CASE You     70                 3,720            0  3,720");
+}
+
 TEST_F(CurrentLawResultsTest, ReportHasItsTitleTheSpousesOwnBenefitTheMarksAndTheVerdict) {
   Load(kMarried);
   RunCalculation(s.plan);

@@ -160,18 +160,24 @@ TEST_F(ReportLinesTest, CurrentLawNamesItsRulesTheStartTheYearsAndTheVerdict) {
       DataLine("Benefit for late start, $/mo", " 0   NA"),
       "Your start: 65, January 2030",
       "",
+      // $1,000 at 67; at 65, 24 months early, 24 x 5/9 % off: $866.67, paid as $866.
+      "Paid a month in today's dollars, from the start:",
+      "                    Start                Own",
+      "BASE CASE   You     67                 1,000",
+      "OPTION CASE You     65                   866",
+      "",
       "",
       "                      ---- BASE CASE ---- --- OPTION CASE --- -- DIFFERENCE --",
       "    Your    Income     SocSec Income Net   SocSec Income Net Annual Cumulative",
       "Year Age Earned Other  w/COLA  Tax  Income w/COLA  Tax  Income      + Interest",
   };
-  EXPECT_EQ(std::vector<std::string>(lines.begin() + 17, lines.begin() + 24), expected);
-  ASSERT_GT(lines.size(), 26u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 17, lines.begin() + 29), expected);
+  ASSERT_GT(lines.size(), 32u);
   EXPECT_TRUE(
-      lines[24].starts_with("2027  62 18000  0      0      1904  16096  0      1904  16096  "))
-      << lines[24];
-  EXPECT_TRUE(lines[26].starts_with("2029  64 0      0      0      0     0      0 ")) << lines[26];
-  EXPECT_TRUE(lines[27].starts_with("2030  65 0      0      0      0     0      ")) << lines[27];
+      lines[29].starts_with("2027  62 18000  0      0      1904  16096  0      1904  16096  "))
+      << lines[29];
+  EXPECT_TRUE(lines[31].starts_with("2029  64 0      0      0      0     0      0 ")) << lines[31];
+  EXPECT_TRUE(lines[32].starts_with("2030  65 0      0      0      0     0      ")) << lines[32];
   EXPECT_EQ(lines[lines.size() - 2], "");
   EXPECT_TRUE(lines.back().starts_with("Your optional case is better until your age "))
       << lines.back();
