@@ -16,7 +16,10 @@ StartCase StartCaseOf(const Plan& plan);
 // the first age at which the accumulated difference with interest is back at 0 or above
 // within the ages of the table ("Your start catches up with the BASE CASE at your age 84,
 // in 2049.", else "Your start does not catch up with the BASE CASE."); for a start in the
-// BASE CASE month that it is the BASE CASE itself.
+// BASE CASE month that it is the BASE CASE itself. Under current law a start that crosses
+// back within the lives says so, and where it stands to the last age ("Your start catches
+// up with the BASE CASE at your age 68, in 2033, but falls behind again from your age 84,
+// in 2049, and stays behind to 85.").
 std::string VerdictSentence(const Plan& calculated);
 
 }  // namespace velmora

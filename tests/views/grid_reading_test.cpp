@@ -33,8 +33,9 @@ TEST(GridReadingTest, NamesEachStretchOfLifeExpectanciesWithItsBestStartAge) {
       {{{5, 62}, {5, 65}, {27, 62}},
        "start at 62 if you live to 67 or less, at 65 from 68 to 72, at 62 from 73"},
   };
-  for (const auto& c : cases) EXPECT_EQ(GridReading(RowsWithBest(c.stretches)), c.reading);
-  EXPECT_EQ(GridReading({}), "");
+  for (const auto& c : cases)
+    EXPECT_EQ(GridReading(RowsWithBest(c.stretches), RuleSet::k1994), c.reading);
+  EXPECT_EQ(GridReading({}, RuleSet::k1994), "");
 }
 
 }  // namespace
