@@ -1,7 +1,6 @@
 #include "results/verdict.h"
 
 #include "engine/calculation.h"
-#include "plan/rule_set.h"
 #include "results/catch_up.h"
 #include "results/comparison_text.h"
 #include "results/start_text.h"
@@ -14,22 +13,9 @@ std::string AgeAndYear(const PlanInputs& in, int age) {
   return "your age " + std::to_string(age) + ", in " + std::to_string(*RowYearOf(in, age));
 }
 
-// The rules of 1994 name the first crossing alone: a late start's first age back at 0
-// within the ages of the table, an early start's breakeven as the comparison counts it.
-Crossings CrossingsOf1994(const Plan& calculated, bool late) {
-  const PlanInputs& in = calculated.inputs;
-  if (!late) {
-    if (in.breakevenAge > 0) return {static_cast<int16_t>(in.breakevenAge), {}};
-    return {};
-  }
-  const std::optional<int16_t> age = CatchUpAge(calculated);
-  if (age && *age <= LastTableAge(in)) return {age, {}};
-  return {};
-}
-
-// Under current law the comparison runs to the end of both lives, and a start may cross
-// back: after the first crossing come each later change of side and where the start
-// stands from the last one to the last age.
+// The comparison runs to the end of both lives, and a start may cross back: after the first
+// crossing come each later change of side and where the start stands from the last one to the last
+// age.
 std::string VerdictOf(const PlanInputs& in, const Crossings& crossings, bool late) {
   if (!crossings.first)
     return late ? "Your start does not catch up with the BASE CASE."
@@ -64,10 +50,7 @@ std::string VerdictSentence(const Plan& calculated) {
   const StartCase start = StartCaseOf(calculated);
   if (start == StartCase::kBase) return "Your start is the BASE CASE itself.";
   const bool late = start == StartCase::kLate;
-  return VerdictOf(calculated.inputs,
-                   IsCurrentLaw(calculated.inputs.rules) ? CrossingsTo(calculated, late)
-                                                         : CrossingsOf1994(calculated, late),
-                   late);
+  return VerdictOf(calculated.inputs, CrossingsTo(calculated, late), late);
 }
 
 }  // namespace velmora

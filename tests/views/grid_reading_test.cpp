@@ -38,5 +38,22 @@ TEST(GridReadingTest, NamesEachStretchOfLifeExpectanciesWithItsBestStartAge) {
   EXPECT_EQ(GridReading({}, RuleSet::k1994), "");
 }
 
+// Every row's best start is below its life, so a stretch that begins at its first row
+// recommends a start that each of its lives reaches; "or less" would take in lives that
+// end before the start.
+TEST(GridReadingTest, UnderCurrentLawTheFirstStretchBeginsAtTheGridsFirstLife) {
+  const struct {
+    std::vector<std::pair<int, int16_t>> stretches;
+    const char* reading;
+  } cases[] = {
+      {{{2, 62}, {1, 64}, {34, 66}},
+       "start at 62 if you live from 63 to 64, at 64 if you live to 65, at 66 from 66"},
+      {{{1, 62}, {36, 64}}, "start at 62 if you live to 63, at 64 from 64"},
+      {{{37, 65}}, "start at 65 whatever your life expectancy, from 63 to 99"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(GridReading(RowsWithBest(c.stretches), RuleSet::k2027), c.reading);
+}
+
 }  // namespace
 }  // namespace velmora
