@@ -22,7 +22,7 @@ ChartLines ComputeChartLines(const Plan& plan) {
     const AgeTable& values = work.tables.cumulativeWithInterest;
     chart.lines.push_back(
         {s, std::vector<float>(values.begin() + chart.firstAge, values.begin() + chart.lastAge + 1),
-         CrossoverAge(work)});
+         CrossoverAge(work), LaterCrossings(work)});
   }
   return chart;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "plan/plan.h"
+#include "results/catch_up.h"
 #include "results/figure_range.h"
 
 namespace velmora {
@@ -16,6 +17,7 @@ struct ChartLine {
   int16_t startAge = 0;
   std::vector<float> values;  // cumulativeWithInterest from the chart's first age on
   std::optional<int16_t> crossoverAge;
+  std::vector<SideChange> laterCrossings;  // under current law, within the lives
 };
 
 struct ChartLines {

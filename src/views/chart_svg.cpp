@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "views/crossover.h"
 #include "views/plan_caption.h"
 #include "views/start_ages.h"
 #include "views/svg_canvas.h"
@@ -265,7 +266,8 @@ class ChartWriter {
     if (age < chart_.firstAge || age > chart_.lastAge) return;
     const double x = X(age), y = Y(line.values[age - chart_.firstAge]);
     canvas_.Circle(x, y, 7, "fill=\"none\" " + Stroke(ColourOf(index), "2.5"));
-    const std::string label = std::to_string(line.startAge) + ": " + std::to_string(age);
+    const std::string label = std::to_string(line.startAge) + ": " + std::to_string(age) +
+                              LaterCrossingsText(line.laterCrossings);
     canvas_.HaloText(x, FreeY(x, y, 7.5 * label.size()), label,
                      "font-size=\"12\" font-weight=\"bold\" text-anchor=\"middle\" "
                      "fill=\"#222222\"");

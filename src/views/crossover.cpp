@@ -9,6 +9,8 @@ namespace {
 
 std::optional<int16_t> CrossoverAgeOfTables(const Plan& calculated) {
   const PlanInputs& in = calculated.inputs;
+  if (IsCurrentLaw(in.rules) && in.retirementAge != in.normalRetirementAge)
+    return CrossingsTo(calculated, in.retirementAge > in.normalRetirementAge).first;
   if (in.retirementAge < in.normalRetirementAge) {
     if (in.breakevenAge > 0) return static_cast<int16_t>(in.breakevenAge);
     return std::nullopt;
@@ -24,6 +26,20 @@ std::optional<int16_t> CrossoverAge(const Plan& calculated) {
   if (age && IsCurrentLaw(calculated.inputs.rules) && *age > LastTableAge(calculated.inputs))
     return std::nullopt;
   return age;
+}
+
+std::vector<SideChange> LaterCrossings(const Plan& calculated) {
+  const PlanInputs& in = calculated.inputs;
+  if (!IsCurrentLaw(in.rules) || in.retirementAge == in.normalRetirementAge) return {};
+  return CrossingsTo(calculated, in.retirementAge > in.normalRetirementAge).later;
+}
+
+std::string LaterCrossingsText(const std::vector<SideChange>& later) {
+  std::string text;
+  for (const SideChange& change : later)
+    text +=
+        std::string(change.ahead ? ", ahead from " : ", behind from ") + std::to_string(change.age);
+  return text;
 }
 
 std::string CrossoverText(const PlanInputs& calculated, int16_t startAge,

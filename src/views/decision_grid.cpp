@@ -6,6 +6,9 @@
 #include "engine/age_span.h"
 #include "engine/calculation.h"
 #include "engine/deduction_floors.h"
+#include "engine/plan_household.h"
+#include "plan/clock.h"
+#include "plan/rule_set.h"
 #include "views/crossover.h"
 
 namespace velmora {
@@ -130,6 +133,19 @@ struct EarliestRunOutOfRange {
   }
 };
 
+// Whether the earnings test withheld months of the worker's own benefit in the OPTION
+// CASE's first paid year, as the case stood at the start of the year and of the next.
+bool WithheldInFirstYear(const Plan& calculated, const BenefitLaw& law) {
+  const Household household = HouseholdOf(calculated, law, ClockOfRun());
+  HouseholdDollars dollars;
+  const CaseRun run = OptionRun(household, dollars);
+  const Month first = std::max(StartsOf(household).option[0], household.today);
+  const size_t year = static_cast<size_t>(std::max(0, first.Year() - run.firstYear));
+  if (year + 1 >= run.states.size()) return false;
+  const int slot = PartSlot(0, Part::kOwn);
+  return run.states[year + 1].monthsWithheld[slot] > run.states[year].monthsWithheld[slot];
+}
+
 StartAgeOutcome OutcomeOf(const Plan& calculated) {
   const PlanInputs& in = calculated.inputs;
   StartAgeOutcome outcome;
@@ -142,6 +158,10 @@ StartAgeOutcome OutcomeOf(const Plan& calculated) {
   const double ownYearly = double{t.optionBenefit[first.age]} - t.optionSpouseBenefit[first.age];
   outcome.firstYearMonthly = static_cast<float>(ownYearly / first.months);
   outcome.crossoverAge = CrossoverAge(calculated);
+  outcome.laterCrossings = LaterCrossings(calculated);
+  const BenefitLaw* law = RuleSetDataOf(in.rules).currentBenefitLaw;
+  outcome.firstYearWithheld =
+      law && outcome.firstYearMonthly == 0 && WithheldInFirstYear(calculated, *law);
   return outcome;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plan/plan.h"
+#include "results/catch_up.h"
 #include "results/figure_range.h"
 #include "views/start_ages.h"
 
@@ -23,6 +24,9 @@ struct StartAgeOutcome {
   float firstYearMonthly = 0;
   int16_t reductionOrCredit = 0;  // the early reduction (negative) or the late credit, $ a month
   std::optional<int16_t> crossoverAge;
+  std::vector<SideChange> laterCrossings;  // under current law, within the lives
+  // Under current law, a first-year benefit of 0 because the earnings test withheld it.
+  bool firstYearWithheld = false;
 };
 
 struct GridCell {

@@ -21,10 +21,12 @@ std::vector<Stretch> Stretches(const std::vector<GridRow>& rows) {
   return stretches;
 }
 
-std::string LivesPart(const Stretch& stretch, bool first, bool last) {
+std::string LivesPart(const Stretch& stretch, bool first, bool last, bool fromFirstLife) {
   const std::string from = std::to_string(stretch.firstLife);
   const std::string to = std::to_string(stretch.lastLife);
-  if (first) return " if you live to " + to + " or less";
+  if (first && fromFirstLife && stretch.firstLife != stretch.lastLife)
+    return " if you live from " + from + " to " + to;
+  if (first && !fromFirstLife) return " if you live to " + to + " or less";
   if (last) return " from " + from;
   if (stretch.firstLife == stretch.lastLife) return " if you live to " + to;
   return " from " + from + " to " + to;
@@ -32,7 +34,7 @@ std::string LivesPart(const Stretch& stretch, bool first, bool last) {
 
 }  // namespace
 
-std::string GridReading(const std::vector<GridRow>& rows) {
+std::string GridReading(const std::vector<GridRow>& rows, RuleSet rules) {
   const std::vector<Stretch> stretches = Stretches(rows);
   if (stretches.empty()) return "";
   if (stretches.size() == 1)
@@ -43,7 +45,7 @@ std::string GridReading(const std::vector<GridRow>& rows) {
   for (size_t i = 0; i < stretches.size(); ++i) {
     if (i > 0) text += ",";
     text += " at " + std::to_string(stretches[i].startAge) +
-            LivesPart(stretches[i], i == 0, i + 1 == stretches.size());
+            LivesPart(stretches[i], i == 0, i + 1 == stretches.size(), IsCurrentLaw(rules));
   }
   return text;
 }

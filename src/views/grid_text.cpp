@@ -121,10 +121,40 @@ void AppendStartAgeLine(std::string& text, const StartAgeOutcome& outcome, const
     line.Put(std::string_view(monthly.data(), written.ptr - monthly.data()), 13);
     const int change = outcome.reductionOrCredit;
     line.Put((change > 0 ? "+" : "") + std::to_string(change), 18);
-    PutCrossover(line, CrossoverText(in, outcome.startAge, outcome.crossoverAge));
+    PutCrossover(line, CrossoverText(in, outcome.startAge, outcome.crossoverAge) +
+                           LaterCrossingsText(outcome.laterCrossings));
     if (outcome.startAge == in.normalRetirementAge) line.Put("   full retirement age");
   }
   line.End();
+}
+
+// "62, 63 or 64".
+std::string AgeList(const std::vector<int16_t>& ages) {
+  std::string text;
+  for (size_t i = 0; i < ages.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == ages.size() ? " or " : ", ") + std::to_string(ages[i]);
+  return text;
+}
+
+// Under current law: what a start that crosses back adds to its crossover, and why a
+// first-year benefit is 0.
+std::string StartTableNotes(const DecisionGrid& grid) {
+  std::string notes;
+  std::vector<int16_t> withheld;
+  bool crossesBack = false;
+  for (const StartAgeOutcome& outcome : grid.startAges) {
+    if (outcome.firstYearWithheld) withheld.push_back(outcome.startAge);
+    if (!outcome.laterCrossings.empty()) crossesBack = true;
+  }
+  if (crossesBack)
+    notes +=
+        " A start that changes sides again within the lives names each later age from "
+        "which it is behind or ahead again.";
+  if (!withheld.empty())
+    notes += " Note: the first-year benefit of a start at " + AgeList(withheld) +
+             " is 0 because the earnings test withholds it against that year's wages; the "
+             "months withheld raise the benefit from full retirement age.";
+  return notes;
 }
 
 void AppendStartAgeTable(std::string& text, const DecisionGrid& grid, int width) {
@@ -137,7 +167,8 @@ void AppendStartAgeTable(std::string& text, const DecisionGrid& grid, int width)
       "The first-year monthly benefit is the worker's own, in constant dollars; the "
       "reduction or credit is in dollars a month. The crossover of an early start "
       "is the breakeven age; of a late start, the age at which it has caught up "
-      "with the BASE CASE.",
+      "with the BASE CASE." +
+          StartTableNotes(grid),
       width);
   text += '\n';
 }
@@ -240,7 +271,7 @@ std::string GridText(const DecisionGrid& grid, int lineWidth) {
   AppendHeading(text, grid, lineWidth);
   AppendStartAgeTable(text, grid, lineWidth);
   AppendGridTable(text, grid, lineWidth);
-  const std::string reading = GridReading(grid.rows);
+  const std::string reading = GridReading(grid.rows, grid.inputs.rules);
   if (!reading.empty()) {
     text += '\n';
     text += Wrapped("Reading: " + reading + ".", lineWidth);

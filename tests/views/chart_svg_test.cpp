@@ -52,6 +52,21 @@ TEST(ChartSvgTest, LabelsEveryStartAgeCrossoverAndLifeExpectancy) {
   EXPECT_FALSE(Has(ChartSvg(ComputeChartLines(StartUpPlan())), "spouse"));
 }
 
+// Drawn by hand: a start at 68 behind from 67, caught up at 70 and behind again from 83
+// to the end at 85; its label names both.
+TEST(ChartSvgTest, ALineThatCrossesBackNamesEachLaterAgeInItsLabel) {
+  ChartLines chart;
+  chart.inputs = Plan2026().inputs;
+  chart.inputs.normalRetirementAge = 67;
+  chart.firstAge = 62;
+  chart.lastAge = 85;
+  ChartLine line{68, std::vector<float>(85 - 62 + 1, 0), 70, {{83, false}}};
+  for (int age = 67; age <= 85; ++age)
+    line.values[age - 62] = age < 70 ? -1000.0f : age < 83 ? 500.0f : -50.0f;
+  chart.lines.push_back(line);
+  EXPECT_TRUE(Has(ChartSvg(chart), ">68: 70, behind from 83</text>"));
+}
+
 TEST(ChartSvgTest, IsStandaloneSvgWithNothingToFetchOrRun) {
   Plan huge = EarlyStartPlan(true);
   huge.inputs.monthlyBenefit = 9999;

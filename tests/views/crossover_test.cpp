@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/calculation.h"
 #include "engine/plan_fixture.h"
 #include "plan/rule_set.h"
@@ -93,6 +96,66 @@ TEST(CrossoverTest, UnderCurrentLawACrossoverPastBothLivesIsNone) {
     for (int age = 65; age < 100; ++age) calculated.tables.cumulativeWithInterest[age] = -100;
     for (int age = 100; age <= 150; ++age) calculated.tables.cumulativeWithInterest[age] = 50;
     EXPECT_EQ(CrossoverAge(calculated), c.crossover) << c.what;
+  }
+}
+
+// Drawn by hand for a worker who lives to 85: under current law a start that crosses back
+// names each later change, and an early start's crossover is its first age behind, not
+// the count of the ages behind that the rules of 1994 make the breakeven.
+TEST(CrossoverTest, UnderCurrentLawTheLaterChangesOfSideFollowTheCrossover) {
+  const struct {
+    const char* what;
+    RuleSet rules;
+    int16_t startAge;
+    std::vector<std::pair<int, float>> values;  // from an age on
+    std::optional<int16_t> crossover;
+    const char* later;
+  } cases[] = {
+      {"late, behind again to the end",
+       RuleSet::k2026,
+       67,
+       {{65, -100}, {70, 50}, {84, -46}},
+       70,
+       ", behind from 84"},
+      {"late, behind and ahead again",
+       RuleSet::k2026,
+       67,
+       {{65, -100}, {70, 50}, {80, -46}, {83, 10}},
+       70,
+       ", behind from 80, ahead from 83"},
+      {"early, behind, ahead, behind",
+       RuleSet::k2026,
+       62,
+       {{62, 100}, {70, -10}, {71, 100}, {84, -10}},
+       70,
+       ", ahead from 71, behind from 84"},
+      {"the rules of 1994 name the first crossing alone",
+       RuleSet::k1994,
+       67,
+       {{65, -100}, {70, 50}, {84, -46}},
+       70,
+       ""},
+      {"at the full retirement age",
+       RuleSet::k2026,
+       65,
+       {{65, -100}, {70, 50}, {84, -46}},
+       std::nullopt,
+       ""},
+  };
+  for (const auto& c : cases) {
+    Plan calculated = StartUpPlan();
+    UseRuleSet(calculated, c.rules);
+    calculated.inputs.retirementAge = c.startAge;
+    calculated.inputs.normalRetirementAge = 65;
+    calculated.tables.cumulativeWithInterest.fill(0);
+    for (size_t i = 0; i < c.values.size(); ++i) {
+      const int end = i + 1 < c.values.size() ? c.values[i + 1].first : 151;
+      for (int age = c.values[i].first; age < end; ++age)
+        calculated.tables.cumulativeWithInterest[age] = c.values[i].second;
+    }
+    if (c.rules == RuleSet::k1994) calculated.inputs.breakevenAge = 0;
+    EXPECT_EQ(CrossoverAge(calculated), c.crossover) << c.what;
+    EXPECT_EQ(LaterCrossingsText(LaterCrossings(calculated)), c.later) << c.what;
   }
 }
 

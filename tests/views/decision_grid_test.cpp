@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
@@ -304,6 +305,35 @@ TEST_F(HouseholdGridTest, TheFirstYearsMonthlyFigureIsThatOfTheMonthsItPays) {
   EXPECT_EQ(grid.startAges[64 - 64].firstYearMonthly, 827);
   EXPECT_EQ(grid.startAges[65 - 64].firstYearMonthly, 866);
   EXPECT_EQ(grid.startAges[68 - 64].firstYearMonthly, 1073);
+}
+
+// The same worker with wages of $80,000 in 2027 (age 64) alone: $1 of every $2 above the
+// 2027 exempt amount of $24,480 is withheld, $27,760, more than the six months of $827
+// from July, so a start now pays nothing in its first year and the grid says why; a start
+// at 65, in 2028, has no wages against it. A benefit of 0 is 0 for no earnings test.
+TEST_F(HouseholdGridTest, TheStartTableSaysWhichFirstYearTheEarningsTestWithheld) {
+  Plan plan = WorkerBorn({1963, 2, 10}, 85);
+  plan.inputs.inflationRate = 0;
+  plan.inputs.colaRate = 0;
+  plan.tables.earnedIncome = {};
+  plan.tables.earnedIncome[64] = 80000;
+  const DecisionGrid grid = ComputeDecisionGrid(plan);
+  EXPECT_EQ(grid.startAges[64 - 64].firstYearMonthly, 0);
+  EXPECT_TRUE(grid.startAges[64 - 64].firstYearWithheld);
+  EXPECT_EQ(grid.startAges[65 - 64].firstYearMonthly, 866);
+  EXPECT_FALSE(grid.startAges[65 - 64].firstYearWithheld);
+  std::string text = GridText(grid, 80);
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  EXPECT_NE(text.find("Note: the first-year benefit of a start at 64 is 0 because the earnings "
+                      "test withholds it against that year's wages"),
+            std::string::npos)
+      << text;
+
+  plan.inputs.monthlyBenefit = 0;
+  const DecisionGrid nothing = ComputeDecisionGrid(plan);
+  EXPECT_EQ(nothing.startAges[0].firstYearMonthly, 0);
+  EXPECT_FALSE(nothing.startAges[0].firstYearWithheld);
+  EXPECT_EQ(GridText(nothing, 80).find("earnings test"), std::string::npos);
 }
 
 // The chart's lines are the grid's starts with the plan's own lives.

@@ -33,8 +33,26 @@ TEST(GridReadingTest, NamesEachStretchOfLifeExpectanciesWithItsBestStartAge) {
       {{{5, 62}, {5, 65}, {27, 62}},
        "start at 62 if you live to 67 or less, at 65 from 68 to 72, at 62 from 73"},
   };
-  for (const auto& c : cases) EXPECT_EQ(GridReading(RowsWithBest(c.stretches)), c.reading);
-  EXPECT_EQ(GridReading({}), "");
+  for (const auto& c : cases)
+    EXPECT_EQ(GridReading(RowsWithBest(c.stretches), RuleSet::k1994), c.reading);
+  EXPECT_EQ(GridReading({}, RuleSet::k1994), "");
+}
+
+// Every row's best start is below its life, so a stretch that begins at its first row
+// recommends a start that each of its lives reaches; "or less" would take in lives that
+// end before the start.
+TEST(GridReadingTest, UnderCurrentLawTheFirstStretchBeginsAtTheGridsFirstLife) {
+  const struct {
+    std::vector<std::pair<int, int16_t>> stretches;
+    const char* reading;
+  } cases[] = {
+      {{{2, 62}, {1, 64}, {34, 66}},
+       "start at 62 if you live from 63 to 64, at 64 if you live to 65, at 66 from 66"},
+      {{{1, 62}, {36, 64}}, "start at 62 if you live to 63, at 64 from 64"},
+      {{{37, 65}}, "start at 65 whatever your life expectancy, from 63 to 99"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(GridReading(RowsWithBest(c.stretches), RuleSet::k2027), c.reading);
 }
 
 }  // namespace

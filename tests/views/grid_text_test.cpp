@@ -85,6 +85,32 @@ TEST(GridTextTest, ACrossoverPastTheLivesReadsNeverWithinThem) {
   }
 }
 
+// Built by hand: the start table of a late start at 68 caught up at 70 and behind again
+// from 83, and its note; the same start without the later crossing has neither.
+TEST(GridTextTest, AStartThatCrossesBackNamesTheLaterAgeAndTheTableSaysWhy) {
+  DecisionGrid grid;
+  grid.inputs = Under2026(85).inputs;
+  grid.inputs.normalRetirementAge = 67;
+  grid.firstStartAge = 68;
+  grid.lastStartAge = 68;
+  StartAgeOutcome start;
+  start.startAge = 68;
+  start.beforeLifeExpectancy = true;
+  start.firstYearMonthly = 3278;
+  start.reductionOrCredit = 242;
+  start.crossoverAge = 70;
+  start.laterCrossings = {{83, false}};
+  grid.startAges = {start};
+  const std::string note = "A start that changes sides again within the lives";
+  const std::string text = GridText(grid, 80);
+  EXPECT_EQ(StartLines(text).at(0), "   68         3278              +242   70, behind from 83");
+  EXPECT_NE(text.find(note), std::string::npos) << text;
+  grid.startAges[0].laterCrossings.clear();
+  const std::string plain = GridText(grid, 80);
+  EXPECT_EQ(StartLines(plain).at(0), "   68         3278              +242          70");
+  EXPECT_EQ(plain.find(note), std::string::npos) << plain;
+}
+
 TEST(GridTextTest, TheCsvLeavesACrossoverPastTheLivesEmpty) {
   const DecisionGrid grid = ComputeDecisionGrid(Under2026(72));
   const std::string csv = GridCsv(grid);
