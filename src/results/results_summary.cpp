@@ -1,5 +1,6 @@
 #include "results/results_summary.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "session/current_law_words.h"
 #include "session/main_screen.h"
 #include "text/number_text.h"
+#include "text/text_layout.h"
 
 namespace velmora {
 namespace {
@@ -47,9 +49,10 @@ int16_t ScreenRow(const PlanInputs& in, int row) {
   return static_cast<int16_t>((IsCurrentLaw(in.rules) ? 6 : 7) + row);
 }
 
-int16_t VerdictRow(const PlanInputs& in) {
-  return IsCurrentLaw(in.rules) ? kExplanationRow - 1 : kBreakevenRow;
-}
+// Current law's verdict may tell a dip and take two rows; its explanation then takes two.
+constexpr int16_t kVerdictRow = 18;
+constexpr int kVerdictWidth = 66;
+constexpr size_t kVerdictRows = 3;
 
 void PrintLabel(ui::Kit& kit, int16_t screenRow, const std::string& text) {
   kit.LocateInWindow(static_cast<int16_t>(screenRow - kWindowRowOffset), kLabelColumn);
@@ -129,14 +132,26 @@ void PrintSpouseColumn(ui::Kit& kit, const PlanInputs& in) {
   PrintValue(kit, in, kSpouseOwnRow, kSpouseColumn, in.spouseOwnBenefit);
 }
 
-void PrintExplanation(ui::Kit& kit, const std::array<const char*, 3>& lines) {
+template <size_t N>
+void PrintExplanation(ui::Kit& kit, const std::array<const char*, N>& lines,
+                      int16_t firstRow = kExplanationRow) {
   for (size_t i = 0; i < lines.size(); ++i)
-    PrintLabel(kit, static_cast<int16_t>(kExplanationRow + i), lines[i]);
+    PrintLabel(kit, static_cast<int16_t>(firstRow + i), lines[i]);
 }
 
 constexpr std::array<const char*, 3> kBreakevenExplanation{
     "(At this age your cumulative difference, including interest,",
     "goes negative, as shown on the last column of the table", "on the next screen.)"};
+
+constexpr std::array<const char*, 3> kLateStartExplanation{
+    "(Your cumulative difference, including interest, is negative",
+    "while only the BASE CASE pays, as shown on the last column of",
+    "the table on the next screen.)"};
+
+// Below a verdict that tells a dip, on the rows left.
+constexpr std::array<const char*, 2> kVerdictOfTwoRowsExplanation{
+    "(The cumulative difference, including interest, is the last",
+    "column of the table on the next screen.)"};
 
 // Current law shows each person's start, and says what the worker's start comes to.
 void PrintCurrentLawVerdict(ui::Kit& kit, const Plan& plan) {
@@ -144,18 +159,22 @@ void PrintCurrentLawVerdict(ui::Kit& kit, const Plan& plan) {
   const std::vector<std::string> starts = StartLines(plan);
   for (size_t i = 0; i < starts.size(); ++i)
     PrintLabel(kit, ScreenRow(in, kSpouseOwnRow + 1 + static_cast<int>(i)), starts[i]);
-  PrintLabel(kit, VerdictRow(in), VerdictSentence(plan));
-  switch (StartCaseOf(plan)) {
-    case StartCase::kEarly:
-      PrintExplanation(kit, kBreakevenExplanation);
-      break;
-    case StartCase::kLate:
-      PrintExplanation(kit, {"(Your cumulative difference, including interest, is negative",
-                             "while only the BASE CASE pays, as shown on the last column of",
-                             "the table on the next screen.)"});
-      break;
-    case StartCase::kBase:
-      break;
+  const std::vector<std::string> verdict =
+      text::LayoutText(3, VerdictSentence(plan), kVerdictWidth);
+  const size_t verdictRows = std::min(verdict.size(), kVerdictRows);
+  for (size_t i = 0; i < verdictRows; ++i)
+    PrintLabel(kit, static_cast<int16_t>(kVerdictRow + i), verdict[i]);
+  const auto below = static_cast<int16_t>(kVerdictRow + verdictRows);
+  if (StartCaseOf(plan) == StartCase::kBase) return;
+  if (verdictRows == 3) {
+    PrintExplanation(kit, std::array{"(See the last column of the table on the next screen.)"},
+                     below);
+  } else if (verdictRows == 2) {
+    PrintExplanation(kit, kVerdictOfTwoRowsExplanation, below);
+  } else if (StartCaseOf(plan) == StartCase::kEarly) {
+    PrintExplanation(kit, kBreakevenExplanation);
+  } else {
+    PrintExplanation(kit, kLateStartExplanation);
   }
 }
 

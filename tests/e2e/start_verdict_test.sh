@@ -31,6 +31,9 @@ e2e_keys M-r s
 e2e_wait_for "Press any key to continue"
 e2e_assert_at 16 8 "Your start: 68, January 2032"
 e2e_assert_at 18 8 "Your start catches up with the BASE CASE at your age 70, in 2034,"
+e2e_assert_at 19 8 "but falls behind again from your age 83, in 2047, and stays behind"
+e2e_assert_at 20 8 "to 85.  "
+e2e_assert_at 21 8 "(See the last column of the table on the next screen.)"
 e2e_keys Space
 e2e_wait_for "Use UP/Down keys to scroll data."
 e2e_keys Enter
