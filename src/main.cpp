@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -42,7 +43,18 @@ int StopOnError(velmora::ui::Kit& kit, velmora::ui::NcursesTerminal& terminal,
   return 1;
 }
 
-int RunInteractive(velmora::Printer& printer, const std::optional<velmora::Plan>& startPlan,
+// The records stay with the session, which works their benefits out again as the plan
+// changes.
+void KeepRecords(velmora::Session& session, std::optional<velmora::RecordStart> records) {
+  if (!records) return;
+  if (records->worker) session.statedEstimates = records->worker->record.estimates;
+  auto kept = std::make_shared<velmora::RecordStart>(std::move(*records));
+  session.redoRecordBenefits = [kept](velmora::Plan& plan) {
+    velmora::RedoRecordBenefits(plan, *kept);
+  };
+}
+
+int RunInteractive(velmora::Printer& printer, velmora::RunStart start,
                    const velmora::Options& options) {
   velmora::ui::NcursesTerminal terminal;
   velmora::ui::Kit kit(terminal);
@@ -50,8 +62,9 @@ int RunInteractive(velmora::Printer& printer, const std::optional<velmora::Plan>
   velmora::Session session(kit, printer);
   session.saveFile = options.saveFile;
   session.planFile = velmora::PlanNameOf(options);
+  KeepRecords(session, std::move(start.records));
   try {
-    velmora::RunVelmora(session, startPlan);
+    velmora::RunVelmora(session, start.plan);
   } catch (const velmora::ProgramExit& exit) {
     terminal.Shutdown(true);
     return exit.status;
@@ -121,10 +134,11 @@ int Run(const std::vector<std::string>& args) {
       std::get<std::optional<velmora::RuleSet>>(environmentRules);
   if (options.mode == velmora::RunMode::kExplain)
     return WriteRecordWorking(options, rulesOfEnvironment);
-  std::variant<std::optional<velmora::Plan>, std::string> chosen =
-      velmora::StartPlanOf(options, rulesOfEnvironment);
+  std::variant<velmora::RunStart, std::string> chosen =
+      velmora::RunStartOf(options, rulesOfEnvironment);
   if (const std::string* error = std::get_if<std::string>(&chosen)) return Refuse(*error, false);
-  const std::optional<velmora::Plan>& startPlan = std::get<std::optional<velmora::Plan>>(chosen);
+  velmora::RunStart& start = std::get<velmora::RunStart>(chosen);
+  const std::optional<velmora::Plan>& startPlan = start.plan;
   const bool readsStandardInput =
       options.planFile == "-" || options.earningsFile == "-" || options.spouseEarningsFile == "-";
   if (readsStandardInput && options.mode == velmora::RunMode::kInteractive) TakeKeysFromTerminal();
@@ -146,7 +160,7 @@ int Run(const std::vector<std::string>& args) {
   const auto timeout = velmora::PrinterTimeout(std::getenv("VELMORA_PRINTER_TIMEOUT"));
   if (const std::string* error = std::get_if<std::string>(&timeout)) return Refuse(*error, false);
   printer->SetPatience({std::get<std::chrono::milliseconds>(timeout), nullptr});
-  return RunInteractive(*printer, startPlan, options);
+  return RunInteractive(*printer, std::move(start), options);
 }
 
 }  // namespace

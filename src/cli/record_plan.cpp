@@ -70,8 +70,7 @@ std::optional<std::string> RecordRefusal(const Plan& plan, const EarningsRecord&
 }
 
 void PutBenefit(PlanInputs& in, const RecordBenefit& benefit, Person person) {
-  const auto monthly =
-      static_cast<int16_t>(std::min<int32_t>(benefit.monthlyBenefit, kHighestBenefit));
+  const int16_t monthly = ShownBenefit(benefit);
   if (person == Person::kSpouse) {
     in.spouseOwnBenefit = monthly;
     return;
@@ -82,6 +81,10 @@ void PutBenefit(PlanInputs& in, const RecordBenefit& benefit, Person person) {
 }
 
 }  // namespace
+
+int16_t ShownBenefit(const RecordBenefit& benefit) {
+  return static_cast<int16_t>(std::min<int32_t>(benefit.monthlyBenefit, kHighestBenefit));
+}
 
 std::variant<RecordBenefit, std::string> ApplyEarningsRecord(Plan& plan,
                                                              const EarningsRecord& record,

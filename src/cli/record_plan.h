@@ -21,4 +21,7 @@ std::variant<RecordBenefit, std::string> ApplyEarningsRecord(Plan& plan,
                                                              const std::string& name,
                                                              Person person = Person::kWorker);
 
+// The benefit as the plan holds it: whole dollars up to the plan's highest.
+int16_t ShownBenefit(const RecordBenefit& benefit);
+
 }  // namespace velmora

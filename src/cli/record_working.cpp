@@ -9,24 +9,21 @@
 #include "cli/record_person.h"
 #include "plan/earnings_series.h"
 #include "plan/rule_set.h"
+#include "session/record_words.h"
+#include "text/number_text.h"
 #include "text/quoted_text.h"
+#include "text/text_layout.h"
 
 namespace velmora {
 namespace {
 
-// 1234567 as "1,234,567".
-std::string Grouped(int64_t whole) {
-  std::string digits = std::to_string(whole < 0 ? -whole : whole);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-    digits.insert(static_cast<size_t>(at), ",");
-  return whole < 0 ? "-" + digits : digits;
-}
+constexpr int kParagraphWidth = 80;
 
 // Cents as dollars with two decimals: "1,234.50".
 std::string Money(int64_t cents) {
   char fraction[8];
   std::snprintf(fraction, sizeof fraction, ".%02" PRId64, cents % 100);
-  return Grouped(cents / 100) + fraction;
+  return text::GroupedNumber(cents / 100) + fraction;
 }
 
 std::string Percent(int32_t tenths) {
@@ -48,8 +45,8 @@ struct Words {
 
 Words WordsOf(Person person, bool headed) {
   if (person == Person::kSpouse)
-    return {"Your spouse's benefit", "Last year posted", "last year posted", "spouseEarnedIncome",
-            "spouseOwnBenefit"};
+    return {"Your spouse's benefit", "the last year posted", "last year posted",
+            "spouseEarnedIncome", "spouseOwnBenefit"};
   return {headed ? "Your benefit" : "The benefit", "futureEarnings", "futureEarnings",
           "earnedIncome", "monthlyBenefit"};
 }
@@ -75,9 +72,7 @@ std::string FactorText(const WorkedYear& y) {
 }
 
 std::string AgeText(int months) {
-  const std::string years = std::to_string(months / 12);
-  if (months % 12 == 0) return years;
-  return years + " and " + std::to_string(months % 12) + " months";
+  return AgeInWords(months / 12, months % 12);
 }
 
 class WorkingText {
@@ -124,9 +119,29 @@ class WorkingText {
     const std::string year = std::to_string(b_.indexingYear);
     Line("Each year before " + year + " is indexed to the average wage index of " + year + ", " +
          Money(*AverageWageIndexCents().At(b_.indexingYear)) + ".");
-    Line(words_.futureName + ": $" + Grouped(b_.futureEarnings) +
-         " a year, in years to come before " + claimAge + " and years not posted.");
+    YearKinds();
     Line();
+  }
+
+  bool Holds(EarningsSource source) const {
+    return std::any_of(b_.years.begin(), b_.years.end(),
+                       [source](const WorkedYear& y) { return y.source == source; });
+  }
+
+  // What each kind of year among the rows brings, in the words of their notes.
+  void YearKinds() {
+    const std::string claimAge = std::to_string(b_.firstClaimAge);
+    if (Holds(EarningsSource::kPosted)) Paragraph("Years posted: the earnings the record gives.");
+    if (Holds(EarningsSource::kNotInRecord))
+      Paragraph("Past years the record does not list (not in record): nothing earned.");
+    if (Holds(EarningsSource::kFuture))
+      Paragraph("Years before " + claimAge + " not posted, and those from " +
+                std::to_string(in_.currentYear) + " on: $" +
+                text::GroupedNumber(b_.futureEarnings) + " a year (" + words_.futureName + ").");
+    if (Holds(EarningsSource::kPlanWages))
+      Paragraph("Years from " + claimAge +
+                " not posted, past or to come: the plan's wages of that age (" + words_.wagesNote +
+                "), 0 where it has none.");
   }
 
   void Years() { Line("Year  Age      Earnings  Maximum     Factor       Indexed  Used"); }
@@ -134,7 +149,8 @@ class WorkingText {
   void Rows() {
     for (const WorkedYear& y : b_.years) {
       std::string line = std::to_string(y.year) + Padded(std::to_string(y.age), 5) +
-                         Padded(Money(y.earningsCents), 14) + Padded(Grouped(y.taxableMaximum), 9) +
+                         Padded(Money(y.earningsCents), 14) +
+                         Padded(text::GroupedNumber(y.taxableMaximum), 9) +
                          Padded(FactorText(y), 11) + Padded(Money(y.indexedCents), 14) +
                          (y.counted ? "    *" : "     ");
       const std::string note = SourceNote(y, words_);
@@ -146,19 +162,22 @@ class WorkingText {
     Line();
   }
 
-  // Years of the record outside those listed: before the first counted year, or from full
-  // retirement age on.
+  // Years of the record outside those listed: before the first counted year, before the
+  // year of birth, or from full retirement age on.
   void LeftOutYears() {
     const int firstCounted = b_.formula.firstCountedYear;
     const int first = b_.years.empty() ? firstCounted : b_.years.front().year;
     const int last = b_.years.empty() ? first - 1 : b_.years.back().year;
-    std::string early, late;
+    std::string early, unborn, late;
     for (const RecordedYear& y : record_.years) {
-      if (y.year < first) early += (early.empty() ? "" : ", ") + std::to_string(y.year);
-      if (y.year > last) late += (late.empty() ? "" : ", ") + std::to_string(y.year);
+      std::string& list = y.year < firstCounted ? early : y.year < first ? unborn : late;
+      if (y.year < first || y.year > last)
+        list += (list.empty() ? "" : ", ") + std::to_string(y.year);
     }
     if (!early.empty())
       Line("Not counted, before " + std::to_string(firstCounted) + ": " + early + ".");
+    if (!unborn.empty())
+      Line("Not counted, before the year of birth, " + std::to_string(first) + ": " + unborn + ".");
     if (!late.empty()) Line("Not counted, from full retirement age on: " + late + ".");
   }
 
@@ -187,21 +206,21 @@ class WorkingText {
            std::to_string(yearsCounted - counted) + " missing of " + std::to_string(yearsCounted) +
            " count as 0): $" + Money(b_.countedCents) + " in all.");
     Line("Average indexed monthly earnings (AIME): that / " + std::to_string(12 * yearsCounted) +
-         ", rounded down: $" + Grouped(b_.averageMonthlyEarnings) + ".");
+         ", rounded down: $" + text::GroupedNumber(b_.averageMonthlyEarnings) + ".");
   }
 
   void Formula() {
     const int64_t aime = b_.averageMonthlyEarnings;
     const int64_t first = b_.firstBendPoint, second = b_.secondBendPoint;
-    Line("Bend points of " + std::to_string(b_.bendPointYear) + ": $" + Grouped(first) + " and $" +
-         Grouped(second) + ".");
+    Line("Bend points of " + std::to_string(b_.bendPointYear) + ": $" + text::GroupedNumber(first) +
+         " and $" + text::GroupedNumber(second) + ".");
     const int64_t below = std::min(aime, first);
     const int64_t between = std::clamp<int64_t>(aime - first, 0, second - first);
     const int64_t above = std::max<int64_t>(aime - second, 0);
     const std::array<int64_t, 3> parts = {below, between, above};
     for (size_t i = 0; i < parts.size(); ++i) {
       const int percent = b_.formula.percents[i];
-      Line("  " + std::to_string(percent) + " % of $" + Grouped(parts[i]) + " = $" +
+      Line("  " + std::to_string(percent) + " % of $" + text::GroupedNumber(parts[i]) + " = $" +
            Money(percent * parts[i]));
     }
     Line("Primary insurance amount (PIA): $" + Money(b_.formulaCents) +
@@ -213,15 +232,27 @@ class WorkingText {
       Line("Cost-of-living adjustment of December " + std::to_string(step.december) + ", " +
            Percent(step.tenthsOfPercent) + ": $" + Money(step.benefitCents) + ", to the dime.");
     Line("Monthly benefit at full retirement age (" + words_.benefitField + "): $" +
-         Grouped(b_.monthlyBenefit) + ".");
+         text::GroupedNumber(b_.monthlyBenefit) + ".");
   }
 
+  // The estimates in words, with why they differ; those the statement gives in another form
+  // as it gives them.
   void Estimates() {
     if (record_.estimates.empty()) return;
     Line();
-    Line("The statement's own estimates, by the Social Security Administration:");
-    for (const StatedEstimate& e : record_.estimates)
+    const std::string stated = StatedEstimatesText(record_.estimates);
+    if (!stated.empty()) Paragraph(stated + " " + std::string(kWhyEstimatesDiffer));
+    bool headed = false;
+    for (const StatedEstimate& e : record_.estimates) {
+      if (e.years && e.dollars) continue;
+      if (!headed) Line("The statement's other estimates, as it gives them:");
+      headed = true;
       Line("  " + text::EscapedText(e.name) + ": " + text::EscapedText(e.figures));
+    }
+  }
+
+  void Paragraph(const std::string& words) {
+    for (const std::string& row : text::LayoutText(3, words, kParagraphWidth)) Line(row);
   }
 
   const PlanInputs& in_;

@@ -86,17 +86,34 @@ std::variant<RecordStart, std::string> StartFromRecord(const Options& options,
   return start;
 }
 
-std::variant<std::optional<Plan>, std::string> StartPlanOf(
-    const Options& options, std::optional<RuleSet> environmentRules) {
+void RedoRecordBenefits(Plan& plan, RecordStart& start) {
+  const PlanInputs& in = plan.inputs;
+  if (start.worker && in.monthlyBenefit == in.recordBenefit)
+    ApplyRecord(plan, start.worker, Person::kWorker);
+  if (start.spouse && in.spouseOwnBenefit == ShownBenefit(start.spouse->working))
+    ApplyRecord(plan, start.spouse, Person::kSpouse);
+}
+
+std::variant<RunStart, std::string> RunStartOf(const Options& options,
+                                               std::optional<RuleSet> environmentRules) {
   if (options.earningsFile || options.spouseEarningsFile) {
     std::variant<RecordStart, std::string> start = StartFromRecord(options, environmentRules);
     if (std::string* error = std::get_if<std::string>(&start)) return std::move(*error);
-    return std::optional<Plan>(std::get<RecordStart>(std::move(start)).plan);
+    RunStart run{std::nullopt, std::get<RecordStart>(std::move(start))};
+    run.plan = run.records->plan;
+    return run;
   }
-  if (!options.planFile && !options.rules && !environmentRules) return std::optional<Plan>();
+  if (!options.planFile && !options.rules && !environmentRules) return RunStart{};
   std::variant<Plan, std::string> plan = PlanOf(options, {options.rules, environmentRules}, {});
   if (std::string* error = std::get_if<std::string>(&plan)) return std::move(*error);
-  return std::optional<Plan>(std::get<Plan>(std::move(plan)));
+  return RunStart{std::get<Plan>(std::move(plan)), std::nullopt};
+}
+
+std::variant<std::optional<Plan>, std::string> StartPlanOf(
+    const Options& options, std::optional<RuleSet> environmentRules) {
+  std::variant<RunStart, std::string> start = RunStartOf(options, environmentRules);
+  if (std::string* error = std::get_if<std::string>(&start)) return std::move(*error);
+  return std::get<RunStart>(std::move(start)).plan;
 }
 
 std::optional<std::string> PlanNameOf(const Options& options) {

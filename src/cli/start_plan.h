@@ -43,4 +43,20 @@ struct RecordStart {
 std::variant<RecordStart, std::string> StartFromRecord(
     const Options& options, std::optional<RuleSet> environmentRules = std::nullopt);
 
+// The benefits of the start's records worked out again under the plan as it is now (the
+// wages of the years to come, the ages, the rules), each kept with its working. A person's
+// benefit that is no longer the one the record last gave (typed over on the screen) stays,
+// and so does one whose record the plan can no longer take.
+void RedoRecordBenefits(Plan& plan, RecordStart& start);
+
+// The plan a run starts from (StartPlanOf) and, with --earnings or --spouse-earnings, the
+// records it was worked out from.
+struct RunStart {
+  std::optional<Plan> plan;
+  std::optional<RecordStart> records;
+};
+
+std::variant<RunStart, std::string> RunStartOf(
+    const Options& options, std::optional<RuleSet> environmentRules = std::nullopt);
+
 }  // namespace velmora

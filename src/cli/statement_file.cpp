@@ -163,25 +163,43 @@ class Statement {
     for (const xmlNode* estimates : Everywhere("EstimatedBenefits")) {
       for (const xmlNode* n = estimates->children; n != nullptr; n = n->next) {
         if (n->type != XML_ELEMENT_NODE) continue;
-        StatedEstimate estimate{Chars(n->name), ""};
-        AddFigures(n, "", estimate.figures);
+        StatedEstimate estimate;
+        estimate.name = Chars(n->name);
+        AddFigures(n, "", estimate);
         builder_.record().estimates.push_back(std::move(estimate));
       }
     }
   }
 
-  // The text of every innermost element within node, each after its name.
-  static void AddFigures(const xmlNode* node, const std::string& name, std::string& figures) {
+  // The text of every innermost element within node, each after its name; the age and the
+  // amount where they are whole numbers.
+  static void AddFigures(const xmlNode* node, const std::string& name, StatedEstimate& estimate) {
     bool inner = false;
     for (const xmlNode* n = node->children; n != nullptr; n = n->next) {
       if (n->type != XML_ELEMENT_NODE) continue;
       inner = true;
-      AddFigures(n, Chars(n->name), figures);
+      AddFigures(n, Chars(n->name), estimate);
     }
     if (inner) return;
     const std::string text = TextOf(node).substr(0, kLongestShown);
+    std::string& figures = estimate.figures;
     if (!figures.empty()) figures += ", ";
     figures += name.empty() ? text : name + " " + text;
+    const std::optional<int> whole = WholeNumber(Trimmed(text));
+    if (name == "Years") estimate.years = whole;
+    if (name == "Months" && whole && *whole < 12) estimate.months = *whole;
+    if (name == "EstimatedBenefitAmount") estimate.dollars = whole;
+  }
+
+  // Digits alone, at most six of them.
+  static std::optional<int> WholeNumber(const std::string& text) {
+    if (text.empty() || text.size() > 6) return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+      if (c < '0' || c > '9') return std::nullopt;
+      value = value * 10 + (c - '0');
+    }
+    return value;
   }
 
   const xmlNode* root_;

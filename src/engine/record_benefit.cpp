@@ -56,12 +56,12 @@ class Working {
 
  private:
   // Years from the first the record lists (or the first still to come) to the year before
-  // full retirement age.
+  // full retirement age; none before the year of birth, whatever a record lists there.
   void WorkYears() {
     const int lastYear = birthYear_ + assumed_.fullRetirementMonths / 12 - 1;
     int firstYear = assumed_.ruleYear;
     if (!recorded_.empty()) firstYear = std::min(firstYear, recorded_.begin()->first);
-    firstYear = std::max(firstYear, result_.formula.firstCountedYear);
+    firstYear = std::max({firstYear, result_.formula.firstCountedYear, birthYear_});
     for (int year = firstYear; year <= lastYear; ++year) result_.years.push_back(WorkYear(year));
   }
 

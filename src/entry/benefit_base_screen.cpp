@@ -12,6 +12,7 @@
 #include "entry/typed_number.h"
 #include "plan/input_limits.h"
 #include "plan/rounding.h"
+#include "session/record_words.h"
 #include "text/number_text.h"
 #include "ui/entry_box.h"
 
@@ -32,7 +33,8 @@ constexpr int16_t kRefusalRow = 15;
 constexpr int16_t kTextWidth = 61;
 constexpr int16_t kNoteRow = 4;
 constexpr int16_t kNoteCol = 3;
-constexpr std::string_view kRecordNote = "This benefit was worked out from your earnings record.";
+constexpr std::string_view kRecordNote = "Worked out from your record; redone as the wages change.";
+constexpr int16_t kEstimateRow = 9;
 
 constexpr std::array<PlacedText, 8> kTexts{{
     {2, 3, "Enter your basic Social Security Monthly Benefit income.", 3},
@@ -68,13 +70,15 @@ void StoreBenefit(int16_t& benefit, double typed) {
 }
 
 // Only a run with an earnings record (current law) shows the line; it goes once the
-// amount is no longer the record's.
+// amount is no longer the record's. The statement's own estimate stays beside it.
 void ShowRecordNote(Session& s) {
   const PlanInputs& in = s.plan.inputs;
   if (in.recordBenefit == 0) return;
   const bool fromRecord = in.monthlyBenefit == in.recordBenefit;
   Overwrite(s.kit, kNoteRow, kNoteCol, static_cast<int16_t>(kRecordNote.size()), kNoteCol,
             fromRecord ? kRecordNote : "");
+  const std::string estimate = FullRetirementEstimateLine(s.statedEstimates);
+  if (!estimate.empty()) PrintAt(s.kit, kEstimateRow, kNoteCol, estimate);
 }
 
 void EnterBenefit(Session& s) {

@@ -26,10 +26,14 @@ struct RecordedYear {
 };
 
 // One of the administration's own estimates, as the statement names it ("EarlyRetirement")
-// and the figures within it in the file's order ("RetirementAge 62", ...).
+// and the figures within it in the file's order ("RetirementAge 62", ...); the age and the
+// monthly amount when the statement gives them as whole numbers.
 struct StatedEstimate {
   std::string name;
   std::string figures;
+  std::optional<int> years;
+  int months = 0;
+  std::optional<int> dollars;
 };
 
 struct EarningsRecord {

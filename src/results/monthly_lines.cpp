@@ -17,7 +17,7 @@ constexpr size_t kOwnColumnEnd = 44;
 constexpr const char* kNames[kPersons] = {"You", "Spouse"};
 
 std::string Dollars(int64_t dollars) {
-  return "$" + text::GroupedDollars(dollars);
+  return "$" + text::GroupedNumber(dollars);
 }
 
 // The spouse part and the total stand only in a household of two.
@@ -38,9 +38,9 @@ void AddCase(std::vector<std::string>& lines, const Household& h, const char* ca
   for (int p = 0; p < persons; ++p) {
     const PersonMonth& paid = c.persons[static_cast<size_t>(p)];
     lines.push_back(TableRow(persons, p == 0 ? caseName : "", kNames[p],
-                             StartAgeText(*people[p], paid.start), text::GroupedDollars(paid.own),
-                             text::GroupedDollars(paid.spouse),
-                             text::GroupedDollars(paid.own + paid.spouse)));
+                             StartAgeText(*people[p], paid.start), text::GroupedNumber(paid.own),
+                             text::GroupedNumber(paid.spouse),
+                             text::GroupedNumber(paid.own + paid.spouse)));
   }
 }
 

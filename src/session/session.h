@@ -6,7 +6,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "plan/earnings_record.h"
 #include "plan/plan.h"
 #include "ui/kit.h"
 
@@ -28,10 +30,21 @@ struct Session {
   // Keeps the plan there; the shell sets it. Input screens call it through KeepPlan
   // after each entry, so a hang-up or a crash loses at most the value being typed.
   std::function<void(Session&)> keepPlan;
+  // Works the benefits of the run's earnings records out again from the plan of the
+  // moment; set when the run has records. The shell calls it through RedoRecordBenefits
+  // as each data input screen closes, so that no screen or result shows a benefit of
+  // wages since changed.
+  std::function<void(Plan&)> redoRecordBenefits;
+  // The estimates of the worker's statement, shown beside the benefit from the record.
+  std::vector<StatedEstimate> statedEstimates;
 };
 
 inline void KeepPlan(Session& s) {
   if (s.keepPlan) s.keepPlan(s);
+}
+
+inline void RedoRecordBenefits(Session& s) {
+  if (s.redoRecordBenefits) s.redoRecordBenefits(s.plan);
 }
 
 }  // namespace velmora

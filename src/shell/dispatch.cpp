@@ -86,7 +86,9 @@ void DispatchMenuChoice(Session& s) {
     } catch (const PrintAbandoned&) {
       // The trap has already brought the main screen back.
     }
-    if (menu == kDataInputMenu) SavePlan(s);
+    if (menu != kDataInputMenu) return;
+    RedoRecordBenefits(s);
+    SavePlan(s);
     return;
   }
 }

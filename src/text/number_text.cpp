@@ -226,11 +226,11 @@ std::string PlainDecimal(float value) {
   return std::string(buffer, result.ptr);
 }
 
-std::string GroupedDollars(int64_t dollars) {
-  std::string digits = std::to_string(dollars < 0 ? -dollars : dollars);
+std::string GroupedNumber(int64_t whole) {
+  std::string digits = std::to_string(whole < 0 ? -whole : whole);
   for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
     digits.insert(static_cast<size_t>(at), ",");
-  return (dollars < 0 ? "-" : "") + digits;
+  return whole < 0 ? "-" + digits : digits;
 }
 
 }  // namespace velmora::text

@@ -19,11 +19,11 @@ double ReadNumber(std::string_view text);
 std::string NumberText(int16_t value);
 std::string NumberText(float value);
 
-// Whole dollars with thousands separated by commas: "3,754", "-1,200".
-std::string GroupedDollars(int64_t dollars);
-
 // A float as a plain decimal without exponent that reads back as the same float.
 std::string PlainDecimal(float value);
+
+// Whole dollars with a comma between each three digits: "1,234,567", "-1,234".
+std::string GroupedNumber(int64_t whole);
 
 // The print form of the results summary and the report: the text and one blank.
 inline std::string PrintForm(const std::string& numberText) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -92,6 +93,41 @@ TEST(EarningsFile, SampleStatementGivesBirthYearsAndEstimates) {
   ASSERT_EQ(record.estimates.size(), 3u);
   EXPECT_EQ(record.estimates[1].name, "FullRetirement");
   EXPECT_EQ(record.estimates[1].figures, "Years 67, Months 0, EstimatedBenefitAmount 3437");
+  EXPECT_EQ(record.estimates[1].years, 67);
+  EXPECT_EQ(record.estimates[1].months, 0);
+  EXPECT_EQ(record.estimates[1].dollars, 3437);
+}
+
+// An estimate's age and amount are taken only as whole numbers; anything else stays in the
+// figures alone, for the working to show as the statement gives it.
+TEST(EarningsFile, EstimatesGiveTheirAgeAndAmountOnlyAsWholeNumbers) {
+  struct Case {
+    const char* label;
+    const char* years;
+    const char* months;
+    const char* amount;
+    std::optional<int> wantYears;
+    int wantMonths;
+    std::optional<int> wantDollars;
+  };
+  for (const Case& c : {Case{"months given", "66", "10", "2980", 66, 10, 2980},
+                        Case{"blanks around", " 67 ", "0", " 3108 ", 67, 0, 3108},
+                        Case{"a comma in the amount", "67", "0", "3,108", 67, 0, std::nullopt},
+                        Case{"a month past 11", "66", "12", "2980", 66, 0, 2980},
+                        Case{"no age", "", "0", "2980", std::nullopt, 0, 2980}}) {
+    std::string text = Statement(Row("2000", "2000", "1"));
+    text.insert(text.find("</osss:OnlineSocial"),
+                std::string("<osss:EstimatedBenefits><osss:FullRetirement><osss:RetirementAge>") +
+                    "<osss:Years>" + c.years + "</osss:Years><osss:Months>" + c.months +
+                    "</osss:Months></osss:RetirementAge><osss:EstimatedBenefitAmount>" + c.amount +
+                    "</osss:EstimatedBenefitAmount></osss:FullRetirement>"
+                    "</osss:EstimatedBenefits>\n");
+    const EarningsRecord record = Read(text);
+    ASSERT_EQ(record.estimates.size(), 1u) << c.label;
+    EXPECT_EQ(record.estimates[0].years, c.wantYears) << c.label;
+    EXPECT_EQ(record.estimates[0].months, c.wantMonths) << c.label;
+    EXPECT_EQ(record.estimates[0].dollars, c.wantDollars) << c.label;
+  }
 }
 
 TEST(EarningsFile, TypedRecordGivesTheSameYears) {

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "cli/plan_file.h"
 #include "cli/plan_file_text.h"
@@ -250,7 +251,8 @@ TEST_F(RecordStartTest, WorkingShowsEveryStepAndTheStatementsEstimates) {
            "  32 % of $6,463 = $2,068.16\n",
            "Primary insurance amount (PIA): $3,437.06, rounded down to the dime: $3,437.00.\n",
            "Monthly benefit at full retirement age (monthlyBenefit): $3,437.\n",
-           "  FullRetirement: Years 67, Months 0, EstimatedBenefitAmount 3437\n",
+           "SSA's statement estimates $2,405 a month at 62, $3,437 at 67 and $4,261 at 70.",
+           "SSA assumes you keep\nearning your last posted wages until you claim",
        })
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   std::stringstream lines(text);
@@ -277,6 +279,106 @@ TEST_F(RecordStartTest, WorkingNamesTheYearsOfTheRecordThatDoNotCount) {
       Started(With(Typed("1949,3000\n1950,3000\n2020,84000\n2026,-1\n"), R"({"currentAge": 20})"));
   const std::string text = RecordWorkingText(start);
   EXPECT_NE(text.find("\nNot counted, before 1951: 1949, 1950.\n"), std::string::npos) << text;
+  // Born 2006: the years before it are named, and no row has an age below 0.
+  const RecordStart young =
+      Started(With(Typed("1990,0\n2000,500\n2024,84000\n"), R"({"currentAge": 20})"));
+  const std::string youngText = RecordWorkingText(young);
+  EXPECT_NE(youngText.find("\nNot counted, before the year of birth, 2006: 1990, 2000.\n"),
+            std::string::npos)
+      << youngText;
+  EXPECT_NE(youngText.find("\n2006    0 "), std::string::npos) << youngText;
+  EXPECT_EQ(youngText.find(" -"), std::string::npos) << youngText;
+}
+
+// The heading says what each kind of year among the rows brings, in the words of the rows'
+// notes, and only the kinds the rows hold (earnings.md, the computation, steps 1 and 2).
+TEST_F(RecordStartTest, WorkingSaysWhatEachKindOfYearBrings) {
+  const std::string posted = "Years posted: the earnings the record gives.\n";
+  const std::string gap = "Past years the record does not list (not in record): nothing earned.\n";
+  const std::string planWages =
+      "Years from 62 not posted, past or to come: the plan's wages of that age\n(earnedIncome), "
+      "0 where it has none.\n";
+  const struct {
+    const char* label;
+    const char* record;
+    const char* plan;
+    std::vector<std::string> said;
+    std::vector<std::string> unsaid;
+    std::vector<std::string> rows;
+  } cases[] = {
+      // Born 1962: 2023 a gap, 2025 (63) not posted and 2026 to come take the plan's wages.
+      {"past 62",
+       "2022,84000\n2024,84000\n2025,-1\n",
+       R"({"currentAge": 64, "earnedIncome": {"64": 42000}})",
+       {posted, gap, planWages},
+       {"Years before 62"},
+       {"\n2025   63          0.00", "earnedIncome\n", "\n2026   64     42,000.00"}},
+      // Born 1980: 2025 not posted and 2026 to 2041 (61) take futureEarnings.
+      {"before 62",
+       "2024,60000\n2025,-1\n",
+       R"({"currentAge": 46})",
+       {posted,
+        "Years before 62 not posted, and those from 2026 on: $60,000 a year\n(futureEarnings).\n",
+        planWages},
+       {gap},
+       {"\n2025   45     60,000.00", "\n2041   61     60,000.00"}},
+  };
+  for (const auto& c : cases) {
+    const std::string text = RecordWorkingText(Started(With(Typed(c.record), c.plan)));
+    for (const std::string& words : c.said)
+      EXPECT_NE(text.find(words), std::string::npos) << c.label << ": " << words << "\n" << text;
+    for (const std::string& words : c.unsaid)
+      EXPECT_EQ(text.find(words), std::string::npos) << c.label << ": " << words << "\n" << text;
+    for (const std::string& row : c.rows)
+      EXPECT_NE(text.find(row), std::string::npos) << c.label << ": " << row << "\n" << text;
+  }
+}
+
+// The wages of the coming years typed after the start: the statement's worker under 2027
+// earns $150,000 at 63 to 66 (2027 to 2030). Worked by hand from earnings.md's steps and
+// the published figures: the four years, at face value, replace the four lowest of the 35
+// counted (2017 to 2020, indexed by AWI(2024) / AWI(year): $69,399.79, $66,972.38,
+// $64,553.22, $62,779.37), so $3,846,945.35 - $263,704.76 + $600,000 = $4,183,240.59; AIME
+// $9,960; PIA 90 % of $1,286 + 32 % of $6,463 + 15 % of $2,211 = $3,557.21, to the dime
+// $3,557.20; with December 2026's 3.6 %, $3,685.27, to the dime $3,685.20.
+TEST_F(RecordStartTest, BenefitIsRedoneWithTheWagesOfTheComingYears) {
+  const struct {
+    const char* label;
+    Person person;
+    int16_t typedBenefit;  // on the Social Security screen before the wages; 0 for none
+    int16_t want;
+  } cases[] = {
+      {"worker", Person::kWorker, 0, 3685},
+      {"worker who typed a benefit", Person::kWorker, 3000, 3000},
+      {"spouse", Person::kSpouse, 0, 3685},
+      {"spouse who typed a benefit", Person::kSpouse, 3000, 3000},
+  };
+  for (const auto& c : cases) {
+    const bool worker = c.person == Person::kWorker;
+    RecordStart start =
+        Started(worker ? With(kStatement, std::nullopt, RuleSet::k2027)
+                       : WithSpouse(kStatement, R"({"currentAge": 62})", RuleSet::k2027));
+    Plan plan = start.plan;
+    int16_t& benefit = worker ? plan.inputs.monthlyBenefit : plan.inputs.spouseOwnBenefit;
+    EXPECT_EQ(benefit, 3560) << c.label;
+    if (c.typedBenefit != 0) benefit = c.typedBenefit;
+    // The spouse's wages are kept at the worker's ages: the worker is a year younger.
+    AgeTable& wages = worker ? plan.tables.earnedIncome : plan.tables.spouseEarnedIncome;
+    const int firstAge = worker ? 63 : 62;
+    for (int age = firstAge; age < firstAge + 4; ++age) wages[static_cast<size_t>(age)] = 150000;
+    RedoRecordBenefits(plan, start);
+    EXPECT_EQ(benefit, c.want) << c.label;
+    const std::optional<PersonRecord>& record = worker ? start.worker : start.spouse;
+    ASSERT_TRUE(record) << c.label;
+    const bool redone = c.typedBenefit == 0;
+    EXPECT_EQ(record->working.averageMonthlyEarnings, redone ? 9960 : 9159) << c.label;
+    if (worker && redone) {
+      EXPECT_EQ(plan.inputs.recordBenefit, 3685) << c.label;
+    }
+    // A second redo with nothing changed gives the same.
+    RedoRecordBenefits(plan, start);
+    EXPECT_EQ(benefit, c.want) << c.label;
+  }
 }
 
 // The spouse's record is worked as the worker's: the anchor of a worker born 1964 with

@@ -61,7 +61,8 @@ expect 0 --earnings "$statement" --rules 2026 --chart "$E2E_DIR/chart.svg"
 expect 0 --earnings "$statement" --rules 2026 --explain
 for words in "AIME" '$9,159.' "Bend points of 2026: \$1,286 and \$7,749." \
   'rounded down to the dime: $3,437.00.' 'Monthly benefit at full retirement age (monthlyBenefit): $3,437.' \
-  "The record gives 1982 to 1985 together" "FullRetirement: Years 67, Months 0, EstimatedBenefitAmount 3437"; do
+  "The record gives 1982 to 1985 together" \
+  "SSA's statement estimates \$2,405 a month at 62, \$3,437 at 67 and \$4,261 at 70."; do
   grep -qF -- "$words" "$out" || e2e_fail "--explain lacks '$words': $(cat "$out")"
 done
 
@@ -103,7 +104,7 @@ e2e_keys Tab Enter
 e2e_wait_for "$main_prompt"
 e2e_open_data_input 1 " Social Security "
 e2e_assert_at 10 33 " 3437 "
-e2e_assert_at 9 12 "This benefit was worked out from your earnings record."
+e2e_assert_at 9 12 "Worked out from your record; redone as the wages change."
 e2e_keys Enter
 e2e_wait_gone " Social Security "
 e2e_exit_by_menu

@@ -94,7 +94,8 @@ grep -n "benefit from the earnings record" "$out" >"$E2E_DIR/headings"
 Your spouse's benefit from the earnings record $spouse" ] || e2e_fail "headings: $(cat "$E2E_DIR/headings")"
 for words in 'Monthly benefit at full retirement age (monthlyBenefit): $3,437.' \
   "Rules of 2026; born 1966-05-10, age 60 in 2026." \
-  "Last year posted: \$45,000 a year, in years to come before 62 and years not posted." \
+  "Years before 62 not posted, and those from 2026 on: \$45,000 a year (the last" \
+  "year posted)." \
   "2027   61     45,000.00  184,500  1.0000000     45,000.00    *  last year posted" \
   "2028   62          0.00  184,500  1.0000000          0.00    *  spouseEarnedIncome" \
   'Average indexed monthly earnings (AIME): that / 420, rounded down: $416.' \

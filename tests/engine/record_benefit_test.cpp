@@ -234,12 +234,25 @@ TEST(RecordBenefit, OnlyThe35HighestYearsCount) {
   EXPECT_FALSE(YearOf(b, 1979).counted);
 }
 
-TEST(RecordBenefit, YearsBefore1951AreLeftOut) {
-  EarningsRecord record;
-  Earn(record, 1940, 3000);
-  Earn(record, 1951, 3600);
-  const RecordBenefit b = Computed(record, Assumed(1964, 2026, 0));
-  EXPECT_EQ(b.years.front().year, 1951);
+// Earnings are counted from 1951 (20 CFR 404.211(a)), and no one earns before being born:
+// the working starts at the later of the two, so that no age is below 0.
+TEST(RecordBenefit, YearsBefore1951OrBeforeBirthAreLeftOut) {
+  struct Case {
+    const char* label;
+    int birthYear;
+    int firstListed;
+    int firstWorked;
+  };
+  for (const Case& c : {Case{"born 1930: from 1951", 1930, 1940, 1951},
+                        Case{"born 1964: from the year of birth", 1964, 1951, 1964}}) {
+    EarningsRecord record;
+    Earn(record, c.firstListed, 3000);
+    Earn(record, 1990, 3600);
+    const RecordBenefit b = Computed(record, Assumed(c.birthYear, 2026, 0));
+    ASSERT_FALSE(b.years.empty()) << c.label;
+    EXPECT_EQ(b.years.front().year, c.firstWorked) << c.label;
+    EXPECT_GE(b.years.front().age, 0) << c.label;
+  }
 }
 
 TEST(RecordBenefit, RuleSetYearWithoutItsPublishedFiguresIsNamed) {

@@ -1,6 +1,7 @@
 #include "entry/benefit_base_screen.h"
 
 #include "entry_fixture.h"
+#include "plan/earnings_record.h"
 
 namespace velmora {
 namespace {
@@ -28,21 +29,36 @@ TEST_F(BenefitBaseScreenTest, OpensWithTheAmountAndTheHelpTexts) {
 }
 
 // With a benefit from an earnings record the screen says so, until another is typed.
+// The statement's estimate at full retirement age stays beside the benefit, whether the
+// benefit is still the record's or typed over.
 TEST_F(BenefitBaseScreenTest, SaysWhenTheBenefitCameFromAnEarningsRecord) {
-  const std::string note = "This benefit was worked out from your earnings record.";
+  const std::string note = "Worked out from your record; redone as the wages change.";
+  const std::string estimate = "SSA: $3,108 at 67, if your last wages go on.";
+  StatedEstimate early;
+  early.name = "EarlyRetirement";
+  early.years = 62;
+  early.dollars = 2175;
+  StatedEstimate full = early;
+  full.name = "FullRetirement";
+  full.years = 67;
+  full.dollars = 3108;
+  s.statedEstimates = {early, full};
   EXPECT_FALSE(Run(BenefitBaseScreen));
   EXPECT_FALSE(term.Find(note));
+  EXPECT_FALSE(term.Find(estimate));
   UseRuleSet(s.plan, RuleSet::k2026);
   in.monthlyBenefit = 3437;
   in.recordBenefit = 3437;
   EXPECT_FALSE(Run(BenefitBaseScreen));
   EXPECT_TRUE(term.Shows(9, 12, note));
+  EXPECT_TRUE(term.Shows(14, 12, estimate));
   EXPECT_EQ(ShownAmount(), " 3437  ");
   term.Press(Key::Down).Type("3000").Press(Key::Enter);
   EXPECT_FALSE(Run(BenefitBaseScreen));
   EXPECT_EQ(in.monthlyBenefit, 3000);
   EXPECT_FALSE(term.Find(note));
   EXPECT_TRUE(term.Shows(9, 12, std::string(note.size(), ' ')));
+  EXPECT_TRUE(term.Shows(14, 12, estimate));
 }
 
 struct BenefitCase {

@@ -16,6 +16,9 @@ class DispatchTest : public ShellTest {
   // Chooses a menu item by its hot keys; the page stays open on its first box.
   void Open(const char* keys) {
     term.Type(keys);
+    RunToTheEndOfTheKeys();
+  }
+  void RunToTheEndOfTheKeys() {
     try {
       RunMainLoopOnce(s);
     } catch (const ui::ScriptExhausted&) {
@@ -65,6 +68,27 @@ TEST_F(DispatchTest, InstructionPagesFollowThePlansRules) {
     EXPECT_TRUE(term.Find(page.text)) << page.keys;
     Close();
   }
+}
+
+// The benefit from an earnings record is worked out again as each data input screen
+// closes, so that what the screen changed counts everywhere after it; a page changes
+// nothing and redoes nothing.
+TEST_F(DispatchTest, DataInputScreensRedoTheBenefitFromTheRecordAsTheyClose) {
+  UseRuleSet(s.plan, RuleSet::k2026);
+  RedrawMainScreen(s);
+  int redone = 0;
+  s.redoRecordBenefits = [&redone](Plan& plan) {
+    ++redone;
+    plan.inputs.monthlyBenefit = 3685;
+  };
+  term.Type("ig").Press(ui::Key::Enter);
+  RunToTheEndOfTheKeys();
+  EXPECT_EQ(redone, 0);
+  Close();
+  term.Type("ds").Press(ui::Key::Enter);
+  RunToTheEndOfTheKeys();
+  EXPECT_EQ(redone, 1);
+  EXPECT_EQ(s.plan.inputs.monthlyBenefit, 3685);
 }
 
 // The grid of every start age is a Results item of current law only.
