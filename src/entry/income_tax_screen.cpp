@@ -50,6 +50,14 @@ TableMove MoveOf(int16_t event) {
       return TableMove::kDown;
     case ui::kEventUp:
       return TableMove::kUp;
+    case ui::kEventPgDn:
+      return TableMove::kPageDown;
+    case ui::kEventPgUp:
+      return TableMove::kPageUp;
+    case ui::kEventHome:
+      return TableMove::kHome;
+    case ui::kEventEnd:
+      return TableMove::kEnd;
     default:
       return TableMove::kNone;
   }
@@ -102,6 +110,14 @@ void FillDown(Session& s, TableCursor c, int firstBlock) {
   KeepPlan(s);
 }
 
+// The 1994 table is read column by column, that of current law age by age.
+TableCursor MovedCursor(TableCursor c, TableMove move, const TableExtent& extent,
+                        const Plan& plan) {
+  if (IsCurrentLaw(plan.inputs.rules)) return MoveTableCursorByAge(c, move, extent);
+  return MoveTableCursor(c, move, extent.firstAge, extent.lastAge, extent.blockCount,
+                         extent.values);
+}
+
 void PrintKeyLines(ui::Kit& kit, const Plan& plan) {
   if (!IsCurrentLaw(plan.inputs.rules)) return PrintAt(kit, kKeyRow, 1, kKeyLine);
   PrintAt(kit, kKeyRow, 1, kCurrentLawKeyLine);
@@ -134,8 +150,7 @@ void IncomeTaxScreen(Session& s) {
     } else if (fills && cursor.row > 0 && IsFillKey(kit)) {
       FillDown(s, cursor, firstBlock);
     } else {
-      cursor = MoveTableCursor(cursor, MoveOf(event), extent.firstAge, extent.lastAge,
-                               extent.blockCount, extent.values);
+      cursor = MovedCursor(cursor, MoveOf(event), extent, s.plan);
       if (FirstBlockShown(cursor, extent.values) != firstBlock) {
         firstBlock = FirstBlockShown(cursor, extent.values);
         DrawTableBlocks(kit, s.plan, firstBlock);
