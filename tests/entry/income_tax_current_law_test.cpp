@@ -2,6 +2,8 @@
 // survivor's years marked and explained, the key that fills a value down, and the
 // spouse's wages beside the worker's, each taken in the years its person lives in.
 
+#include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -271,6 +273,73 @@ INSTANTIATE_TEST_SUITE_P(
                     kSpouseCol,
                     " 62 "}),
     CaseName<KeyWalkCase>);
+
+struct CaptionCase {
+  const char* name;
+  AgeTable AgeTables::*table;
+  int age;
+  float value;
+  std::vector<std::pair<Key, int>> presses;  // from the return line to the cell
+  const char* caption;
+};
+
+class EntryCaptionTest : public IncomeTaxCurrentLawTest,
+                         public ::testing::WithParamInterface<CaptionCase> {};
+
+// The entry box (from screen row 22, the caption from column 13) names the cell it
+// changes and the value an empty entry keeps.
+TEST_P(EntryCaptionTest, NamesTheCellAndItsValueNow) {
+  const CaptionCase& c = GetParam();
+  EXPECT_FALSE(Run(IncomeTaxScreen));  // the floors are set as the screen opens
+  (s.plan.tables.*c.table)[c.age] = c.value;
+  for (const auto& [key, times] : c.presses) term.Press(key, times);
+  term.Press(Key::Enter);
+  EXPECT_FALSE(Run(IncomeTaxScreen));
+  EXPECT_EQ(term.Text(22, 13, 52), c.caption + std::string(52 - strlen(c.caption), ' '));
+  EXPECT_FALSE(term.Find("Enter data and/or press ENTER"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EntryCaptionTest,
+                         ::testing::Values(CaptionCase{"OtherIncomeAt64",
+                                                       &AgeTables::otherIncome,
+                                                       64,
+                                                       4000,
+                                                       {{Key::Down, 3}, {Key::Right, 2}},
+                                                       "Other income at 64, now $4,000"},
+                                           CaptionCase{"YourWagesWithCents",
+                                                       &AgeTables::earnedIncome,
+                                                       62,
+                                                       52500.5f,
+                                                       {{Key::Down, 1}},
+                                                       "Your wages at 62, now $52500.5"},
+                                           CaptionCase{"SpousesWagesAt75",
+                                                       &AgeTables::spouseEarnedIncome,
+                                                       75,
+                                                       1234567,
+                                                       {{Key::Down, 2}, {Key::Right, 5}},
+                                                       "Your spouse's wages at 75, now $1,234,567"},
+                                           CaptionCase{"ALossAt63",
+                                                       &AgeTables::otherIncome,
+                                                       63,
+                                                       -250,
+                                                       {{Key::Down, 2}, {Key::Right, 2}},
+                                                       "Other income at 63, now -$250"},
+                                           CaptionCase{
+                                               "TheSurvivorsDeductionAt86",
+                                               &AgeTables::deduction,
+                                               86,
+                                               35500,
+                                               {{Key::Down, 1}, {Key::PgDn, 2}, {Key::Right, 3}},
+                                               "Deduction at 86, now $35,500"}),
+                         CaseName<CaptionCase>);
+
+// A single worker's wages are the Earned column's.
+TEST_F(IncomeTaxCurrentLawTest, ASingleWorkersBoxNamesEarnedIncome) {
+  in.spouseAge = 0;
+  term.Press(Key::Down).Press(Key::Enter);
+  EXPECT_FALSE(Run(IncomeTaxScreen));
+  EXPECT_TRUE(term.Shows(22, 13, "Earned income at 62, now $0 "));
+}
 
 // Left moves back over the columns the Right presses went over.
 TEST_F(IncomeTaxCurrentLawTest, LeftRetracesTheRightPresses) {
