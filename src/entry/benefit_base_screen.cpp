@@ -81,8 +81,17 @@ void ShowRecordNote(Session& s) {
   if (!estimate.empty()) PrintAt(s.kit, kEstimateRow, kNoteCol, estimate);
 }
 
+// Under current law the box names the amount it changes and its value now.
+std::string ReadAmount(Session& s, std::string_view field, int16_t now) {
+  if (!IsCurrentLaw(s.plan.inputs.rules))
+    return ui::ReadEntryText(s.kit, 16, 17, 66, kIfCorrectPrompt);
+  const std::string caption = std::string(field) + ", now " + text::DollarsText(now);
+  return ui::ReadNamedEntry(s.kit, 16, 17, 69, caption);
+}
+
 void EnterBenefit(Session& s) {
-  const std::string typed = ui::ReadEntryText(s.kit, 16, 17, 66, kIfCorrectPrompt);
+  const std::string typed =
+      ReadAmount(s, "Monthly benefit at full retirement age", s.plan.inputs.monthlyBenefit);
   int16_t& benefit = s.plan.inputs.monthlyBenefit;
   if (!typed.empty()) StoreBenefit(benefit, text::ReadNumber(typed));
   benefit = std::min(benefit, kHighestBenefit);
@@ -103,7 +112,8 @@ void ShowRefusal(Session& s, const std::string& refusal) {
 }
 
 void EnterSpouseOwnBenefit(Session& s) {
-  const std::string typed = ui::ReadEntryText(s.kit, 16, 17, 66, kIfCorrectPrompt);
+  const std::string typed =
+      ReadAmount(s, "Spouse's own benefit at full retirement age", s.plan.inputs.spouseOwnBenefit);
   ShowRefusal(s, {});
   if (typed.empty()) return;
   // The spouse's own benefit takes what a plan file takes: whole dollars from 0 to 9999.

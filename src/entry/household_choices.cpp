@@ -37,9 +37,10 @@ bool AsksSurvivorStart(const PlanInputs& in) {
   return in.spouseAge > 0;
 }
 
-// The entry box of the Social Security screen.
-std::string ReadChoice(Session& s, std::string_view prompt) {
-  return ui::ReadEntryText(s.kit, 16, 17, 66, prompt);
+// The entry box of the Social Security screen, as wide as that screen's others of current
+// law; its caption names the choice and its value now.
+std::string ReadChoice(Session& s, const std::string& caption) {
+  return ui::ReadNamedEntry(s.kit, 16, 17, 69, caption);
 }
 
 std::string Lowered(std::string_view typed) {
@@ -58,7 +59,8 @@ std::optional<SurvivorStart> SurvivorStartOf(std::string_view typed) {
 }
 
 std::string EnterSurvivorStart(Session& s) {
-  const std::string typed = ReadChoice(s, "E = early, F = at full retirement age ");
+  const std::string typed = ReadChoice(
+      s, "Survivor starts, now " + SurvivorStartText(s.plan.inputs.survivorStart) + "; E or F");
   if (Lowered(typed).empty()) return {};
   const std::optional<SurvivorStart> start = SurvivorStartOf(typed);
   if (!start) return "Not taken: enter E for early or F for full retirement age.";
@@ -73,12 +75,16 @@ std::string EnterBenefitCut(Session& s) {
   PlanInputs& in = s.plan.inputs;
   // Today is always a month of the rule set's own year.
   const InputLimit years = BenefitCutYears(in.currentYear);
-  const std::string year = ReadChoice(s, "Cut from year (empty: no cut) ");
+  const std::optional<BenefitCut>& now = in.benefitCut;
+  const std::string year =
+      ReadChoice(s, "Benefit cut from year, now " + (now ? std::to_string(now->year) : "none") +
+                        " (empty: no cut)");
   std::optional<BenefitCut> cut;
   if (!Lowered(year).empty()) {
     const std::optional<int> first = TypedWholeNumber(year, years);
     if (!first) return "Not taken: enter a year " + RangeText(years) + ".";
-    const std::optional<double> percent = TypedNumber(ReadChoice(s, "Cut by percent "));
+    const std::optional<double> percent = TypedNumber(ReadChoice(
+        s, "Benefit cut by percent, now " + (now ? ShortestText(now->percent) : "none")));
     if (!percent || !BenefitCutProblem(BenefitCut{*first, *percent}, in.currentYear).empty())
       return "Not taken: enter a percent " + RangeText(kBenefitCutPercent) + ".";
     cut = BenefitCut{*first, *percent};

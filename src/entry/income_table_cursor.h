@@ -13,13 +13,23 @@
 
 namespace velmora {
 
+// How far the table goes: from the first claim age, under the 1994 rules to the worker's
+// life expectancy, in the three blocks of ages 62 to 97; under current law to the last
+// age of the comparison, the survivor's years included, in as many blocks as that takes.
+struct TableExtent {
+  int firstAge;
+  int lastAge;
+  int blockCount;
+  int values;  // value columns a block
+};
+
 struct TableCursor {
   int row = 0;
   int column = 0;
   bool operator==(const TableCursor&) const = default;
 };
 
-enum class TableMove { kNone, kRight, kLeft, kDown, kUp };
+enum class TableMove { kNone, kRight, kLeft, kDown, kUp, kPageDown, kPageUp, kHome, kEnd };
 
 // The tables of a block's value columns, left to right.
 inline constexpr std::array<AgeTable AgeTables::*, 3> kColumnsOf1994{
@@ -55,7 +65,16 @@ inline constexpr int kBlocksOf1994 = 3;
 // lastAge: past the foot of a column to the top of the next one, over the gaps in the
 // direction of the move, and from a cell past the last age to the Earned cell of the
 // first age.
+// Only the four arrows move it; any other move leaves it where it is.
 TableCursor MoveTableCursor(TableCursor c, TableMove move, int firstAge, int lastAge,
                             int blockCount = kBlocksOf1994, int values = kValuesOf1994);
+
+// Where a key takes the cursor under current law, whose table is read age after age:
+// Down and Up go to the next and the previous age in the same column, from the foot of
+// a block to the top of the one after it; PgDn and PgUp twelve ages on or back, Home and
+// End to the first and the last age. Down and PgDn stop at the last age, PgUp at the
+// first; Up from the first age, or PgUp from there, reaches the return line, the row
+// above the first age. Left and Right go as MoveTableCursor takes them.
+TableCursor MoveTableCursorByAge(TableCursor c, TableMove move, const TableExtent& extent);
 
 }  // namespace velmora

@@ -13,15 +13,6 @@ namespace velmora {
 
 inline constexpr std::string_view kReturnLineText = "Data Is Correct - Return to Main Menu";
 
-// How far the table goes: from the first claim age, under the 1994 rules to the worker's
-// life expectancy, in the three blocks of ages 62 to 97; under current law to the last
-// age of the comparison, the survivor's years included, in as many blocks as that takes.
-struct TableExtent {
-  int firstAge;
-  int lastAge;
-  int blockCount;
-  int values;  // value columns a block
-};
 TableExtent IncomeTableExtent(const Plan& plan);
 
 // The value columns of a block: four, the spouse's wages among them, under current law

@@ -50,6 +50,14 @@ TableMove MoveOf(int16_t event) {
       return TableMove::kDown;
     case ui::kEventUp:
       return TableMove::kUp;
+    case ui::kEventPgDn:
+      return TableMove::kPageDown;
+    case ui::kEventPgUp:
+      return TableMove::kPageUp;
+    case ui::kEventHome:
+      return TableMove::kHome;
+    case ui::kEventEnd:
+      return TableMove::kEnd;
     default:
       return TableMove::kNone;
   }
@@ -73,17 +81,35 @@ AgeTable AgeTables::*OpenColumn(Session& s, TableCursor c, const TableExtent& ex
   return nullptr;
 }
 
+std::string_view FieldName(AgeTable AgeTables::*column, int values) {
+  if (column == &AgeTables::earnedIncome)
+    return values == kValuesWithSpouse ? "Your wages" : "Earned income";
+  if (column == &AgeTables::spouseEarnedIncome) return "Your spouse's wages";
+  if (column == &AgeTables::otherIncome) return "Other income";
+  return "Deduction";
+}
+
+// Under current law the box names the cell it changes and the value it holds.
+std::string ReadCell(Session& s, AgeTable AgeTables::*column, int age, int values) {
+  if (!IsCurrentLaw(s.plan.inputs.rules))
+    return ui::ReadEntryText(s.kit, 22, 23, 65, "Enter data and/or press ENTER when correct ");
+  const std::string caption = std::string(FieldName(column, values)) + " at " +
+                              std::to_string(age) + ", now " +
+                              text::DollarsText((s.plan.tables.*column)[age]);
+  return ui::ReadNamedEntry(s.kit, 22, 23, 65, caption);
+}
+
 // No entry is refused except one beyond the float range, which no cell can hold.
 void EnterCell(Session& s, TableCursor c, int firstBlock) {
   const TableExtent extent = IncomeTableExtent(s.plan);
   AgeTable AgeTables::*column = OpenColumn(s, c, extent);
   if (!column) return;
-  const std::string typed =
-      ui::ReadEntryText(s.kit, 22, 23, 65, "Enter data and/or press ENTER when correct ");
+  const int age = AgeOf(c, extent.firstAge, extent.values);
+  const std::string typed = ReadCell(s, column, age, extent.values);
   if (typed.empty()) return;
   const auto value = FloatEntry(text::ReadNumber(typed));
   if (!value) return;
-  (s.plan.tables.*column)[AgeOf(c, extent.firstAge, extent.values)] = *value;
+  (s.plan.tables.*column)[age] = *value;
   DrawTableRow(s.kit, s.plan, c.row, firstBlock);
   KeepPlan(s);
 }
@@ -100,6 +126,14 @@ void FillDown(Session& s, TableCursor c, int firstBlock) {
     if (TakesEntry(s.plan, column, age)) table[age] = table[from];
   DrawTableBlocks(s.kit, s.plan, firstBlock);
   KeepPlan(s);
+}
+
+// The 1994 table is read column by column, that of current law age by age.
+TableCursor MovedCursor(TableCursor c, TableMove move, const TableExtent& extent,
+                        const Plan& plan) {
+  if (IsCurrentLaw(plan.inputs.rules)) return MoveTableCursorByAge(c, move, extent);
+  return MoveTableCursor(c, move, extent.firstAge, extent.lastAge, extent.blockCount,
+                         extent.values);
 }
 
 void PrintKeyLines(ui::Kit& kit, const Plan& plan) {
@@ -134,8 +168,7 @@ void IncomeTaxScreen(Session& s) {
     } else if (fills && cursor.row > 0 && IsFillKey(kit)) {
       FillDown(s, cursor, firstBlock);
     } else {
-      cursor = MoveTableCursor(cursor, MoveOf(event), extent.firstAge, extent.lastAge,
-                               extent.blockCount, extent.values);
+      cursor = MovedCursor(cursor, MoveOf(event), extent, s.plan);
       if (FirstBlockShown(cursor, extent.values) != firstBlock) {
         firstBlock = FirstBlockShown(cursor, extent.values);
         DrawTableBlocks(kit, s.plan, firstBlock);

@@ -87,8 +87,20 @@ void StoreRate(PlanInputs& in, int item, double typed) {
   in.*row.field = *rate;
 }
 
+// Under current law the box names the rate it changes and its value now, as the row
+// shows it without the sign place of a rate that is not negative.
+std::string ReadRate(Session& s, int item) {
+  const PlanInputs& in = s.plan.inputs;
+  if (!IsCurrentLaw(in.rules)) return ui::ReadEntryText(s.kit, 19, 20, 67, kIfCorrectPrompt);
+  const std::string_view label = LabelOf(in, item);
+  std::string now = text::NumberText(in.*RateOf(item).field);
+  if (now.front() == ' ') now.erase(0, 1);
+  return ui::ReadNamedEntry(s.kit, 19, 20, 67,
+                            std::string(label.substr(0, label.find(" ="))) + ", now " + now + " %");
+}
+
 void EnterRate(Session& s, int item) {
-  const std::string typed = ui::ReadEntryText(s.kit, 19, 20, 67, kIfCorrectPrompt);
+  const std::string typed = ReadRate(s, item);
   PlanInputs& in = s.plan.inputs;
   if (!typed.empty()) StoreRate(in, item, text::ReadNumber(typed));
   for (const RateRow& row : kRateRows)

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "plan/rule_set.h"
 #include "print/output_step.h"
 #include "print/printer.h"
 #include "results/report_lines.h"
@@ -25,6 +26,17 @@ bool AskPrinterReady(ui::Kit& kit) {
   return kit.AlertBox(1, text, 6, 5, 21, 75, "Yes. Continue", "Return to Main Menu", "") != 2;
 }
 
+// The box's shadow falls on row 23, where it would show the status line darkened; under
+// current law the line is taken off while the box stands, and comes back with the main
+// screen when the user turns back.
+bool AskPrinterReady(Session& s) {
+  if (!IsCurrentLaw(s.plan.inputs.rules)) return AskPrinterReady(s.kit);
+  ClearStatusLine(s);
+  if (AskPrinterReady(s.kit)) return true;
+  RedrawMainScreen(s);
+  return false;
+}
+
 // Every attempt puts the text cursor back in the message place. A retry first redraws
 // the main screen, so that the message the user has just answered goes away and a new
 // one never mixes with the remains of an old one.
@@ -42,7 +54,7 @@ void PrintStep(Session& s, const std::function<void()>& output) {
 }  // namespace
 
 void PrintReport(Session& s) {
-  if (!AskPrinterReady(s.kit)) return;
+  if (!AskPrinterReady(s)) return;
   try {
     const ReportTitle title = TitleOfRun(s.planFile ? s.planFile : s.saveFile);
     for (const std::string& line : ReportLines(s.plan, title)) {

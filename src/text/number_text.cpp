@@ -217,6 +217,16 @@ std::string NumberText(float value) {
   return (negative ? "-" : " ") + MagnitudeText(std::fabs(value));
 }
 
+// Thousands are separated only in whole dollars, where a comma cannot be taken for a
+// point, nor split an exponent.
+std::string DollarsText(float value) {
+  const bool negative = std::signbit(value) && value != 0.0f;
+  std::string digits = MagnitudeText(std::fabs(value));
+  if (digits.find_first_not_of("0123456789") == std::string::npos)
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+  return (negative ? "-$" : "$") + digits;
+}
+
 std::string PlainDecimal(float value) {
   // A negative zero, as a truncated small loss leaves it, reads as an ordinary 0.
   if (value == 0) return "0";

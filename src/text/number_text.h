@@ -19,6 +19,11 @@ double ReadNumber(std::string_view text);
 std::string NumberText(int16_t value);
 std::string NumberText(float value);
 
+// An amount as an entry box names it: whole dollars with thousands separated ("$4,000",
+// "-$250"); an amount with cents, or of ten million or more, in its number text
+// ("$250.5", "$1.234568E+07").
+std::string DollarsText(float value);
+
 // A float as a plain decimal without exponent that reads back as the same float.
 std::string PlainDecimal(float value);
 

@@ -15,4 +15,10 @@ namespace velmora::ui {
 std::string ReadEntryText(Kit& kit, int16_t topRow, int16_t bottomRow, int16_t rightColumn,
                           std::string_view prompt);
 
+// The same box with a caption in place of the prompt, one that names the field and its
+// value now ("Other income at 64, now $4,000"), so that the user knows what is changed
+// and what an empty entry keeps.
+std::string ReadNamedEntry(Kit& kit, int16_t topRow, int16_t bottomRow, int16_t rightColumn,
+                           std::string_view caption);
+
 }  // namespace velmora::ui

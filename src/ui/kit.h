@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -126,6 +127,9 @@ class Kit {
   void SetColor(int16_t fore, int16_t back);
   void PrintText(std::string_view text, bool lineEnd);
   void ClearScreen();  // in the current colours; the cursor goes home
+  // Puts cells from row, col on, characters and colours as given, cut at the right edge:
+  // what a caller that took some off the screen puts back.
+  void PutCells(int16_t row, int16_t col, std::span<const Cell> cells);
   // Waits for one key (mouse clicks and resizes are passed over) and returns it.
   Event WaitKey();
   void Pause(int milliseconds);

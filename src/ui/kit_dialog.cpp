@@ -221,6 +221,13 @@ void Kit::SetColor(int16_t fore, int16_t back) {
   textAttr_ = MakeAttribute(fore, back);
 }
 
+void Kit::PutCells(int16_t row, int16_t col, std::span<const Cell> cells) {
+  for (const Cell& cell : cells) {
+    if (Screen::Contains(row, col)) screen_.At(row, col) = cell;
+    ++col;
+  }
+}
+
 void Kit::PrintText(std::string_view text, bool lineEnd) {
   auto newLine = [this] {
     textCol_ = 1;

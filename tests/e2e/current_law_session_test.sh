@@ -12,12 +12,13 @@ main_prompt="Select an item by using a mouse, arrows keys or press a highlighted
 # 24 December 2026, so that the report's title line can be made again.
 E2E_ENV=(SOURCE_DATE_EPOCH=1798070400)
 
-# Types a value into the entry box that the keys before opened.
+# Types a value into the entry box that the keys before opened, whose prompt is $2.
 entry() {
-  e2e_wait_for "Enter data and/or press ENTER"
+  local prompt=${2:-Enter data and/or press ENTER}
+  e2e_wait_for "$prompt"
   e2e_type "$1"
   e2e_keys Enter
-  e2e_wait_gone "Enter data and/or press ENTER"
+  e2e_wait_gone "$prompt"
 }
 
 e2e_start "$velmora" --rules 2026 --save "$saved" --printer "$paper"
@@ -41,11 +42,11 @@ e2e_wait_gone " Age/Spouse Data "
 e2e_open_data_input 1 " Social Security "
 e2e_assert_contains "retirement age, from your Social Security statement."
 e2e_keys Down
-e2e_wait_for "Enter data and/or press ENTER"
+e2e_wait_for "Monthly benefit at full retirement age, now \$"
 e2e_type 2400
 e2e_keys Enter
 e2e_wait_for "Monthly benefit, \$ =  2400"
-entry 1100
+entry 1100 "Spouse's own benefit at full retirement age, now \$0"
 e2e_assert_at 11 12 "Spouse's own benefit at full retirement age, \$ =  1100"
 e2e_keys Enter
 e2e_wait_gone " Social Security "
@@ -55,7 +56,7 @@ e2e_open_data_input 3 " Income/Tax Data "
 e2e_assert_contains "Arrows move, Enter types a value, F copies it to every later age"
 e2e_assert_contains "S = the survivor's years, after your life expectancy"
 e2e_keys Down Right Right Right Right Right Right Right Right Right Right Enter
-entry 20000
+entry 20000 "Other income at 86, now \$0"
 e2e_keys f
 e2e_wait_for "S97          0       20000"
 e2e_assert_contains "S86  0       0       20000"

@@ -47,7 +47,7 @@ before=$(table_row_of_70)
 e2e_open_data_input 3 " Income/Tax Data "
 e2e_assert_contains " Age  wages   wages  Other Deduction"
 e2e_keys Down Right Enter
-entry 60000
+entry 60000 "Your spouse's wages at 62, now \$0"
 e2e_keys f
 e2e_wait_for " 73  0       60000"
 e2e_keys Escape
@@ -57,8 +57,8 @@ e2e_wait_gone " Income/Tax Data "
 e2e_open_data_input 1 " Social Security "
 e2e_assert_contains "Benefit cut: none"
 e2e_keys c
-entry 2033 "Cut from year (empty: no cut)"
-entry 23 "Cut by percent"
+entry 2033 "Benefit cut from year, now none (empty: no cut)"
+entry 23 "Benefit cut by percent, now none"
 e2e_wait_for "Benefit cut: from year 2033 by 23 %"
 e2e_keys Enter
 e2e_wait_gone " Social Security "

@@ -12,12 +12,13 @@ velmora=$1
 main_prompt="Select an item by using a mouse, arrows keys or press a highlighted letter"
 E2E_ENV=(SOURCE_DATE_EPOCH=1798761600)
 
-# Types a value into the entry box that the keys before opened.
+# Types a value into the entry box that the keys before opened, whose prompt is $2.
 entry() {
-  e2e_wait_for "Enter data and/or press ENTER"
+  local prompt=${2:-Enter data and/or press ENTER}
+  e2e_wait_for "$prompt"
   e2e_type "$1"
   e2e_keys Enter
-  e2e_wait_gone "Enter data and/or press ENTER"
+  e2e_wait_gone "$prompt"
 }
 
 e2e_start "$velmora" --rules 2027
@@ -39,9 +40,9 @@ e2e_wait_gone " Age/Spouse Data "
 # No inflation and no COLA: the figures are those of the formulas alone.
 e2e_open_data_input 2 " Interest Rates "
 e2e_keys Down Down Enter
-entry 0
+entry 0 "Inflation rate, now 3 %"
 e2e_keys Down Enter
-entry 0
+entry 0 "Cost of Living Adjustment, now 3 %"
 e2e_keys Escape
 e2e_wait_gone " Interest Rates "
 

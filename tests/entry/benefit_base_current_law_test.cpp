@@ -46,6 +46,24 @@ TEST_F(BenefitBaseCurrentLawTest, SaysWhatCurrentLawPaysAndWhereTheBenefitComesF
   }
 }
 
+// Each box names its amount and the value it keeps on an empty entry; the box runs
+// from screen row 16, the caption from column 13.
+TEST_F(BenefitBaseCurrentLawTest, EachEntryBoxNamesItsAmountAndItsValueNow) {
+  Marry();
+  in.monthlyBenefit = 2400;
+  term.Press(Key::Down);
+  EXPECT_FALSE(Run(BenefitBaseScreen));
+  EXPECT_TRUE(term.Shows(16, 13, "Monthly benefit at full retirement age, now $2,400 "));
+  EXPECT_FALSE(term.Find("Enter data and/or press ENTER"));
+  term.Press(Key::Down).Press(Key::Enter);  // left as it is, then the spouse's box
+  EXPECT_FALSE(Run(BenefitBaseScreen));
+  EXPECT_TRUE(term.Shows(16, 13, "Spouse's own benefit at full retirement age, now $0 "));
+  in.spouseOwnBenefit = 9999;
+  term.Press(Key::Down).Press(Key::Enter);
+  EXPECT_FALSE(Run(BenefitBaseScreen));
+  EXPECT_TRUE(term.Shows(16, 13, "Spouse's own benefit at full retirement age, now $9,999"));
+}
+
 TEST_F(BenefitBaseCurrentLawTest, MarriedWorkerEntersTheSpousesOwnBenefitAfterTheirOwn) {
   Marry();
   term.Press(Key::Down).Type("2400").Press(Key::Enter).Type("1100").Press(Key::Enter);

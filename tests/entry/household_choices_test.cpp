@@ -57,6 +57,25 @@ TEST_F(HouseholdChoicesTest, ShowTheChoicesWithTheirKeys) {
   EXPECT_FALSE(term.Find("(press"));
 }
 
+// Each box names its choice and the value an empty entry keeps; the box runs from
+// screen row 16, the caption from column 13.
+TEST_F(HouseholdChoicesTest, EachBoxNamesItsChoiceAndItsValueNow) {
+  Choose('s', {});
+  EXPECT_FALSE(Run(BenefitBaseScreen));
+  EXPECT_TRUE(term.Shows(16, 13, "Survivor starts, now early, reduced for age; E or F "));
+  in.benefitCut = BenefitCut{2040, 23};
+  Choose('c', {});
+  EXPECT_FALSE(Run(BenefitBaseScreen));
+  EXPECT_TRUE(term.Shows(16, 13, "Benefit cut from year, now 2040 (empty: no cut) "));
+  Choose('c', {"2041"});
+  EXPECT_FALSE(Run(BenefitBaseScreen));
+  EXPECT_TRUE(term.Shows(16, 13, "Benefit cut by percent, now 23 "));
+  in.benefitCut.reset();
+  Choose('c', {"2041"});
+  EXPECT_FALSE(Run(BenefitBaseScreen));
+  EXPECT_TRUE(term.Shows(16, 13, "Benefit cut by percent, now none "));
+}
+
 struct SurvivorCase {
   const char* name;
   const char* typed;
@@ -101,7 +120,7 @@ TEST_F(HouseholdChoicesTest, CapitalSWorksAndASingleWorkerHasNoSurvivorKey) {
   in.survivorStart = SurvivorStart::kEarly;
   term.Type("s");
   EXPECT_FALSE(Run(BenefitBaseScreen));
-  EXPECT_FALSE(term.Find("E = early"));
+  EXPECT_FALSE(term.Find("Survivor starts, now"));
   EXPECT_EQ(in.survivorStart, SurvivorStart::kEarly);
 }
 
@@ -139,7 +158,7 @@ TEST_P(BenefitCutEntryTest, TakesAYearAndAPercentWithinTheirLimits) {
   if (refused) {
     EXPECT_TRUE(term.Shows(kCutRow, kTextCol, "Benefit cut: from year 2040 by 23 %"));
   }
-  EXPECT_FALSE(term.Find("Cut by percent"));  // no box is left open
+  EXPECT_FALSE(term.Find("Benefit cut by percent"));  // no box is left open
 }
 
 constexpr BenefitCut kOldCut{2040, 23};

@@ -96,6 +96,56 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"RightPastTheLastAge", 101, {6, 13}, kRight, {1, 0}}),
     [](const ::testing::TestParamInfo<MoveCase>& c) { return std::string(c.param.name); });
 
+// Under current law the rows follow the ages. A couple's table of ages 62 to 101 (four
+// values a block, the gaps at 4, 9 and 14) and a single worker's of 62 to 90.
+constexpr TableExtent kCouple{kFirstAge, 101, 4, kValuesWithSpouse};
+constexpr TableExtent kSingle{kFirstAge, 90, 3, kValuesOf1994};
+
+struct AgeMoveCase {
+  const char* name;
+  TableExtent extent;
+  TableCursor from;
+  TableMove move;
+  TableCursor to;
+};
+
+class TableCursorByAgeTest : public ::testing::TestWithParam<AgeMoveCase> {};
+
+TEST_P(TableCursorByAgeTest, Moves) {
+  const AgeMoveCase& c = GetParam();
+  EXPECT_EQ(MoveTableCursorByAge(c.from, c.move, c.extent), c.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableCursorByAgeTest,
+    ::testing::Values(
+        AgeMoveCase{"DownFromTheReturnLineTo62", kCouple, {0, 0}, kDown, {1, 0}},
+        AgeMoveCase{"DownWithinABlock", kCouple, {3, 2}, kDown, {4, 2}},
+        AgeMoveCase{"DownFromOtherOf73ToOtherOf74", kCouple, {12, 2}, kDown, {1, 7}},
+        AgeMoveCase{"DownFromDeductionOf85ToDeductionOf86", kCouple, {12, 8}, kDown, {1, 13}},
+        AgeMoveCase{"DownFromEarnedOf97To98", kCouple, {12, 10}, kDown, {1, 15}},
+        AgeMoveCase{"DownStopsAtTheLastAge", kCouple, {4, 18}, kDown, {4, 18}},
+        AgeMoveCase{"UpFromTheTopOfABlockToTheFootOfTheOneBefore", kCouple, {1, 6}, kUp, {12, 1}},
+        AgeMoveCase{"UpFrom62ToTheReturnLine", kCouple, {1, 3}, kUp, {0, 0}},
+        AgeMoveCase{"UpOnTheReturnLineStays", kCouple, {0, 0}, kUp, {0, 0}},
+        AgeMoveCase{"PageDownTwelveAges", kCouple, {5, 1}, kPageDown, {5, 6}},
+        AgeMoveCase{"PageDownFromTheReturnLineTo73", kCouple, {0, 0}, kPageDown, {12, 0}},
+        AgeMoveCase{"PageDownStopsAtTheLastAge", kCouple, {1, 17}, kPageDown, {4, 17}},
+        AgeMoveCase{"PageUpTwelveAges", kCouple, {5, 13}, kPageUp, {5, 8}},
+        AgeMoveCase{"PageUpStopsAt62", kCouple, {9, 2}, kPageUp, {1, 2}},
+        AgeMoveCase{"PageUpFrom62ToTheReturnLine", kCouple, {1, 2}, kPageUp, {0, 0}},
+        AgeMoveCase{"HomeToTheFirstAge", kCouple, {3, 16}, kHome, {1, 1}},
+        AgeMoveCase{"EndToTheLastAge", kCouple, {2, 3}, kEnd, {4, 18}},
+        AgeMoveCase{"EndFromTheReturnLine", kCouple, {0, 0}, kEnd, {4, 15}},
+        AgeMoveCase{"RightStillCrossesTheGap", kCouple, {3, 3}, kRight, {3, 5}},
+        AgeMoveCase{"LeftStillCrossesTheGap", kCouple, {3, 5}, kLeft, {3, 3}},
+        AgeMoveCase{"SingleDownFromDeductionOf85To86", kSingle, {12, 6}, kDown, {1, 10}},
+        AgeMoveCase{"SingleEndTo90", kSingle, {1, 1}, kEnd, {5, 9}},
+        AgeMoveCase{"SinglePageDownFrom80To90", kSingle, {7, 4}, kPageDown, {5, 8}},
+        AgeMoveCase{
+            "NoTableKeepsTheReturnLine", TableExtent{kFirstAge, 60, 3, 3}, {0, 0}, kDown, {0, 0}}),
+    [](const ::testing::TestParamInfo<AgeMoveCase>& c) { return std::string(c.param.name); });
+
 TEST(TableCursorAges, RowsOfEachBlock) {
   EXPECT_EQ(AgeOf({1, 0}, kFirstAge), 62);
   EXPECT_EQ(AgeOf({12, 2}, kFirstAge), 73);

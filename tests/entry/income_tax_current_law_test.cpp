@@ -2,6 +2,8 @@
 // survivor's years marked and explained, the key that fills a value down, and the
 // spouse's wages beside the worker's, each taken in the years its person lives in.
 
+#include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -77,10 +79,11 @@ TEST_F(IncomeTaxCurrentLawTest, TableRunsToTheLastAgeWithTheSurvivorsAgesMarked)
   term.Press(Key::Down).Press(Key::Right, 4);
   EXPECT_FALSE(Run(IncomeTaxScreen));
   EXPECT_EQ(Cell(12, kAgeCol + kRight, 3), " 85");
-  // Down past 101 in the last block's Deduction column goes back to 62.
+  // Down stops at 101 in the last block's Deduction column.
   term.Press(Key::Down).Press(Key::Right, kToBlock3 + 3).Press(Key::Down, 4);
   EXPECT_FALSE(Run(IncomeTaxScreen));
-  EXPECT_EQ(Cell(1, kAgeCol, 3), " 62");
+  EXPECT_EQ(Cell(1, kAgeCol, 3), "S86");
+  EXPECT_EQ(HighlightedCells(), CellAt(4, kDeductionCol + kRight));
 }
 
 // The floors of the survivor's years are single, with the 65-and-over amount at the
@@ -181,8 +184,8 @@ struct HighlightCase {
 class SpouseColumnCursorTest : public IncomeTaxCurrentLawTest,
                                public ::testing::WithParamInterface<HighlightCase> {};
 
-// The arrows go through the four columns as through the 1994 three: over the gap between
-// blocks, from the foot of a column to the top of the next.
+// Right and Left go through the four columns as through the 1994 three, over the gap
+// between blocks.
 TEST_P(SpouseColumnCursorTest, HighlightsTheCellTheArrowsReach) {
   const HighlightCase& c = GetParam();
   term.Press(Key::Down, c.downs).Press(Key::Right, c.rights);
@@ -197,12 +200,146 @@ INSTANTIATE_TEST_SUITE_P(
                       HighlightCase{"Other", 2, 2, 2, kOtherCol},
                       HighlightCase{"Deduction", 2, 3, 2, kDeductionCol},
                       HighlightCase{"OverTheGapToEarnedOf75", 2, 4, 2, kEarnedCol + kRight},
-                      HighlightCase{"SpouseOf75", 2, 5, 2, kSpouseCol + kRight},
-                      HighlightCase{"FootOfEarnedOf73ToSpouseOf62", 13, 0, 1, kSpouseCol},
-                      HighlightCase{"FootOfSpouseOf73ToOtherOf62", 25, 0, 1, kOtherCol},
-                      HighlightCase{"FootOfDeductionOf73ToEarnedOf74", 49, 0, 1,
-                                    kEarnedCol + kRight}),
+                      HighlightCase{"SpouseOf75", 2, 5, 2, kSpouseCol + kRight}),
     CaseName<HighlightCase>);
+
+struct KeyWalkCase {
+  const char* name;
+  std::vector<std::pair<Key, int>> presses;  // each key with how many times it is pressed
+  int tableRow, signCol;                     // the highlighted cell afterwards
+  const char* age;                           // as its row shows it
+};
+
+class KeyWalkTest : public IncomeTaxCurrentLawTest,
+                    public ::testing::WithParamInterface<KeyWalkCase> {};
+
+// The rows run through the ages, the blocks one after another, the survivor's years (86
+// to 101) after the worker's: Down from the foot of a block goes on to the next age in
+// the same column, never to the top of the next column.
+TEST_P(KeyWalkTest, LandsOnTheCellOfTheAgeReached) {
+  const KeyWalkCase& c = GetParam();
+  for (const auto& [key, times] : c.presses) term.Press(key, times);
+  EXPECT_FALSE(Run(IncomeTaxScreen));
+  EXPECT_EQ(HighlightedCells(), CellAt(c.tableRow, c.signCol));
+  const int ageCol = c.signCol < kRight ? kAgeCol : kAgeCol + kRight;
+  EXPECT_EQ(Cell(c.tableRow, ageCol, 4), c.age);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeyWalkTest,
+    ::testing::Values(
+        KeyWalkCase{"FourteenDownsFromOtherOf62ToOtherOf76",
+                    {{Key::Down, 1}, {Key::Right, 2}, {Key::Down, 14}},
+                    3,
+                    kOtherCol + kRight,
+                    " 76 "},
+        KeyWalkCase{
+            "DownFromEarnedOf73ToEarnedOf74", {{Key::Down, 13}}, 1, kEarnedCol + kRight, " 74 "},
+        KeyWalkCase{"UpFromEarnedOf74ToEarnedOf73",
+                    {{Key::Down, 1}, {Key::PgDn, 1}, {Key::Up, 1}},
+                    12,
+                    kEarnedCol,
+                    " 73 "},
+        KeyWalkCase{
+            "PgDnFrom62To74", {{Key::Down, 1}, {Key::PgDn, 1}}, 1, kEarnedCol + kRight, " 74 "},
+        KeyWalkCase{"DownFromDeductionOf85ToTheSurvivorsFirstYear",
+                    {{Key::Down, 1}, {Key::Right, 3}, {Key::PgDn, 1}, {Key::Down, 12}},
+                    1,
+                    kDeductionCol + kRight,
+                    "S86 "},
+        KeyWalkCase{"PgDnTwiceToTheSurvivorsYears",
+                    {{Key::Down, 1}, {Key::Right, 1}, {Key::PgDn, 2}},
+                    1,
+                    kSpouseCol + kRight,
+                    "S86 "},
+        KeyWalkCase{"PgDnStopsAtTheLastAge",
+                    {{Key::Down, 1}, {Key::PgDn, 5}},
+                    4,
+                    kEarnedCol + kRight,
+                    "S101"},
+        KeyWalkCase{"PgUpFrom86To74",
+                    {{Key::Down, 1}, {Key::PgDn, 2}, {Key::PgUp, 1}},
+                    1,
+                    kEarnedCol + kRight,
+                    " 74 "},
+        KeyWalkCase{"EndToTheLastAge",
+                    {{Key::Down, 1}, {Key::Right, 2}, {Key::End, 1}},
+                    4,
+                    kOtherCol + kRight,
+                    "S101"},
+        KeyWalkCase{"HomeBackToTheFirstAge",
+                    {{Key::Down, 1}, {Key::End, 1}, {Key::Right, 1}, {Key::Home, 1}},
+                    1,
+                    kSpouseCol,
+                    " 62 "}),
+    CaseName<KeyWalkCase>);
+
+struct CaptionCase {
+  const char* name;
+  AgeTable AgeTables::*table;
+  int age;
+  float value;
+  std::vector<std::pair<Key, int>> presses;  // from the return line to the cell
+  const char* caption;
+};
+
+class EntryCaptionTest : public IncomeTaxCurrentLawTest,
+                         public ::testing::WithParamInterface<CaptionCase> {};
+
+// The entry box (from screen row 22, the caption from column 13) names the cell it
+// changes and the value an empty entry keeps.
+TEST_P(EntryCaptionTest, NamesTheCellAndItsValueNow) {
+  const CaptionCase& c = GetParam();
+  EXPECT_FALSE(Run(IncomeTaxScreen));  // the floors are set as the screen opens
+  (s.plan.tables.*c.table)[c.age] = c.value;
+  for (const auto& [key, times] : c.presses) term.Press(key, times);
+  term.Press(Key::Enter);
+  EXPECT_FALSE(Run(IncomeTaxScreen));
+  EXPECT_EQ(term.Text(22, 13, 52), c.caption + std::string(52 - strlen(c.caption), ' '));
+  EXPECT_FALSE(term.Find("Enter data and/or press ENTER"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EntryCaptionTest,
+                         ::testing::Values(CaptionCase{"OtherIncomeAt64",
+                                                       &AgeTables::otherIncome,
+                                                       64,
+                                                       4000,
+                                                       {{Key::Down, 3}, {Key::Right, 2}},
+                                                       "Other income at 64, now $4,000"},
+                                           CaptionCase{"YourWagesWithCents",
+                                                       &AgeTables::earnedIncome,
+                                                       62,
+                                                       52500.5f,
+                                                       {{Key::Down, 1}},
+                                                       "Your wages at 62, now $52500.5"},
+                                           CaptionCase{"SpousesWagesAt75",
+                                                       &AgeTables::spouseEarnedIncome,
+                                                       75,
+                                                       1234567,
+                                                       {{Key::Down, 2}, {Key::Right, 5}},
+                                                       "Your spouse's wages at 75, now $1,234,567"},
+                                           CaptionCase{"ALossAt63",
+                                                       &AgeTables::otherIncome,
+                                                       63,
+                                                       -250,
+                                                       {{Key::Down, 2}, {Key::Right, 2}},
+                                                       "Other income at 63, now -$250"},
+                                           CaptionCase{
+                                               "TheSurvivorsDeductionAt86",
+                                               &AgeTables::deduction,
+                                               86,
+                                               35500,
+                                               {{Key::Down, 1}, {Key::PgDn, 2}, {Key::Right, 3}},
+                                               "Deduction at 86, now $35,500"}),
+                         CaseName<CaptionCase>);
+
+// A single worker's wages are the Earned column's.
+TEST_F(IncomeTaxCurrentLawTest, ASingleWorkersBoxNamesEarnedIncome) {
+  in.spouseAge = 0;
+  term.Press(Key::Down).Press(Key::Enter);
+  EXPECT_FALSE(Run(IncomeTaxScreen));
+  EXPECT_TRUE(term.Shows(22, 13, "Earned income at 62, now $0 "));
+}
 
 // Left moves back over the columns the Right presses went over.
 TEST_F(IncomeTaxCurrentLawTest, LeftRetracesTheRightPresses) {

@@ -176,5 +176,26 @@ TEST_F(InterestRatesScreenTest, CurrentLawAsksForTheRateAfterInflation) {
   }
 }
 
+// Under current law each box names its rate and the value an empty entry keeps; the box
+// runs from screen row 19, the caption from column 13.
+TEST_F(InterestRatesScreenTest, CurrentLawBoxesNameTheRateAndItsValueNow) {
+  UseRuleSet(s.plan, RuleSet::k2026);
+  in.interestRate = 1.5f;
+  in.inflationRate = -2;
+  in.colaRate = 2.75f;
+  const struct {
+    int downs;
+    const char* caption;
+  } cases[] = {{1, "Interest rate, after inflation, now 1.5 % "},
+               {2, "Inflation rate, now -2 % "},
+               {3, "Cost of Living Adjustment, now 2.75 % "}};
+  for (const auto& c : cases) {
+    term.Press(Key::Down, c.downs).Press(Key::Enter);
+    EXPECT_FALSE(Run(InterestRatesScreen));
+    EXPECT_TRUE(term.Shows(19, 13, c.caption)) << term.Text(19);
+    EXPECT_FALSE(term.Find("Enter data and/or press ENTER"));
+  }
+}
+
 }  // namespace
 }  // namespace velmora

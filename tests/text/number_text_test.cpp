@@ -138,6 +138,26 @@ TEST(NumberText, ReadsBackToTheSameFloat) {
   }
 }
 
+// The amounts of the entry boxes' captions: commas only between whole digits.
+TEST(DollarsText, SeparatesTheThousandsOfWholeDollarsOnly) {
+  const struct {
+    float value;
+    const char* expected;
+  } cases[] = {
+      {0.0f, "$0"},
+      {-0.0f, "$0"},
+      {999.0f, "$999"},
+      {4000.0f, "$4,000"},
+      {-250.0f, "-$250"},
+      {1234567.0f, "$1,234,567"},
+      {250.5f, "$250.5"},
+      {52500.5f, "$52500.5"},
+      {12345678.0f, "$1.234568E+07"},
+      {-3.4e38f, "-$3.4E+38"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DollarsText(c.value), c.expected) << c.value;
+}
+
 TEST(PlainDecimalTest, PlainDecimalsReadBackAsTheSameFloat) {
   for (const float value : {0.1f, 25000.37f, -2.5f, 12000.0f, 16777216.0f, 1e30f, 3.4028235e38f,
                             -3.4028235e38f, 1e-45f, 1.17549435e-38f, 123456.789f}) {
