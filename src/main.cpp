@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -42,6 +43,17 @@ int StopOnError(velmora::ui::Kit& kit, velmora::ui::NcursesTerminal& terminal,
   return 1;
 }
 
+// The files the run reads, which the outputs of the screens may not be written into;
+// standard input is no file.
+void NoteInputFiles(velmora::Session& session, const velmora::Options& options) {
+  if (options.planFile && *options.planFile != "-")
+    session.planInput = velmora::NamedFile{"--plan", *options.planFile};
+  const std::pair<const char*, const std::optional<std::string>&> records[] = {
+      {"--earnings", options.earningsFile}, {"--spouse-earnings", options.spouseEarningsFile}};
+  for (const auto& [name, path] : records)
+    if (path && *path != "-") session.recordFiles.push_back({name, *path});
+}
+
 int RunInteractive(velmora::Printer& printer, const std::optional<velmora::Plan>& startPlan,
                    const velmora::Options& options) {
   velmora::ui::NcursesTerminal terminal;
@@ -50,6 +62,7 @@ int RunInteractive(velmora::Printer& printer, const std::optional<velmora::Plan>
   velmora::Session session(kit, printer);
   session.saveFile = options.saveFile;
   session.planFile = velmora::PlanNameOf(options);
+  NoteInputFiles(session, options);
   try {
     velmora::RunVelmora(session, startPlan);
   } catch (const velmora::ProgramExit& exit) {
