@@ -54,7 +54,7 @@ bool IsPlainFile(const std::string& path) {
 bool MayReplace(Session& s, const std::string& path) {
   if (path == s.saveFile || !IsPlainFile(path)) return true;
   const std::string text = Shown(path) + " is there already.||Replace it?";
-  return s.kit.AlertBox(3, text, 9, 10, 15, 70, "Keep it", "Replace", "") == 2;
+  return ui::AskInNotice(s.kit, text, "Keep it", "Replace") == 2;
 }
 
 // The statement's date of birth gives the worker's, and the age, as --earnings does.
@@ -109,8 +109,9 @@ void OpenPlan(Session& s) {
 void SaveAs(Session& s) {
   const std::optional<std::string> path =
       ui::ReadPath(s.kit, "Save the plan in the file:", s.saveFile.value_or(""));
-  if (!path || !MayReplace(s, *path)) return;
+  if (!path) return;
   std::optional<std::string> problem = SaveAsProblem(*path, s.recordFiles);
+  if (!problem && !MayReplace(s, *path)) return;
   if (!problem) problem = SavePlanAs(s, *path);
   ui::ShowNotice(s.kit, problem ? "Plan not saved: " + *problem : "Saved to " + Shown(*path));
 }
@@ -134,8 +135,9 @@ void LoadStatement(Session& s) {
 
 void PrintToFile(Session& s) {
   const std::optional<std::string> path = ui::ReadPath(s.kit, "Print the report to the file:");
-  if (!path || !MayReplace(s, *path)) return;
+  if (!path) return;
   std::optional<std::string> problem = PrintToFileProblem(*path, FilesInUse(s));
+  if (!problem && !MayReplace(s, *path)) return;
   if (!problem) {
     RunCalculation(s.plan);
     if (ReportFiguresOutOfRange(s)) return;
