@@ -100,7 +100,7 @@ e2e_wait_for "$main_prompt"
 e2e_keys M-f x
 e2e_wait_for "< Exit Velmora >"
 e2e_assert_not_contains "DOS"
-e2e_keys Enter
+e2e_keys Tab Enter
 e2e_assert_exit_status 0
 
 # The saved plan is the plan as entered: the same --csv as the same plan written out.
