@@ -118,7 +118,7 @@ void SaveAs(Session& s) {
 
 void LoadStatement(Session& s) {
   const std::optional<std::string> path =
-      ReadPathOf(s, "The earnings record to load (a statement file, or year,earnings lines):");
+      ReadPathOf(s, "The earnings record to load (statement file or year,earnings lines):");
   if (!path) return;
   std::variant<Plan, std::string> changed = PlanWithRecord(s.plan, *path);
   if (const std::string* error = std::get_if<std::string>(&changed)) {

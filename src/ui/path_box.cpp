@@ -14,9 +14,9 @@ constexpr int16_t kLongestPath = 4095;
 std::optional<std::string> ReadPath(Kit& kit, std::string_view prompt, std::string_view initial) {
   kit.OpenWindow(kHandle, 10, 6, 14, 6 + kWidth + 1, 0, 7, 0, 7, 15, 0, 0, 0, -1, 2, "");
   kit.LocateInWindow(1, 2);
-  kit.PrintInWindow(1, prompt);
+  kit.PrintInWindow(-1, prompt);
   kit.LocateInWindow(5, 2);
-  kit.PrintInWindow(1, "Enter to go on, Esc to go back");
+  kit.PrintInWindow(-1, "Enter to go on, Esc to go back");
   kit.AddEditField(kField, initial, 3, 2, 15, 0, kWidth, kLongestPath);
   // Tab, Up and Down end the typing too, but there is nothing else in the box to go to.
   int16_t event = kEventNone;
