@@ -34,19 +34,36 @@ std::string Shown(const std::string& path) {
   return text::EscapedText(error ? path : whole.string());
 }
 
-// "-" stands for standard input on the command line; the screens hold the terminal.
-std::optional<std::string> ReadPathOf(Session& s, std::string_view prompt) {
-  std::optional<std::string> path = ui::ReadPath(s.kit, prompt);
-  if (path != "-") return path;
-  ui::ShowNotice(s.kit,
-                 "Standard input cannot be read while the screens run; a file named - is "
-                 "typed as ./-");
-  return std::nullopt;
-}
-
 bool IsPlainFile(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool IsThere(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0;
+}
+
+// Why the screens do not read path: "-" stands for standard input on the command line,
+// and a terminal, a FIFO or a device could keep the screens waiting for ever. A missing
+// file is left to the reader, which names it.
+std::optional<std::string> UnreadablePath(const std::string& path) {
+  if (path == "-")
+    return "Standard input cannot be read while the screens run; a file named - is typed "
+           "as ./-";
+  if (IsThere(path) && !IsPlainFile(path))
+    return Shown(path) + " is not a plain file; the screens read plain files only.";
+  return std::nullopt;
+}
+
+// The path of a file to read, typed into the box, or nothing when there is none to read.
+std::optional<std::string> ReadInputPath(Session& s, std::string_view prompt) {
+  std::optional<std::string> path = ui::ReadPath(s.kit, prompt);
+  if (!path) return path;
+  const std::optional<std::string> problem = UnreadablePath(*path);
+  if (!problem) return path;
+  ui::ShowNotice(s.kit, *problem);
+  return std::nullopt;
 }
 
 // A file that is there already is replaced only when the user says so; the session's own
@@ -89,7 +106,7 @@ std::vector<NamedFile> FilesInUse(const Session& s) {
 }  // namespace
 
 void OpenPlan(Session& s) {
-  const std::optional<std::string> path = ReadPathOf(s, "The plan file to open:");
+  const std::optional<std::string> path = ReadInputPath(s, "The plan file to open:");
   if (!path) return;
   // A file that names no rules takes those of the session.
   std::variant<Plan, std::string> read = LoadPlanFile(*path, {std::nullopt, s.plan.inputs.rules});
@@ -118,7 +135,7 @@ void SaveAs(Session& s) {
 
 void LoadStatement(Session& s) {
   const std::optional<std::string> path =
-      ReadPathOf(s, "The earnings record to load (statement file or year,earnings lines):");
+      ReadInputPath(s, "The earnings record to load (statement file or year,earnings lines):");
   if (!path) return;
   std::variant<Plan, std::string> changed = PlanWithRecord(s.plan, *path);
   if (const std::string* error = std::get_if<std::string>(&changed)) {

@@ -106,6 +106,8 @@ TEST_F(FileMenuTest, OpenPlanThatIsRefusedKeepsThePlan) {
       {folder / "missing.json", "Plan not opened: "},
       {broken, "Plan not opened: "},
       {"-", "Standard input cannot be read while the screens run"},
+      {"/dev/null", "/dev/null is not a plain file; the screens read plain files only."},
+      {folder.path().string(), " is not a plain file"},
   };
   s.saveFile = folder / "kept.json";
   const std::string before = PlanText();
