@@ -146,7 +146,7 @@ void LoadStatement(Session& s) {
   s.recordFiles.push_back({"the statement loaded", *path});
   KeepPlan(s);
   ui::ShowNotice(s.kit, "Loaded " + Shown(*path) +
-                            ".||The monthly benefit at full retirement age " + "is now $" +
+                            ".||The monthly benefit at full retirement age is now $" +
                             std::to_string(s.plan.inputs.monthlyBenefit) + " a month.");
 }
 
