@@ -54,6 +54,17 @@ void KeepRecords(velmora::Session& session, std::optional<velmora::RecordStart> 
   };
 }
 
+// The files the run reads, which the outputs of the screens may not be written into;
+// standard input is no file.
+void NoteInputFiles(velmora::Session& session, const velmora::Options& options) {
+  if (options.planFile && *options.planFile != "-")
+    session.planInput = velmora::NamedFile{"--plan", *options.planFile};
+  const std::pair<const char*, const std::optional<std::string>&> records[] = {
+      {"--earnings", options.earningsFile}, {"--spouse-earnings", options.spouseEarningsFile}};
+  for (const auto& [name, path] : records)
+    if (path && *path != "-") session.recordFiles.push_back({name, *path});
+}
+
 int RunInteractive(velmora::Printer& printer, velmora::RunStart start,
                    const velmora::Options& options) {
   velmora::ui::NcursesTerminal terminal;
@@ -63,6 +74,7 @@ int RunInteractive(velmora::Printer& printer, velmora::RunStart start,
   session.saveFile = options.saveFile;
   session.planFile = velmora::PlanNameOf(options);
   KeepRecords(session, std::move(start.records));
+  NoteInputFiles(session, options);
   try {
     velmora::RunVelmora(session, start.plan);
   } catch (const velmora::ProgramExit& exit) {

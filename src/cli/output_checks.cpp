@@ -13,14 +13,9 @@
 namespace velmora {
 namespace {
 
-struct NamedFile {
-  std::string option;
-  std::string path;
-};
-
-void AddFile(std::vector<NamedFile>& files, const std::string& option,
+void AddFile(std::vector<NamedFile>& files, const std::string& name,
              const std::optional<std::string>& path) {
-  if (path && *path != "-") files.push_back({option, *path});
+  if (path && *path != "-") files.push_back({name, *path});
 }
 
 // The same name, or the same plain file under another name or through a link. Two names
@@ -38,7 +33,7 @@ std::optional<std::string> ClashWith(const NamedFile& output,
                                      const std::vector<NamedFile>& inputs) {
   for (const NamedFile& input : inputs) {
     if (SameFile(output.path, input.path))
-      return output.option + " and " + input.option + " name the same file, " +
+      return output.name + " and " + input.name + " name the same file, " +
              text::EscapedText(output.path) + "; an output must not be written into an input";
   }
   return std::nullopt;
@@ -56,21 +51,34 @@ bool IsTerminal(const std::string& path) {
   return terminal;
 }
 
-std::optional<std::string> SaveTargetProblem(const std::string& path) {
+std::optional<std::string> SaveTargetProblem(const std::string& name, const std::string& path) {
   std::optional<std::string> problem = OutputTargetProblem(path);
   if (!problem && IsTerminal(path)) problem = "is a terminal; the plan would cover the screens";
-  if (problem) return "--save " + text::EscapedText(path) + ": " + *problem;
+  if (problem) return name + " " + text::EscapedText(path) + ": " + *problem;
   return std::nullopt;
 }
 
 }  // namespace
+
+std::optional<std::string> SaveAsProblem(const std::string& path,
+                                         const std::vector<NamedFile>& records) {
+  const NamedFile output{"Save as", path};
+  if (std::optional<std::string> problem = SaveTargetProblem(output.name, path)) return problem;
+  return ClashWith(output, records);
+}
+
+std::optional<std::string> PrintToFileProblem(const std::string& path,
+                                              const std::vector<NamedFile>& inputs) {
+  return ClashWith({"Print to file", path}, inputs);
+}
 
 std::optional<std::string> OutputsProblem(const Options& options, const char* printerEnvironment) {
   std::vector<NamedFile> inputs;
   AddFile(inputs, "--earnings", options.earningsFile);
   AddFile(inputs, "--spouse-earnings", options.spouseEarningsFile);
   if (options.saveFile) {
-    if (std::optional<std::string> problem = SaveTargetProblem(*options.saveFile)) return problem;
+    if (std::optional<std::string> problem = SaveTargetProblem("--save", *options.saveFile))
+      return problem;
     if (std::optional<std::string> problem = ClashWith({"--save", *options.saveFile}, inputs))
       return problem;
   }

@@ -4,8 +4,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/command_line.h"
+#include "session/session.h"
 
 namespace velmora {
 
@@ -17,5 +19,18 @@ namespace velmora {
 // names a path) the --plan, --earnings, --spouse-earnings or --save file. Standard input ("-") is
 // no file.
 std::optional<std::string> OutputsProblem(const Options& options, const char* printerEnvironment);
+
+}  // namespace velmora
+
+namespace velmora {
+
+// The same for the Files menu's Save as: a target that --save would refuse, or one of the
+// earnings records the session read (records).
+std::optional<std::string> SaveAsProblem(const std::string& path,
+                                         const std::vector<NamedFile>& records);
+
+// The same for Print to file: one of the files the session reads or saves to (inputs).
+std::optional<std::string> PrintToFileProblem(const std::string& path,
+                                              const std::vector<NamedFile>& inputs);
 
 }  // namespace velmora

@@ -18,6 +18,7 @@ class DefaultPrinter : public Printer {
   void PrintLine(std::string_view line) override;
   void EndReport() override;
   void AbandonReport() override;
+  std::string Destination() const override { return "the default printer"; }
 
  private:
   LpPrinter& Spooler();

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "print/printer_condition.h"
+#include "text/quoted_text.h"
 
 namespace velmora {
 
@@ -42,6 +43,10 @@ void FilePrinter::EndReport() {
   // Linux releases the descriptor even when close fails, so a repeated call has nothing
   // left to do; the user has still been told that the last bytes may not have arrived.
   if (result != 0 && errno != EINTR) throw PrinterError{ConditionOfWriteError(errno)};
+}
+
+std::string FilePrinter::Destination() const {
+  return text::EscapedText(path_);
 }
 
 void FilePrinter::AbandonReport() {

@@ -24,6 +24,7 @@ class FilePrinter : public Printer {
   // Closes the path.
   void EndReport() override;
   void AbandonReport() override;
+  std::string Destination() const override;
 
  private:
   void Open(StepClock& clock);

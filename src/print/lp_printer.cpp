@@ -5,6 +5,7 @@
 
 #include "print/child_process.h"
 #include "print/printer_error.h"
+#include "text/quoted_text.h"
 
 namespace velmora {
 
@@ -21,6 +22,10 @@ void LpPrinter::EndReport() {
   if (queue_) args.insert(args.end(), {"-d", *queue_});
   if (!RunWithInput(args, report_, patience())) throw PrinterError{PrinterCondition::kNotAvailable};
   report_.clear();
+}
+
+std::string LpPrinter::Destination() const {
+  return queue_ ? "the printer " + text::QuotedText(*queue_) : "the default printer";
 }
 
 void LpPrinter::AbandonReport() {

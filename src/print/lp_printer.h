@@ -21,6 +21,7 @@ class LpPrinter : public Printer {
   // the job the report is kept, and a repeated call submits it once more, whole.
   void EndReport() override;
   void AbandonReport() override;
+  std::string Destination() const override;
 
  private:
   std::optional<std::string> queue_;

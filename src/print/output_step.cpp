@@ -23,9 +23,25 @@ const std::vector<std::string>& PrinterConditionLines(PrinterCondition condition
   return missing;
 }
 
+namespace {
+
+// Current law offers a file when there is no printer at all.
+bool OffersFile(PrinterCondition condition, RuleSet rules) {
+  return IsCurrentLaw(rules) && condition == PrinterCondition::kNotAvailable;
+}
+
+bool IsFileKey(const ui::Event& key) {
+  return key.key == ui::Key::Char && (key.ch == 'f' || key.ch == 'F');
+}
+
+}  // namespace
+
 std::vector<std::string> PrinterMessageLines(PrinterCondition condition, RuleSet rules) {
   std::vector<std::string> lines = PrinterConditionLines(condition);
-  if (IsCurrentLaw(rules)) lines.back() = "Press any key to try again, Esc to give up";
+  if (OffersFile(condition, rules))
+    lines.back() = "Press any key to try again, F to print to a file, Esc to give up";
+  else if (IsCurrentLaw(rules))
+    lines.back() = "Press any key to try again, Esc to give up";
   return lines;
 }
 
@@ -45,6 +61,10 @@ void RunOutputStep(Session& s, const std::function<void()>& step) {
       if (key.key == ui::Key::Esc) {
         RedrawMainScreen(s);
         throw PrintAbandoned{};
+      }
+      if (OffersFile(error.condition, s.plan.inputs.rules) && IsFileKey(key)) {
+        RedrawMainScreen(s);
+        throw PrintToFileChosen{};
       }
       if (error.condition == PrinterCondition::kNotAvailable) RedrawMainScreen(s);
     }

@@ -9,6 +9,7 @@
 #include "results/report_lines.h"
 #include "results/report_title.h"
 #include "session/main_screen.h"
+#include "ui/notice_box.h"
 
 namespace velmora {
 namespace {
@@ -61,7 +62,8 @@ void PrintReport(Session& s) {
       PrintStep(s, [&] { s.printer.PrintLine(line); });
     }
     PrintStep(s, [&] { s.printer.EndReport(); });
-  } catch (const PrintAbandoned&) {
+  } catch (...) {
+    // Given up, or to be printed to a file instead: the next report starts afresh.
     s.printer.AbandonReport();
     s.kit.Repaint();
     throw;
@@ -69,6 +71,8 @@ void PrintReport(Session& s) {
   RedrawMainScreen(s);
   // A printer that is a terminal (the user's own, say) has written over the screen.
   s.kit.Repaint();
+  if (IsCurrentLaw(s.plan.inputs.rules))
+    ui::ShowNotice(s.kit, "Printed to " + s.printer.Destination());
 }
 
 }  // namespace velmora

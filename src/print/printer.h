@@ -4,6 +4,7 @@
 // repeated call after a failure carries on with what the
 // failed call left unwritten, so no line is lost or doubled.
 
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -21,6 +22,8 @@ class Printer {
   // The user gave the report up after a failed step: whatever the printer still holds
   // of it is dropped, so the next report starts afresh.
   virtual void AbandonReport() {}
+  // Where a finished report went, for the words "Printed to ...".
+  virtual std::string Destination() const { return "the printer"; }
 
   // How long a step may wait without progress, and how the user gives it up meanwhile.
   void SetPatience(Patience patience) { patience_ = std::move(patience); }

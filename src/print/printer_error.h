@@ -20,4 +20,8 @@ struct PrinterError {
 // Esc at a printer message: the report is given up and the main menu comes back.
 struct PrintAbandoned {};
 
+// F at the message of a printer that is not available (current law): the report is given
+// up on the printer, to be printed to a file instead.
+struct PrintToFileChosen {};
+
 }  // namespace velmora

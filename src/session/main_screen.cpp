@@ -28,8 +28,14 @@ constexpr std::array<MenuRow, 20> kMenuTable{{
     {5, 0, "Help!", 1},           {5, 1, "On-line Help", 9},
 }};
 
-// The views that only the current-law rule sets have.
-constexpr std::array<MenuRow, 2> kCurrentLawMenuTable{{
+// The file actions and the views that only the current-law rule sets have; eXit stays
+// the last item of Files.
+constexpr std::array<MenuRow, 7> kCurrentLawMenuTable{{
+    {1, 1, "Open plan", 1},
+    {1, 2, "Save as", 1},
+    {1, 3, "Load statement", 1},
+    {1, 4, "Print to file", 1},
+    {1, 5, "eXit", 2},
     {3, 3, "Start-age Grid", 11},
     {3, 4, "Odds", 1},
 }};
@@ -48,6 +54,9 @@ void SetBackgroundColors(Session& s) {
 }  // namespace
 
 void DefineMenus(Session& s) {
+  // A plan opened under other rules leaves none of the items of the rules before.
+  for (const MenuRow& row : kCurrentLawMenuTable)
+    s.kit.SetMenuItem(row.menu, row.item, ui::kItemAbsent, "", 0);
   for (const MenuRow& row : kMenuTable)
     s.kit.SetMenuItem(row.menu, row.item, ui::kItemEnabled, row.text, row.hotKey);
   if (IsCurrentLaw(s.plan.inputs.rules)) {

@@ -16,6 +16,12 @@ namespace velmora {
 
 class Printer;
 
+// A file the program reads or writes, with the words that name it in messages ("--plan").
+struct NamedFile {
+  std::string name;
+  std::string path;
+};
+
 struct Session {
   Session(ui::Kit& k, Printer& p) : kit(k), printer(p) {}
   Plan plan;
@@ -27,6 +33,13 @@ struct Session {
   std::optional<std::string> saveFile;
   // The plan file the session started from (--plan), as the report names it.
   std::optional<std::string> planFile;
+  // Whether the plan as it stands is kept in saveFile: the last save succeeded.
+  bool planSaved = false;
+  // The files the plan was read from, which the session's outputs may not be written into:
+  // the plan file (--plan, Open plan), which only a save may replace, and the earnings
+  // records (--earnings, --spouse-earnings, Load statement).
+  std::optional<NamedFile> planInput;
+  std::vector<NamedFile> recordFiles;
   // Keeps the plan there; the shell sets it. Input screens call it through KeepPlan
   // after each entry, so a hang-up or a crash loses at most the value being typed.
   std::function<void(Session&)> keepPlan;

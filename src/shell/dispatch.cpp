@@ -14,6 +14,7 @@
 #include "results/results_summary.h"
 #include "shell/error_trap.h"
 #include "shell/exit_screen.h"
+#include "shell/file_actions.h"
 #include "shell/startup.h"
 #include "views/odds_screen.h"
 #include "views/start_age_grid_screen.h"
@@ -43,7 +44,11 @@ void ShowResults(Session& s) {
 void PrintResults(Session& s) {
   RunCalculation(s.plan);
   if (ReportFiguresOutOfRange(s)) return;
-  PrintReport(s);
+  try {
+    PrintReport(s);
+  } catch (const PrintToFileChosen&) {
+    PrintToFile(s);
+  }
 }
 
 // The plan is kept before the exit screen can end the program.
@@ -52,10 +57,20 @@ void LeaveProgram(Session& s) {
   ShowExitScreen(s);
 }
 
+constexpr int16_t kFilesMenu = 1;
 constexpr int16_t kDataInputMenu = 2;
 
+// Files under current law; eXit comes last.
+const std::array<Action, 5> kCurrentLawFiles{{
+    {kFilesMenu, 1, OpenPlan},
+    {kFilesMenu, 2, SaveAs},
+    {kFilesMenu, 3, LoadStatement},
+    {kFilesMenu, 4, PrintToFile},
+    {kFilesMenu, 5, LeaveProgram},
+}};
+
 const std::array<Action, 17> kActions{{
-    {1, 1, LeaveProgram},
+    {kFilesMenu, 1, LeaveProgram},
     {kDataInputMenu, 1, AgeDataScreen},
     {kDataInputMenu, 2, BenefitBaseScreen},
     {kDataInputMenu, 3, InterestRatesScreen},
@@ -74,23 +89,34 @@ const std::array<Action, 17> kActions{{
     {5, 1, ShowPage<ShowOnlineHelp>},
 }};
 
+template <size_t N>
+const Action* FindAction(const std::array<Action, N>& actions, int16_t menu, int16_t item) {
+  for (const Action& action : actions)
+    if (action.menu == menu && action.item == item) return &action;
+  return nullptr;
+}
+
+const Action* ActionOf(const Session& s, int16_t menu, int16_t item) {
+  if (menu == kFilesMenu && IsCurrentLaw(s.plan.inputs.rules))
+    return FindAction(kCurrentLawFiles, menu, item);
+  return FindAction(kActions, menu, item);
+}
+
 }  // namespace
 
 void DispatchMenuChoice(Session& s) {
   const int16_t menu = s.kit.PollMenu(0);
   const int16_t item = s.kit.PollMenu(1);
-  for (const Action& action : kActions) {
-    if (action.menu != menu || action.item != item) continue;
-    try {
-      action.run(s);
-    } catch (const PrintAbandoned&) {
-      // The trap has already brought the main screen back.
-    }
-    if (menu != kDataInputMenu) return;
-    RedoRecordBenefits(s);
-    SavePlan(s);
-    return;
+  const Action* action = ActionOf(s, menu, item);
+  if (!action) return;
+  try {
+    action->run(s);
+  } catch (const PrintAbandoned&) {
+    // The trap has already brought the main screen back.
   }
+  if (menu != kDataInputMenu) return;
+  RedoRecordBenefits(s);
+  SavePlan(s);
 }
 
 }  // namespace velmora

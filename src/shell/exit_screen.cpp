@@ -4,38 +4,59 @@
 
 #include "session/main_screen.h"
 #include "shell/error_trap.h"
+#include "text/quoted_text.h"
 
 namespace velmora {
 
 namespace {
 
-// What the box says of the law its figures follow, and where leaving takes the user.
+constexpr const char* kStayButton = "Return to Main Menu";
+
+// What the box says of the law its figures follow and, under current law, of the plan's
+// file; where leaving takes the user. Under current law the box starts on staying, so
+// that a run of Enters from the main menu does not leave.
 struct ExitWords {
   std::string about;
   const char* exitButton;
   const char* leaving;
+  bool startsOnStay;
 };
 
-ExitWords WordsFor(const PlanInputs& in) {
+std::string SavedWords(const Session& s) {
+  if (s.saveFile && s.planSaved)
+    return "Your plan is saved in " + text::EscapedText(*s.saveFile) + ".";
+  return "Your plan is not saved.";
+}
+
+ExitWords WordsFor(const Session& s) {
+  const PlanInputs& in = s.plan.inputs;
   if (!IsCurrentLaw(in.rules))
     return {
         "Updated versions are issued in November of each year when the next year Social "
         "Security and tax data is available.",
-        "Exit to DOS", "Exiting to DOS"};
+        "Exit to DOS", "Exiting to DOS", false};
   const std::string year = std::to_string(in.currentYear);
   return {"The figures follow the Social Security rules and the federal income tax of " + year +
-              ". Other years' rules are chosen with --rules.",
-          "Exit Velmora", "Exiting Velmora"};
+              ". Other years' rules are chosen with --rules.| |" + SavedWords(s),
+          "Exit Velmora", "Exiting Velmora", true};
+}
+
+// 1 to leave, 2 to stay, 0 for Esc, whichever order the buttons stand in.
+int16_t AskToLeave(ui::Kit& kit, const ExitWords& words) {
+  const std::string text = std::string(19, ' ') + "VELMORA" + "| |" + words.about + "| |" +
+                           std::string(16, ' ') + "Press Tab to Select and then press Enter";
+  if (!words.startsOnStay)
+    return kit.AlertBox(3, text, 4, 5, 18, 75, words.exitButton, kStayButton, "");
+  constexpr int16_t kSwapped[] = {0, 2, 1};
+  return kSwapped[kit.AlertBox(3, text, 4, 5, 18, 75, kStayButton, words.exitButton, "")];
 }
 
 }  // namespace
 
 void ShowExitScreen(Session& s) {
   ui::Kit& kit = s.kit;
-  const ExitWords words = WordsFor(s.plan.inputs);
-  const std::string text = std::string(19, ' ') + "VELMORA" + "| |" + words.about + "| |" +
-                           std::string(16, ' ') + "Press Tab to Select and then press Enter";
-  switch (kit.AlertBox(3, text, 4, 5, 18, 75, words.exitButton, "Return to Main Menu", "")) {
+  const ExitWords words = WordsFor(s);
+  switch (AskToLeave(kit, words)) {
     case 1:
       // The closed box leaves black on light grey set.
       kit.ClearScreen();

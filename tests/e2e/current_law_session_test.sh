@@ -93,15 +93,19 @@ e2e_keys Escape
 e2e_wait_gone " START-AGE GRID "
 e2e_assert_contains "$main_prompt"
 
-# Print, then leave through the exit screen of current law.
+# Print, which says where the report went, then leave through the exit screen of current
+# law.
 e2e_keys M-r p
 e2e_wait_for "Please be sure that your printer is ready prior to continuing."
 e2e_keys Enter
-e2e_wait_for "$main_prompt"
+e2e_wait_for "Printed to $paper"
+e2e_keys Enter
+e2e_wait_gone "Printed to $paper"
+e2e_assert_contains "$main_prompt"
 e2e_keys M-f x
 e2e_wait_for "< Exit Velmora >"
 e2e_assert_not_contains "DOS"
-e2e_keys Enter
+e2e_keys Tab Enter
 e2e_assert_exit_status 0
 
 # The saved plan is the plan as entered: the same --csv as the same plan written out.

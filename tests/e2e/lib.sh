@@ -255,10 +255,12 @@ e2e_assert_exit_status() {
   [ "$E2E_EXIT_STATUS" = "$1" ] || e2e_fail "the program ended with status $E2E_EXIT_STATUS, not $1"
 }
 
-# Leaves from the main screen by File, Exit and the exit screen's button.
+# Leaves from the main screen by File, Exit and the exit screen's button. Under current
+# law the box starts on "Return to Main Menu", and Tab goes on to "Exit Velmora".
 e2e_exit_by_menu() {
   e2e_keys M-f x
   e2e_wait_for "Press Tab to Select and then press Enter"
+  if e2e_screen_has "< Exit Velmora >"; then e2e_keys Tab; fi
   e2e_keys Enter
 }
 

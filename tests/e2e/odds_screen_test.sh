@@ -66,7 +66,7 @@ e2e_wait_for "$main_menu"
 e2e_assert_not_contains "Velmora odds"
 e2e_keys f x
 e2e_wait_for "Press Tab to Select and then press Enter"
-e2e_keys Enter
+e2e_keys Tab Enter
 e2e_assert_exit_status 0
 
 # Under 1994 the Results menu is as it always was.
@@ -81,6 +81,6 @@ e2e_assert_not_contains "Odds"
 e2e_keys Escape
 e2e_keys f x
 e2e_wait_for "Press Tab to Select and then press Enter"
-e2e_keys Enter
+e2e_keys Tab Enter
 e2e_assert_exit_status 0
 echo "odds screen: ok"

@@ -98,6 +98,6 @@ e2e_keys Enter
 e2e_wait_gone "breakeven point"
 e2e_keys f x
 e2e_wait_for "Press Tab to Select and then press Enter"
-e2e_keys Enter
+e2e_keys Tab Enter
 e2e_assert_exit_status 0
 echo "rules 2026: ok"

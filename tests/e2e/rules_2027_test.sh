@@ -101,6 +101,6 @@ e2e_keys Enter
 e2e_wait_gone "TAXES YOU PAY ON SOCIAL SECURITY INCOME"
 e2e_keys f x
 e2e_wait_for "Press Tab to Select and then press Enter"
-e2e_keys Enter
+e2e_keys Tab Enter
 e2e_assert_exit_status 0
 echo "rules 2027: ok"

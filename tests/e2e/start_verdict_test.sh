@@ -45,6 +45,9 @@ e2e_wait_for "Please be sure that your printer is ready prior to continuing."
 e2e_keys Enter
 paper_has_verdict() { grep -qxF -- "$verdict" "$paper" 2>/dev/null; }
 e2e_wait_until "the report's verdict with the dip" "$E2E_TIMEOUT" paper_has_verdict
+e2e_wait_for "Printed to $paper"
+e2e_keys Enter
+e2e_wait_gone "Printed to $paper"
 
 # The grid: the crossover with the dip, the withheld first years, the reading.
 e2e_wait_for "$main_prompt"

@@ -111,15 +111,19 @@ TEST_F(OutputStepTest, EscWhileTheStepWaitsAbandonsAndBringsTheMainScreenBack) {
   EXPECT_FALSE(kit.EscPressed());  // nothing waiting: no Esc
 }
 
-// Under current law the message's last line names both ways out; the step is retried on
-// any key and given up on Esc, as under 1994.
-TEST_F(OutputStepTest, CurrentLawNamesBothWaysOut) {
+// Under current law the message's last line names the ways out, a file too when there is no
+// printer; the step is retried on any key and given up on Esc, as under 1994.
+TEST_F(OutputStepTest, CurrentLawNamesTheWaysOut) {
+  const std::pair<PrinterCondition, const char*> cases[] = {
+      {PrinterCondition::kTimeOut, "Press any key to try again, Esc to give up"},
+      {PrinterCondition::kNotAvailable,
+       "Press any key to try again, F to print to a file, Esc to give up"},
+  };
   for (RuleSet rules : {RuleSet::k2026, RuleSet::k2027}) {
     UseRuleSet(s.plan, rules);
-    for (PrinterCondition condition :
-         {PrinterCondition::kTimeOut, PrinterCondition::kNotAvailable}) {
+    for (const auto& [condition, lastLine] : cases) {
       const std::vector<std::string> lines = PrinterMessageLines(condition, rules);
-      EXPECT_EQ(lines.back(), "Press any key to try again, Esc to give up");
+      EXPECT_EQ(lines.back(), lastLine);
       EXPECT_EQ(lines.size(), PrinterConditionLines(condition).size());
       EXPECT_EQ(lines.front(), PrinterConditionLines(condition).front());
       RedrawMainScreen(s);
@@ -135,6 +139,36 @@ TEST_F(OutputStepTest, CurrentLawNamesBothWaysOut) {
   }
   EXPECT_EQ(PrinterMessageLines(PrinterCondition::kFault, RuleSet::k1994),
             PrinterConditionLines(PrinterCondition::kFault));
+}
+
+// F gives the report up for a file only where the message offers one: a missing printer
+// under current law. Elsewhere it is any key, and the step is tried again.
+TEST_F(OutputStepTest, FChoosesAFileOnlyWhereTheMessageOffersOne) {
+  const struct {
+    RuleSet rules;
+    PrinterCondition condition;
+    bool toFile;
+  } cases[] = {
+      {RuleSet::k2027, PrinterCondition::kNotAvailable, true},
+      {RuleSet::k2027, PrinterCondition::kOutOfPaper, false},
+      {RuleSet::k1994, PrinterCondition::kNotAvailable, false},
+  };
+  for (const auto& c : cases) {
+    UseRuleSet(s.plan, c.rules);
+    RedrawMainScreen(s);
+    const ui::Screen main = kit.screen();
+    kit.LocateCursor(10, 1);
+    int attempts = 0;
+    term.Type("F");
+    if (c.toFile) {
+      EXPECT_THROW(RunOutputStep(s, FlakyStep(c.condition, 1, &attempts)), PrintToFileChosen);
+      EXPECT_EQ(attempts, 1);
+      EXPECT_EQ(kit.screen(), main);  // the message is gone
+    } else {
+      RunOutputStep(s, FlakyStep(c.condition, 1, &attempts));
+      EXPECT_EQ(attempts, 2);
+    }
+  }
 }
 
 }  // namespace

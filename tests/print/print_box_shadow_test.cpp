@@ -32,6 +32,7 @@ TEST_F(PrintBoxShadowTest, CurrentLawShadowShowsNoStatusLine) {
     Start(RuleSet::k2026);
     if (turnsBack) term.Press(Key::Tab);
     term.Press(Key::Enter);
+    if (!turnsBack) term.Press(Key::Enter);  // the box that says where the report went
     PrintReport(s);
     const ui::Screen& box = term.frames.front();
     for (int col = 6; col <= 78; ++col) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,22 @@ class TempFolder {
 
  private:
   std::filesystem::path path_;
+};
+
+// Runs the test in a folder of its own, so that files named by random keys (the Files menu's
+// Save as and Print to file) land there and go with it.
+class InTempFolder {
+ public:
+  InTempFolder() : before_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder_.path());
+  }
+  ~InTempFolder() { std::filesystem::current_path(before_); }
+  InTempFolder(const InTempFolder&) = delete;
+  InTempFolder& operator=(const InTempFolder&) = delete;
+
+ private:
+  TempFolder folder_;
+  std::filesystem::path before_;
 };
 
 inline std::string FileText(const std::string& path) {

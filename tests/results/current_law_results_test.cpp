@@ -274,7 +274,7 @@ TEST_F(CurrentLawResultsTest, PrintedReportNamesThePlanFile) {
   setenv("SOURCE_DATE_EPOCH", "1798070400", 1);  // 24 December 2026
   Load(kLateSingle);
   s.planFile = "late.json";
-  term.Type("rp").Press(Key::Enter);
+  term.Type("rp").Press(Key::Enter).Press(Key::Enter);
   RunMainLoopOnce(s);
   ASSERT_FALSE(printer.lines.empty());
   EXPECT_EQ(printer.lines.front(), "Velmora report of 24 December 2026, plan late.json");
@@ -283,7 +283,7 @@ TEST_F(CurrentLawResultsTest, PrintedReportNamesThePlanFile) {
   printer.lines.clear();
   s.planFile.reset();
   s.saveFile = "kept.json";
-  term.Type("rp").Press(Key::Enter);
+  term.Type("rp").Press(Key::Enter).Press(Key::Enter);
   RunMainLoopOnce(s);
   EXPECT_EQ(printer.lines.front(), "Velmora report of 24 December 2026, plan kept.json");
 }

@@ -117,12 +117,14 @@ class PropertyTerminal : public ui::ScriptedTerminal {
 
  private:
   void CheckSavedFile() {
+    // Save as moves the plan to another file.
+    const std::string saved = session_->saveFile.value_or(saved_);
     const std::string sessionText = PlanFileText(AsClosed(session_->plan));
-    const std::string fileText = FileText(saved_);
+    const std::string fileText = FileText(saved);
     if (fileText.empty() || (sessionText == lastSession_ && fileText == lastFile_)) return;
     lastSession_ = sessionText, lastFile_ = fileText;
     ++checks_;
-    std::variant<Plan, std::string> read = LoadPlanFile(saved_);
+    std::variant<Plan, std::string> read = LoadPlanFile(saved);
     if (const std::string* refusal = std::get_if<std::string>(&read))
       throw PropertyFailure{"the saved plan is refused: " + *refusal + "\n" + fileText};
     const std::string got = CsvRun(std::get<Plan>(read));
@@ -145,7 +147,8 @@ class PropertyTerminal : public ui::ScriptedTerminal {
 // or nothing. The number of checks made is added to checks.
 std::string RunSeed(uint32_t seed, long events, long& checks) {
   TempFolder folder;
-  const std::string saved = folder / "plan.json";
+  const InTempFolder typedPaths;
+  std::string saved = folder / "plan.json";
   PropertyTerminal term(seed, events, saved);
   std::optional<Plan> start;
   try {
@@ -170,6 +173,7 @@ std::string RunSeed(uint32_t seed, long events, long& checks) {
     } catch (const ProgramExit&) {
       // --plan F --save F: the next session opens what this one kept; one left from the
       // title box has kept nothing.
+      saved = s.saveFile.value_or(saved);
       if (FileText(saved).empty()) continue;
       std::variant<Plan, std::string> read = LoadPlanFile(saved);
       if (const std::string* refusal = std::get_if<std::string>(&read))

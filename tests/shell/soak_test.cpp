@@ -21,6 +21,7 @@
 
 #include "cli/plan_file.h"
 #include "print/printer_error.h"
+#include "print/temp_folder.h"
 #include "random_events.h"
 #include "random_signals.h"
 #include "session/main_screen.h"
@@ -316,6 +317,7 @@ TEST(SoakTest, RandomSessionsKeepThePlanInRangeAndGiveTheMainMenuBack) {
   } else {
     for (uint32_t seed = 1; seed <= kSeeds; ++seed) seeds.push_back(seed);
   }
+  const InTempFolder typedPaths;
   Watchdog dog;
   std::set<std::string> seen;
   ui::InstallJobControl();  // so that Ctrl+Z only leaves a note, as in the program

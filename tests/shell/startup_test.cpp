@@ -280,7 +280,8 @@ TEST_F(StartupTest, CurrentLawExitScreenNamesItsRulesAndLeavesVelmora) {
     EXPECT_TRUE(term.Find("< Exit Velmora >"));
     EXPECT_FALSE(term.Find("DOS"));
     EXPECT_FALSE(term.Find("November"));
-    term.Press(Key::Tab).Press(Key::Tab).Press(Key::Enter).Press(Key::Enter);
+    // The box starts on "Return to Main Menu": Tab goes on to "Exit Velmora".
+    term.Press(Key::Tab).Press(Key::Tab).Press(Key::Enter).Press(Key::Tab).Press(Key::Enter);
     EXPECT_THROW(RunVelmora(s, plan), ProgramExit);
     EXPECT_EQ(kit.screen().Text(20, 5, 15), "Exiting Velmora");
   }
