@@ -20,9 +20,13 @@ E2E_ENV=(SOURCE_DATE_EPOCH=1798934400)
 e2e_start_shell
 e2e_command "'$velmora' --help | head -n 23"
 e2e_wait_for "Usage: velmora"
-e2e_assert_at 2 1 "Without options Velmora follows the law of 1994. For current law (2027) give"
-e2e_assert_at 3 1 "--rules current, with --earnings FILE to take your benefit from your record:"
-e2e_assert_at 4 1 "  velmora --rules current --earnings FILE"
+# The help's first line comes right after the command line, which a long path to the
+# program may fold onto a second row.
+first=$(e2e_screen | grep -n "^Without options Velmora follows the law of 1994" | cut -d: -f1)
+[ -n "$first" ] && [ "$first" -le 4 ] || e2e_fail "the help does not begin with the law (row '$first')"
+e2e_assert_at "$first" 1 "Without options Velmora follows the law of 1994. For current law (2027) give"
+e2e_assert_at $((first + 1)) 1 "--rules current, with --earnings FILE to take your benefit from your record:"
+e2e_assert_at $((first + 2)) 1 "  velmora --rules current --earnings FILE"
 
 # A statement under the default rules: the refusal names the newest rule set.
 e2e_command "'$velmora' --earnings '$statement'; echo \"ended with \$?\""
