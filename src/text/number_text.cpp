@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace velmora::text {
 namespace {
@@ -223,7 +224,7 @@ std::string DollarsText(float value) {
   const bool negative = std::signbit(value) && value != 0.0f;
   std::string digits = MagnitudeText(std::fabs(value));
   if (digits.find_first_not_of("0123456789") == std::string::npos)
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+    digits = GroupedDigits(std::move(digits));
   return (negative ? "-$" : "$") + digits;
 }
 
@@ -236,10 +237,14 @@ std::string PlainDecimal(float value) {
   return std::string(buffer, result.ptr);
 }
 
-std::string GroupedNumber(int64_t whole) {
-  std::string digits = std::to_string(whole < 0 ? -whole : whole);
+std::string GroupedDigits(std::string digits) {
   for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
     digits.insert(static_cast<size_t>(at), ",");
+  return digits;
+}
+
+std::string GroupedNumber(int64_t whole) {
+  const std::string digits = GroupedDigits(std::to_string(whole < 0 ? -whole : whole));
   return whole < 0 ? "-" + digits : digits;
 }
 

@@ -30,6 +30,10 @@ std::string PlainDecimal(float value);
 // Whole dollars with a comma between each three digits: "1,234,567", "-1,234".
 std::string GroupedNumber(int64_t whole);
 
+// A run of digits with a comma between each three from the right: "1234567" gives
+// "1,234,567".
+std::string GroupedDigits(std::string digits);
+
 // The print form of the results summary and the report: the text and one blank.
 inline std::string PrintForm(const std::string& numberText) {
   return numberText + " ";

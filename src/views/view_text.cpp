@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "text/number_text.h"
 #include "text/text_layout.h"
 
 namespace velmora {
@@ -25,8 +26,7 @@ std::string Wrapped(const std::string& text, int width) {
 
 std::string DollarText(double dollars) {
   const double whole = std::round(std::fabs(dollars));
-  std::string digits = Printed("%.0f", whole);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+  const std::string digits = text::GroupedDigits(Printed("%.0f", whole));
   return (dollars < 0 && whole != 0 ? "-$" : "$") + digits;
 }
 

@@ -12,15 +12,6 @@ main_prompt="Select an item by using a mouse, arrows keys or press a highlighted
 # 24 December 2026, so that the report's title line can be made again.
 E2E_ENV=(SOURCE_DATE_EPOCH=1798070400)
 
-# Types a value into the entry box that the keys before opened, whose prompt is $2.
-entry() {
-  local prompt=${2:-Enter data and/or press ENTER}
-  e2e_wait_for "$prompt"
-  e2e_type "$1"
-  e2e_keys Enter
-  e2e_wait_gone "$prompt"
-}
-
 e2e_start "$velmora" --rules 2026 --save "$saved" --printer "$paper"
 e2e_wait_for "VELMORA - rules of 2026"
 e2e_keys Tab Enter
@@ -30,10 +21,10 @@ e2e_assert_at 25 4 "Rules of 2026"
 # Ages: a start at 70, life to 85; a spouse of 60 who starts at 67 and lives to 95.
 e2e_open_data_input 0 " Age/Spouse Data "
 e2e_keys Down Down Enter
-entry 70
+e2e_entry 70
 for age in 85 60 67 95; do
   e2e_keys Down Enter
-  entry "$age"
+  e2e_entry "$age"
 done
 e2e_keys Escape
 e2e_wait_gone " Age/Spouse Data "
@@ -46,7 +37,7 @@ e2e_wait_for "Monthly benefit at full retirement age, now \$"
 e2e_type 2400
 e2e_keys Enter
 e2e_wait_for "Monthly benefit, \$ =  2400"
-entry 1100 "Spouse's own benefit at full retirement age, now \$0"
+e2e_entry 1100 "Spouse's own benefit at full retirement age, now \$0"
 e2e_assert_at 11 12 "Spouse's own benefit at full retirement age, \$ =  1100"
 e2e_keys Enter
 e2e_wait_gone " Social Security "
@@ -56,7 +47,7 @@ e2e_open_data_input 3 " Income/Tax Data "
 e2e_assert_contains "Arrows move, Enter types a value, F copies it to every later age"
 e2e_assert_contains "S = the survivor's years, after your life expectancy"
 e2e_keys Down Right Right Right Right Right Right Right Right Right Right Enter
-entry 20000 "Other income at 86, now \$0"
+e2e_entry 20000 "Other income at 86, now \$0"
 e2e_keys f
 e2e_wait_for "S97          0       20000"
 e2e_assert_contains "S86  0       0       20000"

@@ -11,15 +11,6 @@ plan="$E2E_DIR/couple.json"
 echo '{"spouseAge": 60, "spouseRetirementAge": 67, "spouseLifeExpectancy": 90,
   "monthlyBenefit": 2000, "spouseOwnBenefit": 800}' >"$plan"
 
-# Types a value into the entry box that the keys before opened, whose prompt is $2.
-entry() {
-  local prompt=${2:-Enter data and/or press ENTER}
-  e2e_wait_for "$prompt"
-  e2e_type "$1"
-  e2e_keys Enter
-  e2e_wait_gone "$prompt"
-}
-
 # The table's row of the worker's age 70 (with the calendar year before it, if shown).
 row_of_70() { e2e_screen | grep -E '^║ *(20[0-9][0-9] +)?70 '; }
 # A figure of that row: the base case's benefit (3) or tax (4) after the age, counting
@@ -47,7 +38,7 @@ before=$(table_row_of_70)
 e2e_open_data_input 3 " Income/Tax Data "
 e2e_assert_contains " Age  wages   wages  Other Deduction"
 e2e_keys Down Right Enter
-entry 60000 "Your spouse's wages at 62, now \$0"
+e2e_entry 60000 "Your spouse's wages at 62, now \$0"
 e2e_keys f
 e2e_wait_for " 73  0       60000"
 e2e_keys Escape
@@ -57,8 +48,8 @@ e2e_wait_gone " Income/Tax Data "
 e2e_open_data_input 1 " Social Security "
 e2e_assert_contains "Benefit cut: none"
 e2e_keys c
-entry 2033 "Benefit cut from year, now none (empty: no cut)"
-entry 23 "Benefit cut by percent, now none"
+e2e_entry 2033 "Benefit cut from year, now none (empty: no cut)"
+e2e_entry 23 "Benefit cut by percent, now none"
 e2e_wait_for "Benefit cut: from year 2033 by 23 %"
 e2e_keys Enter
 e2e_wait_gone " Social Security "

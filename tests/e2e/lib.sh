@@ -134,6 +134,16 @@ e2e_csv_anchors() {
   done
 }
 
+# Types a value into the entry box that the keys before opened and waits for the box to
+# go: its prompt, or under current law the caption that names the field and its value.
+e2e_entry() {
+  local prompt=${2:-Enter data and/or press ENTER}
+  e2e_wait_for "$prompt"
+  e2e_type "$1"
+  e2e_keys Enter
+  e2e_wait_gone "$prompt"
+}
+
 # Starts the program with its arguments in a fresh window.
 e2e_start() {
   [ -x "${1:-}" ] || { echo "FAIL: no program to test at '${1:-}'" >&2; exit 1; }

@@ -11,15 +11,6 @@ E2E_ENV=(SOURCE_DATE_EPOCH=1798934400) # 3 January 2027
 note="Worked out from your record; redone as the wages change."
 estimate="SSA: \$3,437 at 67, if your last wages go on."
 
-# Types a value into the entry box that the keys before opened, whose caption names the
-# field and its value.
-entry() {
-  e2e_wait_for "$2"
-  e2e_type "$1"
-  e2e_keys Enter
-  e2e_wait_gone "$2"
-}
-
 # The statement's worker (born 2 March 1964, $50,000 a year from 1986 to 2025) is 63 in
 # 2027: $3,437.00 at 62 in 2026 with December 2026's 3.6 %, $3,560.70.
 e2e_start "$velmora" --earnings "$statement" --rules 2027
@@ -40,7 +31,7 @@ e2e_open_data_input 3 " Income/Tax Data "
 e2e_keys Down
 for age in 63 64 65 66; do
   e2e_keys Enter
-  entry 150000 " at $age, now \$0"
+  e2e_entry 150000 " at $age, now \$0"
   e2e_wait_for " $age      150000"
   e2e_keys Down
 done

@@ -12,15 +12,6 @@ velmora=$1
 main_prompt="Select an item by using a mouse, arrows keys or press a highlighted letter"
 E2E_ENV=(SOURCE_DATE_EPOCH=1798761600)
 
-# Types a value into the entry box that the keys before opened, whose prompt is $2.
-entry() {
-  local prompt=${2:-Enter data and/or press ENTER}
-  e2e_wait_for "$prompt"
-  e2e_type "$1"
-  e2e_keys Enter
-  e2e_wait_gone "$prompt"
-}
-
 e2e_start "$velmora" --rules 2027
 e2e_wait_for "VELMORA - rules of 2027"
 e2e_keys Tab Enter
@@ -29,9 +20,9 @@ e2e_wait_for "$main_prompt"
 e2e_open_data_input 0 " Age/Spouse Data "
 e2e_assert_contains "Current Age, (the age you reach in 2027)"
 e2e_keys Down Enter
-entry 67
+e2e_entry 67
 e2e_keys Down Enter
-entry "68 2"
+e2e_entry "68 2"
 e2e_wait_for "68  2 = March 2028"
 e2e_assert_at 9 47 "67"
 e2e_keys Escape
@@ -40,9 +31,9 @@ e2e_wait_gone " Age/Spouse Data "
 # No inflation and no COLA: the figures are those of the formulas alone.
 e2e_open_data_input 2 " Interest Rates "
 e2e_keys Down Down Enter
-entry 0 "Inflation rate, now 3 %"
+e2e_entry 0 "Inflation rate, now 3 %"
 e2e_keys Down Enter
-entry 0 "Cost of Living Adjustment, now 3 %"
+e2e_entry 0 "Cost of Living Adjustment, now 3 %"
 e2e_keys Escape
 e2e_wait_gone " Interest Rates "
 
